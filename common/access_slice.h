@@ -1,0 +1,26 @@
+// The caller's block of USERS.SUP: per conference five 16-bit words (the
+// second is the membership flag), then one word per file area (the grant
+// flag). Only the two consulted flags are kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kav {
+
+struct UserAccessSlice {
+  std::vector<bool> membership;  // [k-1]: member of conference k
+  std::vector<bool> granted;     // [m-1]: granted file area m
+
+  bool Member(uint64_t k) const { return k >= 1 && k <= membership.size() && membership[k - 1]; }
+  bool Granted(uint64_t m) const { return m >= 1 && m <= granted.size() && granted[m - 1]; }
+};
+
+// Reads user `user_record_number`'s block from the host file `path`
+// (created empty if missing). Words beyond the end of the file read as 0.
+// Throws Failure when the block's first word would lie before word 1.
+UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number,
+                                    uint64_t conference_count, uint64_t area_count);
+
+}  // namespace kav

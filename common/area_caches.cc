@@ -1,0 +1,80 @@
+#include "common/area_caches.h"
+
+#include <cstring>
+#include <limits>
+
+#include "common/byte_order.h"
+#include "host/path_lookup.h"
+
+namespace kav {
+
+namespace {
+
+void PutText(unsigned char* out, const std::string& text, size_t width) {
+  std::memset(out, ' ', width);
+  std::memcpy(out, text.data(), std::min(text.size(), width));
+}
+
+std::string GetText(const unsigned char* in, size_t width) {
+  return std::string(reinterpret_cast<const char*>(in), width);
+}
+
+}  // namespace
+
+void EncodeConferenceCache(const ConferenceCacheRecord& r, unsigned char* out) {
+  namespace c = layout::conference_cache;
+  PutText(out + c::kName, r.name, c::kNameWidth);
+  PutText(out + c::kNetwork, r.network, c::kNetworkWidth);
+}
+
+ConferenceCacheRecord DecodeConferenceCache(const unsigned char* in) {
+  namespace c = layout::conference_cache;
+  return {GetText(in + c::kName, c::kNameWidth), GetText(in + c::kNetwork, c::kNetworkWidth)};
+}
+
+void EncodeAreaCache(const AreaCacheRecord& r, unsigned char* out) {
+  namespace a = layout::area_cache;
+  EncodeInt32(out + a::kByteCount, r.byte_count);
+  EncodeInt32(out + a::kFileCount, r.file_count);
+  PutText(out + a::kName, r.name, a::kNameWidth);
+  PutText(out + a::kByteCountText, r.byte_count_text, a::kCountTextWidth);
+  PutText(out + a::kFileCountText, r.file_count_text, a::kCountTextWidth);
+}
+
+AreaCacheRecord DecodeAreaCache(const unsigned char* in) {
+  namespace a = layout::area_cache;
+  AreaCacheRecord r;
+  r.byte_count = DecodeInt32(in + a::kByteCount);
+  r.file_count = DecodeInt32(in + a::kFileCount);
+  r.name = GetText(in + a::kName, a::kNameWidth);
+  r.byte_count_text = GetText(in + a::kByteCountText, a::kCountTextWidth);
+  r.file_count_text = GetText(in + a::kFileCountText, a::kCountTextWidth);
+  return r;
+}
+
+int64_t TrueCount(int32_t field, const std::string& text) {
+  if (field != std::numeric_limits<int32_t>::max()) return field;
+  int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') continue;
+    if (value > (std::numeric_limits<int64_t>::max() - 9) / 10) break;
+    value = value * 10 + (c - '0');
+  }
+  return value < field ? field : value;
+}
+
+ConferenceCacheRecord ConferenceCache::Read(uint64_t n) const {
+  unsigned char record[layout::conference_cache::kRecordLength];
+  file_.ReadAt((n - 1) * layout::conference_cache::kRecordLength, record, sizeof record);
+  return DecodeConferenceCache(record);
+}
+
+AreaCacheRecord AreaCache::Read(uint64_t n) const {
+  unsigned char record[layout::area_cache::kRecordLength];
+  file_.ReadAt((n - 1) * layout::area_cache::kSlotLength, record, sizeof record);
+  return DecodeAreaCache(record);
+}
+
+std::string CachePath(const char* name) { return ResolvePath(name, DriveMap{}); }
+
+}  // namespace kav

@@ -1,0 +1,66 @@
+// The two area caches in the working directory: messconf.krd (a 55-byte
+// record per conference: name and network) and filearea.krd (100-byte slots
+// per file area, of which the first 98 bytes are the record: the counts and
+// their texts). The update run writes them; the list runs read them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/record_layout.h"
+#include "host/drive_map.h"
+#include "host/record_file.h"
+
+namespace kav {
+
+inline constexpr const char* kConferenceCacheName = "messconf.krd";
+inline constexpr const char* kAreaCacheName = "filearea.krd";
+
+struct ConferenceCacheRecord {
+  std::string name;     // 40 bytes
+  std::string network;  // 15 bytes
+};
+
+struct AreaCacheRecord {
+  int32_t byte_count = 0;
+  int32_t file_count = 0;
+  std::string name;             // 40 bytes
+  std::string byte_count_text;  // 25 bytes, right-aligned with commas
+  std::string file_count_text;  // 25 bytes
+};
+
+// Encoding writes exactly the record's bytes (55 or 98); texts are cut or
+// padded with blanks to their widths.
+void EncodeConferenceCache(const ConferenceCacheRecord& record, unsigned char* out);
+ConferenceCacheRecord DecodeConferenceCache(const unsigned char* in);
+void EncodeAreaCache(const AreaCacheRecord& record, unsigned char* out);
+AreaCacheRecord DecodeAreaCache(const unsigned char* in);
+
+// A list's total takes an area's true count: the 32-bit field, or, where it
+// is saturated at 2,147,483,647, the digits of its text.
+int64_t TrueCount(int32_t field, const std::string& text);
+
+// Read-only access to a cache by record number (from 1). A missing cache is
+// created empty; records beyond its end read as zero bytes.
+class ConferenceCache {
+ public:
+  explicit ConferenceCache(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+  ConferenceCacheRecord Read(uint64_t n) const;
+
+ private:
+  RecordFile file_;
+};
+
+class AreaCache {
+ public:
+  explicit AreaCache(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+  AreaCacheRecord Read(uint64_t n) const;
+
+ private:
+  RecordFile file_;
+};
+
+// The host path of a cache in the working directory.
+std::string CachePath(const char* name);
+
+}  // namespace kav

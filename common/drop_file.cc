@@ -1,0 +1,40 @@
+#include "common/drop_file.h"
+
+#include "common/number_text.h"
+#include "host/path_lookup.h"
+
+namespace kav {
+
+std::string DropLineReader::ReadLine() {
+  std::string text;
+  for (;;) {
+    int c = in_.Get();
+    if (c == TextInput::kEnd || c == '\r') return text;
+    if (c != '\n') text += static_cast<char>(c);
+  }
+}
+
+CallerInfo ReadCallerInfo(const std::string& path) {
+  TextInput input(path, true);
+  DropLineReader reader(input);
+  CallerInfo info;
+  for (int line = 1; line <= kDropLinesRead; ++line) {
+    std::string text = reader.ReadLine();
+    switch (line) {
+      case 1: info.user_record_number = ReadDropNumber(text); break;
+      case 2: info.user_name = text; break;
+      case 4: info.security_level = ReadDropNumber(text); break;
+      case 12: info.com_port = ReadDropNumber(text); break;
+      case 13: info.connect_rate = ReadDropNumber(text); break;
+      default: break;
+    }
+  }
+  return info;
+}
+
+CallerInfo ReadCallerInfo(Console& console, const Settings& settings) {
+  console.PrintLine("READING TRIBBS.SYS...");
+  return ReadCallerInfo(ResolvePath(settings.drop_file_dir + "\\TRIBBS.SYS", settings.map));
+}
+
+}  // namespace kav

@@ -1,0 +1,41 @@
+// TRIBBS.SYS, the drop file the board writes for the caller on line: one
+// value per line. Only CR ends a line; LF is dropped wherever it stands.
+#pragma once
+
+#include <string>
+
+#include "common/settings.h"
+#include "host/text_input.h"
+
+namespace kav {
+
+struct CallerInfo {
+  float user_record_number = 0;  // line 1
+  std::string user_name;         // line 2
+  float security_level = 0;      // line 4
+  float com_port = 0;            // line 12
+  float connect_rate = 0;        // line 13; 0 is a local logon
+};
+
+// Reads the drop file line by line from one position that carries over
+// from line to line. At the end of the file every further line is empty.
+class DropLineReader {
+ public:
+  explicit DropLineReader(TextInput& input) : in_(input) {}
+  std::string ReadLine();
+
+ private:
+  TextInput& in_;
+};
+
+inline constexpr int kDropLinesRead = 19;
+
+// Reads lines 1 to 19 of the host file `path` (a missing file is created
+// empty, so every value is empty or 0). Throws Failure when it cannot be
+// opened, as in a missing directory.
+CallerInfo ReadCallerInfo(const std::string& path);
+
+// Prints "READING TRIBBS.SYS..." and reads DropFileDir\TRIBBS.SYS.
+CallerInfo ReadCallerInfo(Console& console, const Settings& settings);
+
+}  // namespace kav

@@ -1,0 +1,28 @@
+// The failure exit, the one end of every run-time failure: the console is
+// cleared, the program's fixed message shown in white on black, the cause
+// named on standard error, a pause of 3 seconds that a key ends early, and
+// exit status 1.
+#pragma once
+
+#include <string>
+
+#include "host/console.h"
+#include "host/failure.h"
+#include "host/keyboard.h"
+
+namespace kav {
+
+struct FailureTexts {
+  std::string program;  // for the cause line: "kavren"
+  std::string message;  // "KAV-REN encountering unknown ERROR......."
+  std::string read_doc; // "Read KAVREN.DOC..."
+};
+
+inline constexpr int kFailureStatus = 1;
+inline constexpr int kFailurePauseMs = 3000;
+
+// Shows the message and the cause, pauses, and returns the exit status.
+int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console& console,
+                   KeySource& keys);
+
+}  // namespace kav

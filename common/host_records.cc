@@ -1,0 +1,68 @@
+#include "common/host_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/byte_order.h"
+
+namespace kav {
+
+namespace {
+template <size_t N>
+void CopyField(std::array<unsigned char, N>& to, const unsigned char* from) {
+  std::memcpy(to.data(), from, N);
+}
+}  // namespace
+
+ConferenceRecord DecodeConference(const unsigned char* r) {
+  namespace c = layout::conference;
+  ConferenceRecord rec;
+  rec.min_level = DecodeInt16(r + c::kMinLevel);
+  rec.is_networked = DecodeUint16(r + c::kIsNetworked) != 0;
+  rec.needs_membership = DecodeUint16(r + c::kNeedsMembership) != 0;
+  rec.aliases_allowed = DecodeUint16(r + c::kAliasesAllowed) != 0;
+  CopyField(rec.name, r + c::kName);
+  CopyField(rec.network_name, r + c::kNetworkName);
+  rec.high_message = DecodeInt32(r + c::kHighMessage);
+  return rec;
+}
+
+FileAreaRecord DecodeFileArea(const unsigned char* r) {
+  namespace a = layout::area;
+  FileAreaRecord rec;
+  rec.min_level = DecodeInt16(r + a::kMinLevel);
+  rec.needs_membership = DecodeUint16(r + a::kNeedsMembership) != 0;
+  CopyField(rec.name, r + a::kName);
+  CopyField(rec.area_path, r + a::kAreaPath);
+  CopyField(rec.list_path, r + a::kListPath);
+  rec.is_cd_rom = DecodeUint16(r + a::kIsCdRom) != 0;
+  return rec;
+}
+
+std::string FieldText(const unsigned char* field, size_t width) {
+  const unsigned char* nul = static_cast<const unsigned char*>(std::memchr(field, 0, width));
+  size_t used = nul ? static_cast<size_t>(nul - field) : width;
+  std::string text(reinterpret_cast<const char*>(field), used);
+  text.resize(width, ' ');
+  return text;
+}
+
+uint64_t CountRecords(const std::string& host_path, size_t record_length) {
+  RecordFile file(host_path, RecordFile::Mode::kRead);
+  uint64_t size = file.Size();
+  return size < 4 ? 0 : (size - 4) / record_length + 1;
+}
+
+ConferenceRecord ConferenceFile::Read(uint64_t n) const {
+  unsigned char record[layout::conference::kRecordLength];
+  file_.ReadAt((n - 1) * sizeof record, record, sizeof record);
+  return DecodeConference(record);
+}
+
+FileAreaRecord FileAreaFile::Read(uint64_t n) const {
+  unsigned char record[layout::area::kRecordLength];
+  file_.ReadAt((n - 1) * sizeof record, record, sizeof record);
+  return DecodeFileArea(record);
+}
+
+}  // namespace kav

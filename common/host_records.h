@@ -1,0 +1,66 @@
+// The board's own record files, MCONF.DAT and FAREA.DAT, as the system
+// reads them: the two record layouts (only the fields used), the record
+// count, and the fixed-width text of a NUL-terminated field. The system
+// never writes these files; a missing one is created empty.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/record_layout.h"
+#include "host/record_file.h"
+
+namespace kav {
+
+struct ConferenceRecord {
+  int16_t min_level = 0;
+  bool is_networked = false;
+  bool needs_membership = false;
+  bool aliases_allowed = false;
+  std::array<unsigned char, layout::conference::kNameWidth> name{};
+  std::array<unsigned char, layout::conference::kNetworkNameWidth> network_name{};
+  int32_t high_message = 0;
+};
+
+struct FileAreaRecord {
+  int16_t min_level = 0;
+  bool needs_membership = false;
+  std::array<unsigned char, layout::area::kNameWidth> name{};
+  std::array<unsigned char, layout::area::kAreaPathWidth> area_path{};
+  std::array<unsigned char, layout::area::kListPathWidth> list_path{};
+  bool is_cd_rom = false;
+};
+
+ConferenceRecord DecodeConference(const unsigned char* record);
+FileAreaRecord DecodeFileArea(const unsigned char* record);
+
+// Exactly `width` characters: the field's bytes up to its first NUL (at most
+// `width` of them), then blanks. The byte after `width` is never looked at.
+std::string FieldText(const unsigned char* field, size_t width);
+
+// The number of records whose first 4 bytes lie inside the file, computed
+// from its size. A missing file is created empty (count 0).
+uint64_t CountRecords(const std::string& host_path, size_t record_length);
+
+// MCONF.DAT or FAREA.DAT held open for record reads by number (from 1);
+// bytes beyond the end of the file read as 0.
+class ConferenceFile {
+ public:
+  explicit ConferenceFile(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+  ConferenceRecord Read(uint64_t n) const;
+
+ private:
+  RecordFile file_;
+};
+
+class FileAreaFile {
+ public:
+  explicit FileAreaFile(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+  FileAreaRecord Read(uint64_t n) const;
+
+ private:
+  RecordFile file_;
+};
+
+}  // namespace kav

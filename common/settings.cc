@@ -1,0 +1,45 @@
+#include "common/settings.h"
+
+#include "common/item_reader.h"
+#include "host/path_lookup.h"
+#include "host/text_input.h"
+
+namespace kav {
+
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return text;
+}
+
+Settings LoadSettings(Console& console, const std::string& path) {
+  console.PrintLine("READING KAVREN.CFG...");
+  TextInput input(path, false);
+  ItemReader items(input);
+  Settings s;
+  s.drop_file_dir = items.ReadText();
+  s.bbs_data_dir = items.ReadText();
+  s.screen_dir = items.ReadText();
+  s.min_baud = items.ReadNumber();
+  s.local_logon = items.ReadText();
+  s.mail_run_level = items.ReadNumber();
+  s.file_list_title = items.ReadText();
+  s.message_list_title = items.ReadText();
+  s.cd_dir_listing = items.ReadText();
+  s.show_locked_areas = UpperCase(items.ReadText());
+  s.full_access_level = items.ReadNumber();
+  std::string line;
+  while (items.ReadRawLine(line)) s.map.AddLine(line);
+  return s;
+}
+
+Settings LoadSettings(Console& console) {
+  return LoadSettings(console, ResolvePath(kConfigFileName, DriveMap{}));
+}
+
+void ExtendTitles(Settings& settings) {
+  for (std::string* title : {&settings.file_list_title, &settings.message_list_title})
+    if (title->size() % 2 == 1) title->push_back(' ');
+}
+
+}  // namespace kav

@@ -1,0 +1,44 @@
+// KAVREN.CFG: eleven items in file order, read by both programs at the
+// start of every run, then the drive and device map lines after them.
+#pragma once
+
+#include <string>
+
+#include "host/console.h"
+#include "host/drive_map.h"
+
+namespace kav {
+
+struct Settings {
+  std::string drop_file_dir;       // 1
+  std::string bbs_data_dir;        // 2
+  std::string screen_dir;          // 3
+  float min_baud = 0;              // 4
+  std::string local_logon;         // 5
+  float mail_run_level = 0;        // 6
+  std::string file_list_title;     // 7
+  std::string message_list_title;  // 8
+  std::string cd_dir_listing;      // 9
+  std::string show_locked_areas;   // 10, in capitals
+  float full_access_level = 0;     // 11
+  DriveMap map;
+};
+
+// The name the programs open in the working directory (any case on disk).
+inline constexpr const char* kConfigFileName = "kavren.cfg";
+
+// Prints "READING KAVREN.CFG..." and reads the settings from the host file
+// `path`. Throws Failure when it is missing or holds fewer than 11 items.
+Settings LoadSettings(Console& console, const std::string& path);
+
+// The same from the working directory's KAVREN.CFG.
+Settings LoadSettings(Console& console);
+
+// Appends one blank to each list title of odd length, so the title centres
+// exactly between the shades.
+void ExtendTitles(Settings& settings);
+
+// Letters a-z turned into A-Z; every other byte stays.
+std::string UpperCase(std::string text);
+
+}  // namespace kav

@@ -1,0 +1,48 @@
+// The console: standard output in one of two modes. On a terminal the 16
+// DOS colour numbers become SGR sequences by colour (bright ones as 90-97,
+// never bold), cursor moves and clears are written; otherwise no escape
+// sequence at all is written and a line end is "\n". Everything goes
+// through one buffer, flushed before the program waits or ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/output_file.h"
+
+namespace kav {
+
+enum class ConsoleMode { kTerminal, kPlain };
+
+class Console {
+ public:
+  Console(ByteSink& sink, ConsoleMode mode) : sink_(sink), mode_(mode) {}
+  virtual ~Console() = default;
+
+  void SetColor(int dos_colour);       // foreground, 0-15
+  void SetBackground(int dos_colour);  // background, 0-7
+  void MoveTo(int row, int column);
+  void Clear();      // clear the screen, cursor home
+  void ResetMode();  // back to the text mode's default attributes
+  void Print(std::string_view text) { sink_.Write(text); }
+  void NewLine() { sink_.Write("\n"); }
+  void PrintLine(std::string_view text) {
+    Print(text);
+    NewLine();
+  }
+  virtual void Flush() {}
+
+  ConsoleMode mode() const { return mode_; }
+
+ private:
+  void Escape(std::string_view sequence);
+
+  ByteSink& sink_;
+  ConsoleMode mode_;
+};
+
+// The SGR text for DOS colour 0-15 as a foreground (ESC excluded): "34m" for
+// 1 (blue), "96m" for 11 (light cyan).
+std::string ForegroundSgr(int dos_colour);
+
+}  // namespace kav

@@ -1,0 +1,89 @@
+#include "host/copy_command.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "host/path_lookup.h"
+
+namespace kav {
+
+namespace {
+
+long long NowMs() {
+  struct timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char block[4096];
+  ssize_t n;
+  while ((n = ::read(fd, block, sizeof block)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    bytes.append(block, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return n == 0;
+}
+
+// Writes all of `bytes` to a non-blocking descriptor before `deadline`;
+// returns 0 or the errno of the failure (ETIMEDOUT when the time ran out).
+int WriteBefore(int fd, std::string_view bytes, long long deadline) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return errno;
+    long long left = deadline - NowMs();
+    if (left <= 0) return ETIMEDOUT;
+    struct pollfd p{fd, POLLOUT, 0};
+    ::poll(&p, 1, static_cast<int>(left));
+  }
+  return 0;
+}
+
+}  // namespace
+
+void CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
+                  Console& console, int limit_ms) {
+  long long deadline = NowMs() + limit_ms;
+  std::string bytes;
+  if (!ReadWhole(ResolvePath(dos_file, map), bytes)) {
+    console.PrintLine("File not found - " + std::string(dos_file));
+    console.PrintLine("        0 file(s) copied");
+    return;
+  }
+  auto target = map.Device(device);
+  if (!target) {
+    console.PrintLine("Cannot copy to " + std::string(device) + " device not available");
+    return;
+  }
+  int fd;
+  do {
+    fd = ::open(target->c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_APPEND | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    console.PrintLine("Cannot copy to " + std::string(device) + " " + std::strerror(errno));
+    return;
+  }
+  int error = WriteBefore(fd, bytes, deadline);
+  ::close(fd);
+  if (error != 0) {
+    console.PrintLine("Write fault error writing device " + std::string(device) + " " + std::strerror(error));
+    return;
+  }
+  console.PrintLine("        1 file(s) copied");
+}
+
+}  // namespace kav

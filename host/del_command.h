@@ -1,0 +1,17 @@
+// DEL carried out in-process: the pattern's directory is resolved as a path,
+// its last component matched as a DOS wildcard against the regular files
+// there. Directories are never deleted. Messages as DOS gives them:
+// "File not found" when nothing matches, "Path not found" when the
+// directory does not exist. The outcome is never a failure of the run.
+#pragma once
+
+#include <string_view>
+
+#include "host/console.h"
+#include "host/drive_map.h"
+
+namespace kav {
+
+void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console);
+
+}  // namespace kav

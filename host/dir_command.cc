@@ -1,0 +1,183 @@
+#include "host/dir_command.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "host/output_file.h"
+#include "host/path_lookup.h"
+#include "host/wildcard.h"
+
+namespace kav {
+
+namespace {
+
+constexpr uint64_t kWidestSize = 99999999999999ULL;  // 14 digits
+
+char Shown(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return (u < 32 || u == 127 || c == ',' || c == '"') ? '_' : c;
+}
+
+std::string Shown(std::string_view text) {
+  std::string out;
+  for (char c : text) out += Shown(c);
+  return out;
+}
+
+// Splits a name into the 8.3 slot; true when the whole name fits it.
+bool Slot(const std::string& name, std::string& base, std::string& ext) {
+  if (name == "." || name == "..") {
+    base = name;
+    ext.clear();
+    return true;
+  }
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) {
+    base = name;
+    ext.clear();
+  } else {
+    base = name.substr(0, dot);
+    ext = name.substr(dot + 1);
+  }
+  bool fits = base.size() <= 8 && ext.size() <= 3 && base.find('.') == std::string::npos;
+  base = Shown(base.substr(0, 8));
+  ext = Shown(ext.substr(0, 3));
+  if (!base.empty() && base[0] == ' ') base[0] = '_';
+  return fits && Shown(name) == name;
+}
+
+std::string Pad(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+void WriteLine(OutputFile& out, std::string_view line) {
+  out.Write(line);
+  out.Write("\r\n");
+}
+
+bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entry) {
+  struct stat st;
+  std::string path = dir + "/" + name;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return false;
+  entry.name = name;
+  entry.is_directory = S_ISDIR(st.st_mode);
+  entry.size = entry.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
+  struct tm t;
+  time_t mtime = st.st_mtime;
+  ::localtime_r(&mtime, &t);
+  entry.year = t.tm_year + 1900;
+  entry.month = t.tm_mon + 1;
+  entry.day = t.tm_mday;
+  entry.hour = t.tm_hour;
+  entry.minute = t.tm_min;
+  return true;
+}
+
+std::vector<std::string> NamesIn(const std::string& dir, std::string_view wildcard) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (wildcard.empty() || WildcardMatch(wildcard, name)) names.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::string ListingLine(const ListingEntry& entry) {
+  std::string base, ext;
+  bool fits = Slot(entry.name, base, ext);
+  std::string line = Pad(base, 8) + " " + Pad(ext, 3);
+  char field[32];
+  if (entry.is_directory) {
+    line += " <DIR>    ";
+  } else if (entry.size <= 9999999999ULL) {
+    std::snprintf(field, sizeof field, "%10llu", static_cast<unsigned long long>(entry.size));
+    line += field;
+  } else {
+    std::snprintf(field, sizeof field, "%014llu",
+                  static_cast<unsigned long long>(std::min(entry.size, kWidestSize)));
+    line = Pad(base, 8) + field;
+  }
+  int hour12 = entry.hour % 12 == 0 ? 12 : entry.hour % 12;
+  std::snprintf(field, sizeof field, " %02d-%02d-%02d  %2d:%02d%c", entry.month, entry.day,
+                entry.year % 100, hour12, entry.minute, entry.hour < 12 ? 'a' : 'p');
+  line += field;
+  if (!fits) line += " " + Shown(entry.name);
+  return line;
+}
+
+void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
+                           const std::string& listing_path) {
+  std::string shown(dos_path);
+  std::string host = dos_path.empty() ? std::string(".") : ResolvePath(dos_path, map);
+  if (dos_path.empty()) {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) shown = cwd;
+  }
+  OutputFile out(listing_path);
+  WriteLine(out, " Volume in drive C has no label");
+  WriteLine(out, " Directory of " + shown);
+  WriteLine(out, "");
+
+  // What to list: a directory with its two dot entries, the files that a
+  // wildcard in the last component matches, or one named file.
+  std::string dir = host;
+  std::string wildcard;
+  std::vector<std::string> names;
+  struct stat st;
+  bool is_dir = ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (is_dir) {
+    names = {".", ".."};
+    for (std::string& n : NamesIn(dir, "")) names.push_back(std::move(n));
+  } else {
+    size_t cut = host.rfind('/');
+    dir = cut == std::string::npos ? "." : host.substr(0, cut == 0 ? 1 : cut);
+    std::string last = cut == std::string::npos ? host : host.substr(cut + 1);
+    if (last.find_first_of("*?") != std::string::npos) names = NamesIn(dir, last);
+    else if (::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names = {last};
+  }
+
+  uint64_t files = 0, bytes = 0, dirs = 0;
+  for (const std::string& name : names) {
+    ListingEntry entry;
+    if (!EntryOf(dir, name, entry)) continue;
+    WriteLine(out, ListingLine(entry));
+    if (entry.is_directory) ++dirs;
+    else {
+      ++files;
+      bytes += entry.size;
+    }
+  }
+  if (files + dirs == 0) {
+    WriteLine(out, "File not found");
+  } else {
+    char line[96];
+    std::snprintf(line, sizeof line, "%9llu file(s) %14llu bytes", static_cast<unsigned long long>(files),
+                  static_cast<unsigned long long>(bytes));
+    WriteLine(out, line);
+    struct statvfs vfs;
+    unsigned long long free_bytes = 0;
+    if (::statvfs(dir.c_str(), &vfs) == 0) free_bytes = static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
+    std::snprintf(line, sizeof line, "%9llu dir(s)  %14llu bytes free", static_cast<unsigned long long>(dirs),
+                  free_bytes);
+    WriteLine(out, line);
+  }
+  out.Close();
+}
+
+}  // namespace kav

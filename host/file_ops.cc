@@ -1,0 +1,64 @@
+#include "host/file_ops.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "host/failure.h"
+#include "host/output_file.h"
+
+namespace kav {
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void EnsureFileExists(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) throw SystemFailure("cannot create", path, errno);
+  ::close(fd);
+}
+
+void CopyFileOrEmpty(const std::string& from, const std::string& to) {
+  OutputFile out(to);
+  int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno != ENOENT) throw SystemFailure("cannot open", from, errno);
+  if (fd >= 0) {
+    std::vector<char> block(256 * 1024);
+    for (;;) {
+      ssize_t n = ::read(fd, block.data(), block.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        int e = errno;
+        ::close(fd);
+        throw SystemFailure("cannot read", from, e);
+      }
+      if (n == 0) break;
+      out.Write(std::string_view(block.data(), static_cast<size_t>(n)));
+    }
+    ::close(fd);
+  }
+  out.Sync();
+  out.Close();
+}
+
+void ReplaceFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) throw SystemFailure("cannot replace", to, errno);
+}
+
+void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
+
+}  // namespace kav

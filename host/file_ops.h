@@ -1,0 +1,25 @@
+// Whole-file operations on host paths.
+#pragma once
+
+#include <string>
+
+namespace kav {
+
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// Creates an empty file when none exists (the file list or dir.txt that the
+// rules expect to find); throws Failure when it cannot be created.
+void EnsureFileExists(const std::string& path);
+
+// Copies `from` to `to` (replaced), in large blocks; a missing `from`
+// gives an empty `to`. The copy is flushed to disk. Throws Failure.
+void CopyFileOrEmpty(const std::string& from, const std::string& to);
+
+// Renames `from` over `to` in one step; throws Failure.
+void ReplaceFile(const std::string& from, const std::string& to);
+
+// Removes a file if it exists; errors are ignored (used to clean up).
+void RemoveQuietly(const std::string& path);
+
+}  // namespace kav

@@ -1,0 +1,132 @@
+#include "host/keyboard.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace kav {
+
+namespace {
+
+struct termios g_saved;
+volatile sig_atomic_t g_raw = 0;
+struct sigaction g_old_int, g_old_term, g_old_hup;
+
+void RestoreTerminal() {
+  if (g_raw) {
+    ::tcsetattr(0, TCSANOW, &g_saved);
+    g_raw = 0;
+  }
+}
+
+// Ends the program by the signal, as it would have ended without us, once
+// the terminal is back in its cooked mode.
+void OnSignal(int sig) {
+  RestoreTerminal();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// Raw mode without echo for the span of one read; ISIG stays on so Ctrl-C
+// still interrupts.
+class RawMode {
+ public:
+  RawMode() {
+    if (::tcgetattr(0, &g_saved) != 0) return;
+    static bool registered = false;
+    if (!registered) {
+      std::atexit(RestoreTerminal);
+      registered = true;
+    }
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGINT, &sa, &g_old_int);
+    ::sigaction(SIGTERM, &sa, &g_old_term);
+    ::sigaction(SIGHUP, &sa, &g_old_hup);
+    struct termios raw = g_saved;
+    raw.c_lflag &= ~(ICANON | ECHO);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    g_raw = 1;
+    ::tcsetattr(0, TCSANOW, &raw);
+    active_ = true;
+  }
+  ~RawMode() {
+    if (!active_) return;
+    RestoreTerminal();
+    ::sigaction(SIGINT, &g_old_int, nullptr);
+    ::sigaction(SIGTERM, &g_old_term, nullptr);
+    ::sigaction(SIGHUP, &g_old_hup, nullptr);
+  }
+
+ private:
+  bool active_ = false;
+};
+
+long long NowMs() {
+  struct timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+void SleepMs(long long ms) {
+  if (ms <= 0) return;
+  struct timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
+  while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+StdKeyboard::StdKeyboard() : terminal_(::isatty(0)) {}
+
+std::optional<int> StdKeyboard::ReadOne(int timeout_ms) {
+  if (ended_) return std::nullopt;
+  std::optional<RawMode> raw;
+  if (terminal_) raw.emplace();
+  struct pollfd p{0, POLLIN, 0};
+  int r;
+  do {
+    r = ::poll(&p, 1, timeout_ms);
+  } while (r < 0 && errno == EINTR);
+  if (r <= 0) return std::nullopt;
+  if (p.revents & POLLNVAL) {
+    ended_ = true;
+    return std::nullopt;
+  }
+  unsigned char c;
+  ssize_t n;
+  do {
+    n = ::read(0, &c, 1);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) {
+    ended_ = true;
+    return std::nullopt;
+  }
+  return c;
+}
+
+std::optional<int> StdKeyboard::ReadPending() { return ReadOne(0); }
+
+std::optional<int> StdKeyboard::WaitKey() { return ReadOne(-1); }
+
+bool StdKeyboard::WaitKeyFor(int milliseconds) {
+  long long deadline = NowMs() + milliseconds;
+  for (;;) {
+    long long left = deadline - NowMs();
+    if (left <= 0) return false;
+    if (ended_) {
+      SleepMs(left);
+      return false;
+    }
+    if (ReadOne(static_cast<int>(left))) return true;
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,73 @@
+#include "host/output_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/failure.h"
+
+namespace kav {
+
+OutputFile::OutputFile(const std::string& path) : path_(path) {
+  do {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw SystemFailure("cannot create", path, errno);
+  buffer_.reserve(kBufferSize);
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ < 0) return;
+  try {
+    Flush();
+  } catch (const Failure&) {
+    // Already on a way out; what could not be written is lost either way.
+  }
+  ::close(fd_);
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  if (fd_ < 0) throw Failure("cannot write", path_, "file is closed");
+  if (buffer_.size() + bytes.size() > kBufferSize) {
+    Flush();
+    if (bytes.size() >= kBufferSize) {
+      WriteOut(bytes.data(), bytes.size());
+      return;
+    }
+  }
+  buffer_.append(bytes);
+}
+
+void OutputFile::Flush() {
+  if (buffer_.empty()) return;
+  std::string pending;
+  pending.swap(buffer_);
+  buffer_.reserve(kBufferSize);
+  WriteOut(pending.data(), pending.size());
+}
+
+void OutputFile::WriteOut(const char* data, size_t length) {
+  while (length > 0) {
+    ssize_t n = ::write(fd_, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw SystemFailure("cannot write", path_, errno);
+    data += n;
+    length -= static_cast<size_t>(n);
+  }
+}
+
+void OutputFile::Sync() {
+  Flush();
+  if (::fsync(fd_) != 0) throw SystemFailure("cannot flush", path_, errno);
+}
+
+void OutputFile::Close() {
+  if (fd_ < 0) return;
+  Flush();
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw SystemFailure("cannot write", path_, errno);
+}
+
+}  // namespace kav

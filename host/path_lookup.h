@@ -1,0 +1,27 @@
+// Turning a path text of the board (DOS form: backslashes, a drive letter,
+// names in any case) into a path on this host.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/drive_map.h"
+
+namespace kav {
+
+// True when a and b are equal with ASCII letters compared without case.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// The entry of `names` that stands for `wanted`: `wanted` itself when it is
+// among them, else the first name in byte order equal to it without case,
+// else `wanted` as written.
+std::string MatchName(const std::vector<std::string>& names, const std::string& wanted);
+
+// Resolves a DOS path text: every backslash becomes a slash; a leading drive
+// is replaced by its mapped host directory (an unmapped drive stays as a
+// relative component "C:", which names no existing directory); then each
+// component is looked up in the directory that holds it (MatchName).
+std::string ResolvePath(std::string_view dos_path, const DriveMap& map);
+
+}  // namespace kav

@@ -1,0 +1,28 @@
+#include "host/process.h"
+
+#include <unistd.h>
+
+namespace kav {
+
+std::string CommandTail(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  return tail;
+}
+
+void WriteCauseLine(const std::string& program, const std::string& cause) {
+  std::string line = program + ": " + cause + "\n";
+  const char* p = line.data();
+  size_t left = line.size();
+  while (left > 0) {
+    ssize_t n = ::write(2, p, left);
+    if (n <= 0) break;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace kav

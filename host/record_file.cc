@@ -1,0 +1,64 @@
+#include "host/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "host/failure.h"
+
+namespace kav {
+
+RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
+  int flags = (mode == Mode::kRead ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC;
+  do {
+    fd_ = ::open(path.c_str(), flags, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw SystemFailure("cannot open", path, errno);
+  struct stat st;
+  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    throw SystemFailure("cannot open", path, EISDIR);
+  }
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+size_t RecordFile::ReadAt(uint64_t offset, unsigned char* out, size_t length) const {
+  size_t got = 0;
+  while (got < length) {
+    ssize_t n = ::pread(fd_, out + got, length - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw SystemFailure("cannot read", path_, errno);
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  std::memset(out + got, 0, length - got);
+  return got;
+}
+
+void RecordFile::WriteAt(uint64_t offset, const unsigned char* data, size_t length) {
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pwrite(fd_, data + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw SystemFailure("cannot write", path_, errno);
+    done += static_cast<size_t>(n);
+  }
+}
+
+uint64_t RecordFile::Size() const {
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) throw SystemFailure("cannot examine", path_, errno);
+  return static_cast<uint64_t>(st.st_size);
+}
+
+void RecordFile::Sync() {
+  if (::fsync(fd_) != 0) throw SystemFailure("cannot flush", path_, errno);
+}
+
+}  // namespace kav

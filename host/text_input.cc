@@ -1,0 +1,50 @@
+#include "host/text_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/failure.h"
+
+namespace kav {
+
+TextInput::TextInput(const std::string& path, bool create)
+    : path_(path), buffer_(new unsigned char[kBlockSize]), cur_(buffer_), end_(buffer_) {
+  int flags = O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0);
+  do {
+    fd_ = ::open(path.c_str(), flags, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) {
+    delete[] buffer_;
+    throw SystemFailure("cannot open", path, errno);
+  }
+  struct stat st;
+  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    delete[] buffer_;
+    throw SystemFailure("cannot open", path, EISDIR);
+  }
+#ifdef POSIX_FADV_SEQUENTIAL
+  ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+}
+
+TextInput::~TextInput() {
+  if (fd_ >= 0) ::close(fd_);
+  delete[] buffer_;
+}
+
+bool TextInput::Refill() {
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer_, kBlockSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw SystemFailure("cannot read", path_, errno);
+    cur_ = buffer_;
+    end_ = buffer_ + n;
+    return n > 0;
+  }
+}
+
+}  // namespace kav

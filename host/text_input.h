@@ -1,0 +1,53 @@
+// A text file read in large blocks: one read(2) per block, never one per
+// byte. Peek and Get are inline so byte-wise parsers stay cheap; the span
+// calls let a scanner work on the buffered bytes directly.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kav {
+
+class TextInput {
+ public:
+  static constexpr size_t kBlockSize = 256 * 1024;
+  static constexpr int kEnd = -1;
+
+  // Opens the host path for reading. With `create`, a missing file is
+  // created empty first. Throws Failure when it cannot be opened.
+  TextInput(const std::string& path, bool create);
+  ~TextInput();
+  TextInput(const TextInput&) = delete;
+  TextInput& operator=(const TextInput&) = delete;
+
+  int Peek() {
+    if (cur_ == end_ && !Refill()) return kEnd;
+    return *cur_;
+  }
+  int Get() {
+    if (cur_ == end_ && !Refill()) return kEnd;
+    return *cur_++;
+  }
+
+  // The bytes buffered and not yet consumed; refills when none are left.
+  // An empty span means the end of the file.
+  const unsigned char* Begin() {
+    if (cur_ == end_) Refill();
+    return cur_;
+  }
+  const unsigned char* End() const { return end_; }
+  void Advance(size_t n) { cur_ += n; }
+
+  const std::string& path() const { return path_; }
+
+ private:
+  bool Refill();
+
+  std::string path_;
+  int fd_ = -1;
+  unsigned char* buffer_;
+  const unsigned char* cur_;
+  const unsigned char* end_;
+};
+
+}  // namespace kav
