@@ -1,0 +1,38 @@
+#include "kavren/caller_notices.h"
+
+#include "common/banner.h"
+#include "common/number_text.h"
+#include "host/copy_command.h"
+#include "host/del_command.h"
+#include "host/file_ops.h"
+#include "host/output_file.h"
+#include "host/path_lookup.h"
+
+namespace kav {
+
+std::string WaitNoticeDevice(float com_port) { return "COM" + TrimmedNumber(com_port) + ":"; }
+
+std::string WaitNoticeText() {
+  return std::string(" \r\n") + "Engaging KAV-REN " + kProgramVersion + "\r\n" + kCreditLine + "\r\n \r\n";
+}
+
+void SendWaitNotice(const CallerInfo& caller, const Settings& settings, Console& console) {
+  const std::string device = WaitNoticeDevice(caller.com_port);
+  EnsureFileExists(ResolvePath(kWaitNoticeFile, settings.map));
+  DeleteFiles(kWaitNoticeFile, settings.map, console);
+  OutputFile notice(ResolvePath(kWaitNoticeFile, settings.map));
+  notice.Write(WaitNoticeText());
+  notice.Close();
+  CopyToDevice("KRWAIT.TXT", device, settings.map, console);
+}
+
+bool AskLocalLogon(Console& console, KeySource& keys) {
+  console.SetColor(7);
+  console.PrintLine("LOCAL LOGON.  Execute KAV-REN ?  (Y/n)");
+  for (int i = 0; i < 10; ++i) keys.ReadPending();
+  console.Flush();
+  auto key = keys.WaitKey();
+  return !(key && (*key == 'N' || *key == 'n'));
+}
+
+}  // namespace kav

@@ -1,0 +1,77 @@
+#include "screens/list_writers.h"
+
+#include "common/area_caches.h"
+#include "common/number_text.h"
+#include "screens/list_rows.h"
+
+namespace kav::screen {
+
+namespace {
+
+// The console's progress line for record n, at `row`, `column`.
+void ProgressLine(Console& console, int row, int column, const std::string& text, uint64_t n) {
+  console.MoveTo(row, column);
+  console.SetColor(1);
+  console.Print(text);
+  console.SetColor(3);
+  console.Print(PrintedNumber(static_cast<int64_t>(n)));
+  console.PrintLine(" ");
+}
+
+// Right-aligned so that its last character lands in column `last`.
+std::string RightAligned(long long row, long long last, int foreground, const std::string& text) {
+  return Escape("1m") + CursorTo(row, last + 1 - static_cast<long long>(text.size())) + ColourPair(foreground, 0) +
+         text + kCrLf;
+}
+
+}  // namespace
+
+void WriteMessageList(ByteSink& out, Console& console, const Vocabulary& v, const std::string& title_line,
+                      const MessageListInput& input, const MessageListRules& rules) {
+  out.Write(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  ConferenceCache cache(input.cache_path);
+  int slot = 0;
+  for (uint64_t n = 1; n <= input.count; ++n) {
+    ProgressLine(console, 10, 2, rules.progress_text, n);
+    ConferenceRecord record = input.conferences.Read(n);
+    if (!rules.listed(n, record)) continue;
+    out.Write(ConferenceRow(n, kFirstRow + slot, record, cache.Read(n)));
+    if (++slot < kRowsPerPage) continue;
+    if (n + 1 > input.count) break;
+    out.Write(std::string(kCrLf) + PageBreakSequence(v));
+    slot = 0;
+  }
+  out.Write(MessageCreditLine() + v.end_of_list + kCrLf);
+}
+
+void WriteFileAreaList(ByteSink& out, Console& console, const Vocabulary& v, const FileAreaListInput& input,
+                       const FileAreaListRules& rules) {
+  int64_t byte_total = 0, file_total = 0;
+  AreaCache cache(input.cache_path);
+  out.Write(TopOfFileSequence() + TitleLine(v, input.title) + FileHeadingLine() + kCrLf);
+  long long row = kFirstRow;
+  for (uint64_t n = 1; n <= input.count; ++n) {
+    ProgressLine(console, 11, 11, rules.progress_text, n);
+    FileAreaRecord record = input.areas.Read(n);
+    AreaView view = rules.view(n, record);
+    if (view == AreaView::kLeftOut) continue;
+    AreaCacheRecord counts = cache.Read(n);
+    byte_total += TrueCount(counts.byte_count, counts.byte_count_text);
+    file_total += TrueCount(counts.file_count, counts.file_count_text);
+    out.Write(AreaRow(n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground));
+    if (n + 1 > input.count) break;
+    if (++row > kFirstRow + kRowsPerPage - 1) {
+      out.Write(PageBreakSequence(v));
+      row = kFirstRow;
+    }
+  }
+  out.Write(FileListFooter(v, row + 1, byte_total, file_total));
+}
+
+std::string FileListFooter(const Vocabulary& v, long long row, int64_t byte_total, int64_t file_total) {
+  return FileCreditLine(row) + Escape("1m") + CursorTo(row, 40) + ColourPair(4, 0) + "TOTALS >" + kCrLf +
+         RightAligned(row, 79, 2, GroupDigits(std::to_string(byte_total))) +
+         RightAligned(row, 60, 3, GroupDigits(std::to_string(file_total))) + v.end_of_list + kCrLf;
+}
+
+}  // namespace kav::screen

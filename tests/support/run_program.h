@@ -1,0 +1,20 @@
+// Runs a built program directly (never through a shell) in a directory,
+// with a clean environment, feeding standard input and capturing standard
+// output and standard error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kav::test {
+
+struct ProgramResult {
+  int status = -1;         // exit status, or 128 + signal
+  std::string out, err;
+};
+
+// `input` is written to the program's standard input, which is then closed.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd, const std::string& input = "");
+
+}  // namespace kav::test
