@@ -1,0 +1,54 @@
+// Where the board's path texts land on the host, found as the programs'
+// ResolvePath finds them: backslashes become slashes, a leading drive is
+// replaced by its KAVREN.CFG map line, a relative path starts at the board
+// directory (the programs' working directory), and each component reuses an
+// existing entry that differs only in case. Unlike ResolvePath it remembers
+// each directory's names, so placing thousands of new files in one directory
+// reads it once. The builder writes only inside the board.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/drive_map.h"
+
+namespace kav::mkboard {
+
+// The absolute, normalised form of `dir`, without a trailing slash.
+std::filesystem::path AbsoluteBoardDir(const std::string& dir);
+
+class BoardPaths {
+ public:
+  // `map_lines` are the board's NAME=HOST-PATH lines; lines that map no
+  // drive (COM ports, anything else) are ignored here.
+  BoardPaths(std::filesystem::path board_dir, const std::vector<std::string>& map_lines);
+
+  // The host path of `text`, or nothing when its drive is not mapped.
+  std::optional<std::filesystem::path> Resolve(const std::string& text) const;
+
+  // The host path of `text`, which must lie inside the board; throws
+  // kav::Failure naming `what` otherwise.
+  std::filesystem::path Place(const std::string& text, const std::string& what) const;
+
+  // True when `text` resolves to a path inside the board.
+  bool IsInside(const std::string& text) const;
+
+ private:
+  // The names of a directory as far as the builder knows them: those it held
+  // when first looked at, and those handed out since (about to be created).
+  struct KnownNames {
+    std::set<std::string> exact;
+    std::map<std::string, std::string> by_upper;  // first in byte order
+  };
+  std::string LookUp(const std::filesystem::path& dir, const std::string& name) const;
+
+  std::filesystem::path board_dir_;
+  DriveMap map_;
+  mutable std::map<std::filesystem::path, KnownNames> known_;
+};
+
+}  // namespace kav::mkboard
