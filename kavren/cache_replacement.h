@@ -1,0 +1,42 @@
+// A cache rewritten as a whole, so that no reader ever sees it half
+// written and a failed update leaves it as it was. The new records go into
+// a copy beside the cache ("<cache>.new"), begun as a byte-for-byte copy of
+// the old cache so that every record the run does not write (a passed-over
+// CD-ROM area, records beyond today's count, the unwritten slot bytes) keeps
+// its bytes. Sync() puts the copy on disk; Commit() renames it over the
+// cache. A replacement destroyed before Commit() removes its copy.
+#pragma once
+
+#include <string>
+
+#include "host/record_file.h"
+
+namespace kav {
+
+class CacheReplacement {
+ public:
+  // `cache_path` is the cache's host path; a missing cache starts an empty
+  // copy. Throws Failure when the copy cannot be made.
+  explicit CacheReplacement(const std::string& cache_path);
+  CacheReplacement(const CacheReplacement&) = delete;
+  CacheReplacement& operator=(const CacheReplacement&) = delete;
+
+  RecordFile& records() { return copy_; }
+  void Sync() { copy_.Sync(); }
+  void Commit();
+
+ private:
+  // Removes the copy when the replacement ends uncommitted; declared before
+  // the copy's file so that it also cleans up after a failed copy.
+  struct CopyRemover {
+    std::string path;
+    bool keep = false;
+    ~CopyRemover();
+  };
+
+  std::string cache_path_;
+  CopyRemover remover_;
+  RecordFile copy_;
+};
+
+}  // namespace kav

@@ -1,0 +1,24 @@
+#include "kavren/conference_pass.h"
+
+#include "kavren/update_console.h"
+
+namespace kav {
+
+ConferenceCacheRecord ConferenceCacheOf(const ConferenceRecord& conference) {
+  namespace cache = layout::conference_cache;
+  return {FieldText(conference.name.data(), layout::kNameTextWidth),
+          FieldText(conference.network_name.data(), layout::kNameTextWidth).substr(0, cache::kNetworkWidth)};
+}
+
+void ConferencePass(const ConferenceFile& conferences, uint64_t count, RecordFile& cache,
+                    Console& console) {
+  namespace layout = layout::conference_cache;
+  unsigned char record[layout::kRecordLength];
+  for (uint64_t n = 1; n <= count; ++n) {
+    ShowProgress(console, kConferenceProgress, n);
+    EncodeConferenceCache(ConferenceCacheOf(conferences.Read(n)), record);
+    cache.WriteAt((n - 1) * layout::kRecordLength, record, sizeof record);
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,26 @@
+#include "kavren/file_list_count.h"
+
+#include <string>
+
+#include "host/path_lookup.h"
+#include "host/text_input.h"
+#include "kavren/field_scanner.h"
+
+namespace kav {
+
+std::optional<int64_t> FileListEntrySize(const FieldHead& field) {
+  if (field.length < 31) return std::nullopt;
+  if (field.Column(27) != '-' || field.Column(30) != '-' || field.Column(28) == '-') return std::nullopt;
+  const int64_t size = ColumnNumber(field, 15, 22);
+  if (size == 0) return std::nullopt;
+  return size;
+}
+
+AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map) {
+  const size_t used = list_path_text.find_last_not_of(' ');
+  if (used == std::string_view::npos) return {};
+  TextInput list(ResolvePath(list_path_text.substr(0, used + 1), map), /*create=*/true);
+  return CountEntries(list, FileListEntrySize);
+}
+
+}  // namespace kav

@@ -1,0 +1,28 @@
+// Counting an area from its file list, the text file that ListPath names:
+// one entry per file, the size right-aligned to end in column 22, the date
+// MM-DD-YY in columns 25-32, the description after it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "host/drive_map.h"
+#include "kavren/area_counts.h"
+#include "kavren/field_head.h"
+
+namespace kav {
+
+// The size of the file a field of a file list lists: the field has at least
+// 31 characters, "-" in columns 27 and 30 and none in column 28, and the
+// number in columns 15-22 is not 0. Anything else lists no file.
+std::optional<int64_t> FileListEntrySize(const FieldHead& field);
+
+// Counts the list at `list_path_text` (the 80-character path text; its
+// trailing blanks are no part of the name), resolved through `map`. A
+// missing list is created empty and counts 0; a path of blanks only names no
+// list and counts 0 without touching the disk. Throws Failure when the list
+// cannot be created or read (a directory that does not exist).
+AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map);
+
+}  // namespace kav

@@ -1,0 +1,11 @@
+# The update run (kavren UPDATE / CDUPDATE) and its counting rules.
+target_sources(kavren_run PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/area_pass.cc
+  ${CMAKE_CURRENT_LIST_DIR}/cache_replacement.cc
+  ${CMAKE_CURRENT_LIST_DIR}/conference_pass.cc
+  ${CMAKE_CURRENT_LIST_DIR}/file_list_count.cc
+  ${CMAKE_CURRENT_LIST_DIR}/listing_count.cc
+  ${CMAKE_CURRENT_LIST_DIR}/reference_fields.cc
+  ${CMAKE_CURRENT_LIST_DIR}/update_console.cc
+  ${CMAKE_CURRENT_LIST_DIR}/update_run.cc
+)
