@@ -156,10 +156,10 @@ TEST_F(WrittenBoard, UsersSupHoldsEachUsersFlagsInItsOwnBlock) {
   const std::string file = At("C/BBS/USERS.SUP");
   ASSERT_EQ(file.size(), 3u * 13 * 2);
   std::vector<uint16_t> expected(3 * 13, 0);
-  expected[1 - 1 + 1] = 1;         // user 1, conference 1: word 2
-  expected[26 + 5 * 1 + 1] = 1;    // user 3, conference 2: word 27 + 5 + 1
-  expected[26 + 10 + 0] = 1;       // user 3, area 1: word 27 + 10
-  expected[26 + 10 + 2] = 7;       // user 3, area 3 (=7)
+  expected[1 - 1 + 1] = 1;       // user 1, conference 1: word 2
+  expected[26 + 5 * 1 + 1] = 1;  // user 3, conference 2: word 27 + 5 + 1
+  expected[26 + 10 + 0] = 1;     // user 3, area 1: word 27 + 10
+  expected[26 + 10 + 2] = 7;     // user 3, area 3 (=7)
   for (size_t w = 0; w < expected.size(); ++w) {
     EXPECT_EQ(DecodeUint16(Bytes(file, 2 * w)), expected[w]) << "word " << w + 1;
   }
@@ -199,10 +199,10 @@ TEST(RecordText, FieldHoldsUpToItsWholeWidth) {
 
 TEST_F(WrittenBoard, ConfigHoldsTheElevenItemsThenTheMap) {
   const std::string b = fs::path(dir.path()).lexically_normal().string();
-  EXPECT_EQ(At("KAVREN.CFG"),
-            "C:\\BBS\\NODE1\r\nC:\\BBS\r\nC:\\BBS\\SCREENS\r\n2400\r\nYES\r\n250\r\n"
-            "\"Files, all of them\"\r\nMessage Conferences\r\nYES\r\nYES\r\n50\r\n"
-            "C:=" + b + "/C\r\n");
+  const std::string items =
+      "C:\\BBS\\NODE1\r\nC:\\BBS\r\nC:\\BBS\\SCREENS\r\n2400\r\nYES\r\n250\r\n"
+      "\"Files, all of them\"\r\nMessage Conferences\r\nYES\r\nYES\r\n50\r\n";
+  EXPECT_EQ(At("KAVREN.CFG"), items + "C:=" + b + "/C\r\n");
   StringSink sink;
   Console console(sink, ConsoleMode::kPlain);
   const kav::Settings settings = LoadSettings(console, dir / "KAVREN.CFG");
@@ -240,7 +240,8 @@ TEST_F(WrittenBoard, EveryPathOfTheBoardReachesItsFileThroughTheDriveMap) {
 
 TEST_F(WrittenBoard, ListEntriesStandWhereTheCounterReadsThem) {
   const std::string list = At("C/LISTS/UTIL.LST");
-  const std::string entry = "UTIL.ZIP         12345  03-14-95 A description, with commas, and more\r\n";
+  const std::string entry =
+      "UTIL.ZIP         12345  03-14-95 A description, with commas, and more\r\n";
   EXPECT_THAT(list, HasSubstr("\r\n" + entry));
   // The header lines, the piece after each comma and the shifted raw line
   // are no entries; the two formatted ones are.
@@ -270,7 +271,8 @@ TEST(ListLine, RefusesWhatWouldMoveTheColumns) {
       {"A.ZIP", 1, "01-02-03", "two\r\nlines"},
   };
   for (const ListedFile& file : bad) {
-    EXPECT_THROW(FormatListLine(file), Failure) << file.name << " " << file.size << " " << file.date;
+    EXPECT_THROW(FormatListLine(file), Failure)
+        << file.name << " " << file.size << " " << file.date;
   }
 }
 
@@ -295,10 +297,11 @@ TEST(Substitution, BoardStandsForTheAbsoluteOutputDirectory) {
 
 TEST(Placement, ReusesAnEntryThatDiffersOnlyInCase) {
   TempDir dir;
-  WriteBoard(ParseBoardDescription("map C:=${BOARD}/C\n"
-                                   "area name=A path=C:\\Files\\A list=C:\\Files\\A.LST emptylist\n"
-                                   "area name=B path=C:\\FILES\\B list=C:\\files\\b.lst emptylist\n"),
-             dir.path());
+  WriteBoard(
+      ParseBoardDescription("map C:=${BOARD}/C\n"
+                            "area name=A path=C:\\Files\\A list=C:\\Files\\A.LST emptylist\n"
+                            "area name=B path=C:\\FILES\\B list=C:\\files\\b.lst emptylist\n"),
+      dir.path());
   EXPECT_TRUE(fs::is_regular_file(dir / "C/Files/A.LST"));
   EXPECT_TRUE(fs::is_regular_file(dir / "C/Files/b.lst"));
   EXPECT_TRUE(fs::is_directory(dir / "C/Files/B"));

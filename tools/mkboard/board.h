@@ -54,8 +54,9 @@ inline constexpr std::array<SettingItem, 11> kSettingItems = {{
 }};
 
 // TRIBBS.SYS: 19 lines, each written verbatim with CR LF. The defaults make
-// a plausible remote caller; the named indexes are the lines the programs
-// read (line n is lines[n - 1]).
+// a plausible caller at the local console (connect rate 0), so a board left
+// at its defaults never sends anything to a serial port. The named indexes
+// are the lines the programs read (line n is lines[n - 1]).
 struct DropFile {
   static constexpr size_t kUserRecordNumber = 0;
   static constexpr size_t kUserName = 1;
@@ -64,10 +65,26 @@ struct DropFile {
   static constexpr size_t kConnectRate = 12;
   static constexpr size_t kLineCount = 19;
   std::array<std::string, kLineCount> lines = {
-      "1",           "Jane Caller",   "SECRET",      "20",       "Y",
-      "Y",           "60",            "555-0100",    "Anytown, USA", "01-01-70",
-      "1",           "2",             "28800",       "38400",    "Y",
-      "Y",           "Demo Board",    "Sam Sysop",   "Jane"};
+      "1",             // user record number
+      "Jane Caller",   // user name
+      "SECRET",        // password
+      "20",            // security level
+      "Y",             // expert mode
+      "Y",             // ANSI graphics
+      "60",            // minutes left
+      "555-0100",      // phone number
+      "Anytown, USA",  // city
+      "01-01-70",      // birth date
+      "1",             // node number
+      "0",             // COM port (none: local)
+      "0",             // connect rate (local logon)
+      "38400",         // port rate
+      "Y",             // RTS/CTS flow control
+      "Y",             // error-correcting connection
+      "Demo Board",    // board name
+      "Sam Sysop",     // sysop name
+      "Jane",          // alias
+  };
 };
 
 // One message conference, record n of MCONF.DAT for the n-th element. The

@@ -29,14 +29,16 @@ int64_t Number(const LineScanner& line, const std::string& what, const std::stri
                int64_t low, int64_t high) {
   const std::optional<int64_t> value = ParseInteger(text, low, high);
   if (!value) {
-    throw line.Error(what + " \"" + text + "\" is not a whole number from " +
-                     std::to_string(low) + " to " + std::to_string(high));
+    throw line.Error(what + " \"" + text + "\" is not a whole number from " + std::to_string(low) +
+                     " to " + std::to_string(high));
   }
   return *value;
 }
 
 const std::string& Text(const LineScanner& line, const Attribute& attribute) {
-  if (!attribute.value) throw line.Error(attribute.key + " needs a value (" + attribute.key + "=...)");
+  if (!attribute.value) {
+    throw line.Error(attribute.key + " needs a value (" + attribute.key + "=...)");
+  }
   return *attribute.value;
 }
 
@@ -50,10 +52,17 @@ uint16_t Flag(const LineScanner& line, const Attribute& attribute) {
   return attribute.value ? Word(line, attribute.key, *attribute.value) : 1;
 }
 
-int16_t Level(const LineScanner& line, const Attribute& attribute) {
-  return static_cast<int16_t>(Number(line, attribute.key, Text(line, attribute),
-                                     std::numeric_limits<int16_t>::min(),
-                                     std::numeric_limits<int16_t>::max()));
+// A whole number of type T given as key=VALUE.
+template <typename T>
+T Integer(const LineScanner& line, const Attribute& attribute) {
+  return static_cast<T>(Number(line, attribute.key, Text(line, attribute),
+                               std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+// A word that takes no value.
+bool Switch(const LineScanner& line, const Attribute& attribute) {
+  if (attribute.value) throw line.Error(attribute.key + " takes no value");
+  return true;
 }
 
 Failure UnknownAttribute(const LineScanner& line, const Attribute& attribute) {
@@ -69,10 +78,11 @@ void ParseSet(LineScanner& line, Board& board) {
 }
 
 void ParseDrop(LineScanner& line, Board& board) {
-  static const std::map<std::string, size_t> kFields = {
-      {"record", DropFile::kUserRecordNumber}, {"name", DropFile::kUserName},
-      {"level", DropFile::kSecurityLevel},     {"com", DropFile::kComPort},
-      {"rate", DropFile::kConnectRate}};
+  static const std::map<std::string, size_t> kFields = {{"record", DropFile::kUserRecordNumber},
+                                                        {"name", DropFile::kUserName},
+                                                        {"level", DropFile::kSecurityLevel},
+                                                        {"com", DropFile::kComPort},
+                                                        {"rate", DropFile::kConnectRate}};
   while (!line.AtEnd()) {
     const Attribute attribute = NextAttribute(line);
     const std::string& value = Text(line, attribute);
@@ -88,40 +98,50 @@ void ParseDrop(LineScanner& line, Board& board) {
   }
 }
 
-void ParseConference(LineScanner& line, Board& board) {
-  Conference conference;
+// Sets one field of a record from an attribute.
+template <typename Record>
+using Setter = void (*)(const LineScanner&, const Attribute&, Record&);
+
+template <typename Record>
+Record ParseAttributes(LineScanner& line, const std::map<std::string, Setter<Record>>& setters) {
+  Record record;
   while (!line.AtEnd()) {
-    const Attribute a = NextAttribute(line);
-    if (a.key == "name") conference.name = Text(line, a);
-    else if (a.key == "network") conference.network = Text(line, a);
-    else if (a.key == "minlevel") conference.min_level = Level(line, a);
-    else if (a.key == "high")
-      conference.high_message = static_cast<int32_t>(
-          Number(line, a.key, Text(line, a), std::numeric_limits<int32_t>::min(),
-                 std::numeric_limits<int32_t>::max()));
-    else if (a.key == "networked") conference.is_networked = Flag(line, a);
-    else if (a.key == "members") conference.needs_membership = Flag(line, a);
-    else if (a.key == "aliases") conference.aliases_allowed = Flag(line, a);
-    else throw UnknownAttribute(line, a);
+    const Attribute attribute = NextAttribute(line);
+    const auto setter = setters.find(attribute.key);
+    if (setter == setters.end()) throw UnknownAttribute(line, attribute);
+    setter->second(line, attribute, record);
   }
-  board.conferences.push_back(std::move(conference));
+  return record;
+}
+
+using L = const LineScanner&;
+using A = const Attribute&;
+
+void ParseConference(LineScanner& line, Board& board) {
+  static const std::map<std::string, Setter<Conference>> kSetters = {
+      {"name", [](L l, A a, Conference& c) { c.name = Text(l, a); }},
+      {"network", [](L l, A a, Conference& c) { c.network = Text(l, a); }},
+      {"minlevel", [](L l, A a, Conference& c) { c.min_level = Integer<int16_t>(l, a); }},
+      {"high", [](L l, A a, Conference& c) { c.high_message = Integer<int32_t>(l, a); }},
+      {"networked", [](L l, A a, Conference& c) { c.is_networked = Flag(l, a); }},
+      {"members", [](L l, A a, Conference& c) { c.needs_membership = Flag(l, a); }},
+      {"aliases", [](L l, A a, Conference& c) { c.aliases_allowed = Flag(l, a); }},
+  };
+  board.conferences.push_back(ParseAttributes(line, kSetters));
 }
 
 void ParseArea(LineScanner& line, Board& board) {
-  Area area;
-  while (!line.AtEnd()) {
-    const Attribute a = NextAttribute(line);
-    if (a.key == "name") area.name = Text(line, a);
-    else if (a.key == "path") area.path = Text(line, a);
-    else if (a.key == "list") area.list = Text(line, a);
-    else if (a.key == "minlevel") area.min_level = Level(line, a);
-    else if (a.key == "members") area.needs_membership = Flag(line, a);
-    else if (a.key == "cdrom") area.is_cd_rom = Flag(line, a);
-    else if (a.key == "noheader" && !a.value) area.list_header = false;
-    else if (a.key == "emptylist" && !a.value) area.write_list = true;
-    else throw UnknownAttribute(line, a);
-  }
-  board.areas.push_back(std::move(area));
+  static const std::map<std::string, Setter<Area>> kSetters = {
+      {"name", [](L l, A a, Area& area) { area.name = Text(l, a); }},
+      {"path", [](L l, A a, Area& area) { area.path = Text(l, a); }},
+      {"list", [](L l, A a, Area& area) { area.list = Text(l, a); }},
+      {"minlevel", [](L l, A a, Area& area) { area.min_level = Integer<int16_t>(l, a); }},
+      {"members", [](L l, A a, Area& area) { area.needs_membership = Flag(l, a); }},
+      {"cdrom", [](L l, A a, Area& area) { area.is_cd_rom = Flag(l, a); }},
+      {"noheader", [](L l, A a, Area& area) { area.list_header = !Switch(l, a); }},
+      {"emptylist", [](L l, A a, Area& area) { area.write_list = Switch(l, a); }},
+  };
+  board.areas.push_back(ParseAttributes(line, kSetters));
 }
 
 Area& LastArea(const LineScanner& line, Board& board, const char* keyword) {
@@ -171,24 +191,28 @@ void ParseDirFile(LineScanner& line, Board& board) {
 FlagWord NumberedWord(const LineScanner& line, const std::string& word) {
   const size_t equals = word.find('=');
   FlagWord flag;
-  flag.number = static_cast<int>(Number(line, "number", word.substr(0, equals), 1,
-                                        std::numeric_limits<int>::max()));
+  flag.number = static_cast<int>(
+      Number(line, "number", word.substr(0, equals), 1, std::numeric_limits<int>::max()));
   if (equals != std::string::npos) flag.value = Word(line, "value", word.substr(equals + 1));
   return flag;
 }
 
 void ParseUser(LineScanner& line, Board& board) {
   User user;
-  user.record_number = static_cast<int>(Number(line, "user record number",
-                                               line.NextWord("a user record number"), 1,
-                                               std::numeric_limits<int>::max()));
+  user.record_number =
+      static_cast<int>(Number(line, "user record number", line.NextWord("a user record number"), 1,
+                              std::numeric_limits<int>::max()));
   std::vector<FlagWord>* words = nullptr;
   while (!line.AtEnd()) {
     const std::string word = line.NextWord("a number");
-    if (word == "member") words = &user.memberships;
-    else if (word == "grant") words = &user.grants;
-    else if (words == nullptr) throw line.Error("\"" + word + "\" before member or grant");
-    else words->push_back(NumberedWord(line, word));
+    if (word == "member")
+      words = &user.memberships;
+    else if (word == "grant")
+      words = &user.grants;
+    else if (words == nullptr)
+      throw line.Error("\"" + word + "\" before member or grant");
+    else
+      words->push_back(NumberedWord(line, word));
   }
   board.users.push_back(std::move(user));
 }
@@ -205,11 +229,17 @@ void ParseTouch(LineScanner& line, Board& board) {
 using Statement = void (*)(LineScanner&, Board&);
 
 const std::map<std::string, Statement>& Statements() {
-  static const std::map<std::string, Statement> kStatements = {
-      {"set", ParseSet},         {"cfg", ParseCfg},   {"map", ParseMap},
-      {"drop", ParseDrop},       {"conference", ParseConference},
-      {"area", ParseArea},       {"file", ParseFile}, {"line", ParseLine},
-      {"dirfile", ParseDirFile}, {"user", ParseUser}, {"touch", ParseTouch}};
+  static const std::map<std::string, Statement> kStatements = {{"set", ParseSet},
+                                                               {"cfg", ParseCfg},
+                                                               {"map", ParseMap},
+                                                               {"drop", ParseDrop},
+                                                               {"conference", ParseConference},
+                                                               {"area", ParseArea},
+                                                               {"file", ParseFile},
+                                                               {"line", ParseLine},
+                                                               {"dirfile", ParseDirFile},
+                                                               {"user", ParseUser},
+                                                               {"touch", ParseTouch}};
   return kStatements;
 }
 

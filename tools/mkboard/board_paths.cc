@@ -96,9 +96,9 @@ fs::path BoardPaths::Place(const std::string& text, const std::string& what) con
   const std::optional<fs::path> path = Resolve(text);
   if (!path) throw Failure("cannot place " + what, text, "its drive is not mapped");
   if (!IsWithin(*path, board_dir_)) {
-    throw Failure("cannot place " + what, text,
-                  "it resolves to " + path->string() + ", outside the board " +
-                      board_dir_.string());
+    throw Failure(
+        "cannot place " + what, text,
+        "it resolves to " + path->string() + ", outside the board " + board_dir_.string());
   }
   return *path;
 }

@@ -1,12 +1,12 @@
 // WriteBoard: lays a Board out on disk, each file from its own small step.
 #include <filesystem>
 
+#include "host/output_file.h"
 #include "tools/mkboard/board.h"
+#include "tools/mkboard/board_files.h"
 #include "tools/mkboard/board_paths.h"
 #include "tools/mkboard/file_list_line.h"
 #include "tools/mkboard/host_records.h"
-#include "host/output_file.h"
-#include "tools/mkboard/board_files.h"
 
 namespace kav::mkboard {
 
@@ -50,7 +50,8 @@ void WriteConfig(const Board& board, const fs::path& board_dir) {
 
 void WriteDropFile(const Board& board, const BoardPaths& paths) {
   const auto& lines = board.drop.lines;
-  WriteLines(PlaceIn(paths, board.settings.drop_file_dir, "TRIBBS.SYS"), {lines.begin(), lines.end()});
+  WriteLines(PlaceIn(paths, board.settings.drop_file_dir, "TRIBBS.SYS"),
+             {lines.begin(), lines.end()});
 }
 
 void WriteHostFiles(const Board& board, const BoardPaths& paths) {

@@ -30,9 +30,7 @@ void AppendPadded(std::string& out, std::string_view text, size_t width, bool ri
 }  // namespace
 
 std::string FormatListLine(const ListedFile& file) {
-  auto refuse = [&](const std::string& why) {
-    return Failure("cannot list file", file.name, why);
-  };
+  auto refuse = [&](const std::string& why) { return Failure("cannot list file", file.name, why); };
   if (file.name.empty() || file.name.size() > kListNameWidth) {
     throw refuse("name must have 1 to " + std::to_string(kListNameWidth) + " characters");
   }
@@ -70,13 +68,9 @@ std::vector<std::string> ListHeaderLines(std::string_view area_name) {
   heading.append(kListDateColumn - 1 - kListNameWidth - kListSizeWidth, ' ');
   AppendPadded(heading, "Date", kListDateWidth, false);
   heading.append(" Description");
-  std::string rule = std::string(kListNameWidth - 1, '-') + " " +
-                     std::string(kListSizeWidth, '-') + "  " + std::string(kListDateWidth, '-') +
-                     " " + std::string(45, '-');
-  return {"File list of area " + std::string(area_name),
-          std::string(rule.size(), '='),
-          "",
-          heading,
+  std::string rule = std::string(kListNameWidth - 1, '-') + " " + std::string(kListSizeWidth, '-') +
+                     "  " + std::string(kListDateWidth, '-') + " " + std::string(45, '-');
+  return {"File list of area " + std::string(area_name), std::string(rule.size(), '='), "", heading,
           rule};
 }
 

@@ -12,10 +12,10 @@
 namespace kav::mkboard {
 
 // Columns of an entry line, counted from 1.
-inline constexpr size_t kListNameWidth = 14;    // columns 1-14
-inline constexpr size_t kListSizeWidth = 8;     // columns 15-22
-inline constexpr size_t kListDateColumn = 25;   // columns 25-32
-inline constexpr size_t kListDateWidth = 8;     // MM-DD-YY
+inline constexpr size_t kListNameWidth = 14;   // columns 1-14
+inline constexpr size_t kListSizeWidth = 8;    // columns 15-22
+inline constexpr size_t kListDateColumn = 25;  // columns 25-32
+inline constexpr size_t kListDateWidth = 8;    // MM-DD-YY
 inline constexpr size_t kListDescriptionColumn = 34;
 
 struct ListedFile {

@@ -60,8 +60,8 @@ namespace {
 void CheckNumber(int number, size_t count, const char* what, int user) {
   if (number < 1 || static_cast<size_t>(number) > count) {
     throw Failure("cannot store", "USERS.SUP",
-                  "user " + std::to_string(user) + " names " + what + " " +
-                      std::to_string(number) + " of " + std::to_string(count));
+                  "user " + std::to_string(user) + " names " + what + " " + std::to_string(number) +
+                      " of " + std::to_string(count));
   }
 }
 
@@ -93,8 +93,7 @@ std::string EncodeUsersSup(const std::vector<User>& users, size_t conference_cou
     }
     for (const FlagWord& grant : user.grants) {
       CheckNumber(grant.number, area_count, "area", user.record_number);
-      put(start + f::kWordsPerConference * conference_count +
-              static_cast<size_t>(grant.number - 1),
+      put(start + f::kWordsPerConference * conference_count + static_cast<size_t>(grant.number - 1),
           grant.value);
     }
   }

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdio>
 
+#include "host/output_file.h"
+#include "tools/mkboard/board_files.h"
 #include "tools/mkboard/board_paths.h"
 #include "tools/mkboard/file_list_line.h"
-#include "tools/mkboard/board_files.h"
-#include "host/output_file.h"
 
 namespace kav::mkboard {
 
@@ -33,9 +33,9 @@ class Random {
 };
 
 constexpr std::array<const char*, 12> kTopics = {
-    "Utilities", "Games", "Programming", "Graphics", "Sound", "Windows",
-    "OS/2", "Amiga", "Ham Radio", "Business", "Education", "Networking"};
-constexpr std::array<const char*, 6> kNetworks = {"FidoNet", "RIME", "ILink",
+    "Utilities", "Games", "Programming", "Graphics", "Sound",     "Windows",
+    "OS/2",      "Amiga", "Ham Radio",   "Business", "Education", "Networking"};
+constexpr std::array<const char*, 6> kNetworks = {"FidoNet",  "RIME",    "ILink",
                                                   "SmartNet", "WWIVnet", "Intelec"};
 constexpr std::array<int16_t, 7> kLevels = {0, 10, 10, 20, 30, 50, 100};
 constexpr std::array<const char*, 8> kExtensions = {"ZIP", "ZIP", "ARJ", "LZH",
@@ -43,10 +43,9 @@ constexpr std::array<const char*, 8> kExtensions = {"ZIP", "ZIP", "ARJ", "LZH",
 // No word holds a dash or a digit, so the pieces after a comma never look
 // like entries to the file counter.
 constexpr std::array<const char*, 24> kWords = {
-    "shareware", "utility", "for",    "DOS",     "and",      "Windows", "version",
-    "new",       "fast",    "small",  "viewer",  "editor",   "archive", "tool",
-    "the",       "best",    "game",   "with",    "graphics", "sound",   "support",
-    "registered", "demo",   "update"};
+    "shareware", "utility", "for",      "DOS",    "and",     "Windows",    "version", "new",
+    "fast",      "small",   "viewer",   "editor", "archive", "tool",       "the",     "best",
+    "game",      "with",    "graphics", "sound",  "support", "registered", "demo",    "update"};
 
 std::string Numbered(const char* prefix, int number) {
   char text[16];
@@ -117,7 +116,11 @@ void AppendEntry(Random& random, std::string& out) {
     if (word != 0) description += (word == comma_at) ? ", " : " ";
     description += random.Pick(kWords);
   }
-  AppendListLine(out, name, 1 + random.Below(4000000), date, description);
+  // Mostly small archives, now and then a big one: even a list of 20,000
+  // entries stays below the 2 GiB that an area's 32-bit byte count holds.
+  const uint32_t size =
+      random.OneIn(20) ? 1000 + random.Below(1000000) : 1000 + random.Below(100000);
+  AppendListLine(out, name, size, date, description);
   out += "\r\n";
 }
 
@@ -149,9 +152,13 @@ Board MakeSyntheticBoard(const SyntheticOptions& options) {
   board.settings.bbs_data_dir = "C:\\TRIBBS";
   board.settings.screen_dir = "C:\\TRIBBS\\SCREENS";
   board.empty_files = {"${BOARD}/modem.out"};
-  for (int n = 1; n <= options.conferences; ++n) board.conferences.push_back(MakeConference(random, n));
+  for (int n = 1; n <= options.conferences; ++n)
+    board.conferences.push_back(MakeConference(random, n));
   for (int n = 1; n <= options.areas; ++n) board.areas.push_back(MakeArea(random, n));
   for (int n = 1; n <= options.users; ++n) board.users.push_back(MakeUser(random, n, board));
+  // A remote caller on COM2 (mapped to a file), from the middle of USERS.SUP.
+  board.drop.lines[DropFile::kComPort] = "2";
+  board.drop.lines[DropFile::kConnectRate] = "28800";
   if (options.users > 0) {
     board.drop.lines[DropFile::kUserRecordNumber] = std::to_string((options.users + 1) / 2);
   }
