@@ -1,0 +1,2 @@
+kav_test(mkboard_test mkboard_test.cc LIBS kavboard)
+add_dependencies(mkboard_test mkboard)  # one test runs the mkboard program
