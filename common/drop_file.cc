@@ -16,6 +16,10 @@ std::string DropLineReader::ReadLine() {
 
 CallerInfo ReadCallerInfo(const std::string& path) {
   TextInput input(path, true);
+  return ReadCallerInfo(input);
+}
+
+CallerInfo ReadCallerInfo(TextInput& input) {
   DropLineReader reader(input);
   CallerInfo info;
   for (int line = 1; line <= kDropLinesRead; ++line) {

@@ -35,6 +35,9 @@ inline constexpr int kDropLinesRead = 19;
 // opened, as in a missing directory.
 CallerInfo ReadCallerInfo(const std::string& path);
 
+// The same from an open drop file, read from its first byte.
+CallerInfo ReadCallerInfo(TextInput& input);
+
 // Prints "READING TRIBBS.SYS..." and reads DropFileDir\TRIBBS.SYS.
 CallerInfo ReadCallerInfo(Console& console, const Settings& settings);
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "host/failure.h"
 
@@ -31,12 +33,21 @@ TextInput::TextInput(const std::string& path, bool create)
 #endif
 }
 
+TextInput::TextInput(InMemory, std::string_view bytes, std::string name)
+    : path_(std::move(name)),
+      buffer_(new unsigned char[std::max<size_t>(bytes.size(), 1)]),
+      cur_(buffer_),
+      end_(buffer_ + bytes.size()) {
+  if (!bytes.empty()) std::memcpy(buffer_, bytes.data(), bytes.size());
+}
+
 TextInput::~TextInput() {
   if (fd_ >= 0) ::close(fd_);
   delete[] buffer_;
 }
 
 bool TextInput::Refill() {
+  if (fd_ < 0) return false;  // in memory: everything was buffered at once
   for (;;) {
     ssize_t n = ::read(fd_, buffer_, kBlockSize);
     if (n < 0 && errno == EINTR) continue;

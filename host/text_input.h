@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kav {
 
@@ -16,6 +17,11 @@ class TextInput {
   // Opens the host path for reading. With `create`, a missing file is
   // created empty first. Throws Failure when it cannot be opened.
   TextInput(const std::string& path, bool create);
+
+  // Reads `bytes` as the whole content of a file; `name` stands for its
+  // path in failures. Nothing is opened. For the fuzz targets and tests.
+  struct InMemory {};
+  TextInput(InMemory, std::string_view bytes, std::string name);
   ~TextInput();
   TextInput(const TextInput&) = delete;
   TextInput& operator=(const TextInput&) = delete;
@@ -44,7 +50,7 @@ class TextInput {
   bool Refill();
 
   std::string path_;
-  int fd_ = -1;
+  int fd_ = -1;  // -1 when reading from memory
   unsigned char* buffer_;
   const unsigned char* cur_;
   const unsigned char* end_;

@@ -1,0 +1,3 @@
+# The foundation: the item read, the numbers as text, the settings, the drop
+# file, the host records and caches, and the host layer; the programs' ends.
+kav_test(foundation_item_reader_test foundation_item_reader_test.cc)
