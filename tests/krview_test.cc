@@ -1,0 +1,836 @@
+// Tests of krview: the screen model fed with bytes, the board's macros and
+// the pages they make, the page views, the junk check, the command line, and
+// the built program end to end (text, PNG, errors, and paging on a pty).
+#include <fcntl.h>
+#include <png.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cp437_glyphs.h"
+#include "krview_error.h"
+#include "list_screen_check.h"
+#include "options.h"
+#include "page_ansi.h"
+#include "page_reader.h"
+#include "page_terminal.h"
+#include "page_text.h"
+
+#if !defined(KRVIEW_PATH) && defined(KRVIEW_BIN)
+#define KRVIEW_PATH KRVIEW_BIN
+#endif
+
+extern char** environ;
+
+namespace krview {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+const std::string E = "\x1b[";
+
+// ---------------------------------------------------------------------------
+// Helpers for the screen model.
+
+std::vector<Page> play(std::string_view bytes) {
+  PageReader reader(bytes);
+  std::vector<Page> pages;
+  Page page;
+  while (reader.next(page)) pages.push_back(page);
+  return pages;
+}
+
+// The screen at the end of the bytes.
+Page screenAfter(std::string_view bytes) { return play(bytes).back(); }
+
+// Row (1-based) as its code page 437 bytes, trailing blanks left out.
+std::string rowBytes(const Page& page, int row) {
+  std::string text;
+  for (int c = 0; c < kColumns; ++c) text += static_cast<char>(page.at(row - 1, c).byte);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+const Cell& cellAt(const Page& page, int row, int column) { return page.at(row - 1, column - 1); }
+
+// ---------------------------------------------------------------------------
+// A three-page list screen built the way the list writers build theirs.
+
+constexpr int kNamesOnPage = 19;
+constexpr int kNameCount = 45;  // 19 + 19 + 7
+
+std::string lineClear() {
+  std::string clear;
+  for (int row = 23; row >= 3; --row) clear += E + std::to_string(row) + ";1H" + E + "K";
+  return clear;
+}
+
+std::string nameText(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "Name %03d", n);
+  return text;
+}
+
+std::string threePageScreen() {
+  std::string s = E + "0m" + "@CLS@@MOREOFF@";
+  s += E + "0m" + E + "34;40m\xb0\xb1\xb2" + E + "37;44m" + std::string(30, ' ') + "Conferences" +
+       " " + std::string(30, ' ') + E + "34;40m\xb2\xb1\xb0";
+  s += E + "2;1H" + E + "30;41mAREA" + E + "30;42m" + "Conference Name" + std::string(20, ' ') + "\r\n";
+  int slot = 0;
+  for (int n = 1; n <= kNameCount; ++n) {
+    std::string row = std::to_string(slot + 3);
+    std::string digits = std::to_string(n);
+    s += E + "1m" + E + row + ";" + std::to_string(4 - static_cast<int>(digits.size())) + "H" + E +
+         "31;40m" + digits + E + "0m" + E + "1m" + E + row + ";5H" + E + "32;40m" + nameText(n) +
+         std::string(32, ' ') + "\r\n";
+    if (++slot == kNamesOnPage && n < kNameCount) {
+      s += "\r\n@MOREON@@MORE@@MOREOFF@" + lineClear();
+      slot = 0;
+    }
+  }
+  s += E + "1m" + E + "30;40m" + "KAV-REN 3.0 made for the test   " + E + "34;40m" + std::string(43, '\xc4') + "\r\n";
+  s += std::string(68, ' ') + E + "1m" + E + "5m" + E + "37;40mEND OF LIST" + E + "3A" + E + "0m\r\n";
+  return s;
+}
+
+// The names a page shows, in screen order.
+std::vector<int> namesIn(const std::string& text) {
+  static const std::regex name("Name (\\d{3})");
+  std::vector<int> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it) {
+    names.push_back(std::stoi((*it)[1]));
+  }
+  return names;
+}
+
+std::vector<int> range(int first, int last) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+// ---------------------------------------------------------------------------
+// The screen model.
+
+struct PlacementCase {
+  std::string name;
+  std::string bytes;  // ends by printing 'X'
+  int row, column;
+};
+
+TEST(ScreenModel, PlacesTheCursorAsAnAnsiTerminalDoes) {
+  const std::vector<PlacementCase> cases = {
+      {"row and column", E + "3;5HX", 3, 5},
+      {"no parameters", "abc" + E + "HX", 1, 1},
+      {"missing row", E + ";7HX", 1, 7},
+      {"zero parameters count as one", E + "0;0HX", 1, 1},
+      {"column 0, as four-digit numbers give", E + "5;0HX", 5, 1},
+      {"row only", E + "4HX", 4, 1},
+      {"past the edges", E + "99;200HX", 25, 80},
+      {"huge numbers", E + "99999999999999999999;5HX", 25, 5},
+      {"CRLF", "AB\r\nX", 2, 1},
+      {"LF keeps the column", "AB\nX", 2, 3},
+      {"up three", E + "10;1H" + E + "3AX", 7, 1},
+      {"up without a count", E + "10;1H" + E + "AX", 9, 1},
+      {"up zero counts as one", E + "10;1H" + E + "0AX", 9, 1},
+      {"up stops at the top", E + "2;4H" + E + "9AX", 1, 4},
+      {"writing past column 80 wraps", std::string(80, 'a') + "X", 2, 1},
+      {"a full row then CRLF leaves no empty row", std::string(80, 'a') + "\r\nX", 2, 1},
+      {"wrap from the last column", E + "5;80HYX", 6, 1},
+      {"LF at the bottom scrolls", E + "25;3H\nX", 25, 3},
+  };
+  for (const PlacementCase& c : cases) {
+    Page page = screenAfter(c.bytes);
+    EXPECT_EQ(cellAt(page, c.row, c.column).byte, 'X') << c.name;
+  }
+}
+
+TEST(ScreenModel, ScrollsUpPastTheLastRow) {
+  std::string bytes;
+  for (int line = 1; line <= 27; ++line) bytes += "line " + std::to_string(line) + "\r\n";
+  Page page = screenAfter(bytes);
+  EXPECT_EQ(rowBytes(page, 1), "line 4");
+  EXPECT_EQ(rowBytes(page, 24), "line 27");
+  EXPECT_EQ(rowBytes(page, 25), "");
+}
+
+TEST(ScreenModel, WrapAtTheBottomScrolls) {
+  Page page = screenAfter(E + "1;1Htop" + E + "25;1H" + std::string(80, 'z') + "X");
+  EXPECT_EQ(rowBytes(page, 1), "");
+  EXPECT_EQ(rowBytes(page, 24), std::string(80, 'z'));
+  EXPECT_EQ(rowBytes(page, 25), "X");
+}
+
+TEST(ScreenModel, ErasesWithinTheLine) {
+  struct Case {
+    std::string sequence;
+    std::string expected;
+  };
+  const std::string full(80, 'x');
+  const std::vector<Case> cases = {
+      {E + "K", std::string(10, 'x')},
+      {E + "0K", std::string(10, 'x')},
+      {E + "1K", std::string(11, ' ') + std::string(69, 'x')},
+      {E + "2K", ""},
+  };
+  for (const Case& c : cases) {
+    Page page = screenAfter(E + "2;1H" + full + E + "3;1H" + full + E + "2;11H" + c.sequence);
+    EXPECT_EQ(rowBytes(page, 2), c.expected) << c.sequence.substr(1);
+    EXPECT_EQ(rowBytes(page, 3), full) << "the next row is not touched";
+  }
+}
+
+TEST(ScreenModel, ErasedCellsKeepTheBackground) {
+  Page page = screenAfter("abc" + E + "1;2H" + E + "33;44m" + E + "K");
+  EXPECT_EQ(cellAt(page, 1, 1).attributes.background, 0);
+  EXPECT_EQ(cellAt(page, 1, 2).attributes.background, 4);
+  EXPECT_EQ(cellAt(page, 1, 80).attributes.background, 4);
+  EXPECT_EQ(cellAt(page, 1, 2).byte, ' ');
+}
+
+TEST(ScreenModel, ClearsTheScreenAndHomesTheCursor) {
+  for (const std::string& clear : {E + "2J", "@CLS@"s}) {
+    Page page = screenAfter(E + "5;5Habc" + E + "9;1Hdef" + clear + "X");
+    EXPECT_EQ(rowBytes(page, 1), "X") << clear;
+    EXPECT_EQ(rowBytes(page, 5), "") << clear;
+    EXPECT_EQ(rowBytes(page, 9), "") << clear;
+  }
+}
+
+TEST(ScreenModel, AppliesColoursAndKeepsBoldThroughColourPairs) {
+  Page page = screenAfter(E + "1m" + E + "31;40mA" + E + "32;44mB" + E + "0mC" + E + "5;36mD" + E + "mE" +
+                          E + "1;33;45mF");
+  struct Expected {
+    int column;
+    Attributes attributes;
+  };
+  const std::vector<Expected> expected = {
+      {1, {1, 0, true, false}},
+      {2, {2, 4, true, false}},  // a colour pair does not switch bold off
+      {3, {7, 0, false, false}},
+      {4, {6, 0, false, true}},
+      {5, {7, 0, false, false}},  // ESC[m resets like ESC[0m
+      {6, {3, 5, true, false}},
+  };
+  for (const Expected& e : expected) {
+    EXPECT_EQ(cellAt(page, 1, e.column).attributes, e.attributes) << "column " << e.column;
+  }
+}
+
+TEST(ScreenModel, IgnoresOtherSequences) {
+  // Cursor right, save and restore, private modes, intermediates, ESC c:
+  // none of them moves the cursor or changes a colour.
+  Page page = screenAfter("A" + E + "5C" + E + "s" + E + "?25l" + E + "1 q" + E + "u" + "\x1b" "cB" +
+                          E + "38;5;200xC");
+  EXPECT_EQ(rowBytes(page, 1), "ABC");
+  EXPECT_EQ(cellAt(page, 1, 3).attributes, Attributes{});
+}
+
+TEST(ScreenModel, ControlBytesInsideASequenceBreakItOff) {
+  Page page = screenAfter("abc" + E + "12\rX");
+  EXPECT_EQ(rowBytes(page, 1), "Xbc");
+}
+
+TEST(ScreenModel, OtherControlBytesTakeACell) {
+  Page page = screenAfter("A\0\x01\tB"s);
+  EXPECT_EQ(rowBytes(page, 1), "A\0\x01\tB"s);
+}
+
+// ---------------------------------------------------------------------------
+// The board's macros and the pages they make.
+
+TEST(Macros, MoreOnAndMoreOffVanishAndOtherAtTextStays) {
+  Page page = screenAfter("A@MOREON@B@MOREOFF@C @USER@ x@y @more@ @@CLS");
+  EXPECT_EQ(rowBytes(page, 1), "ABC @USER@ x@y @more@ @@CLS");
+}
+
+TEST(Macros, AreTakenOutBeforeTheTerminalSeesTheBytes) {
+  // A vanishing macro inside a sequence leaves the sequence whole; a clear
+  // breaks it off, so its tail shows as text.
+  Page joined = screenAfter(E + "@MOREOFF@31mA");
+  EXPECT_EQ(rowBytes(joined, 1), "A");
+  EXPECT_EQ(cellAt(joined, 1, 1).attributes.foreground, 1);
+
+  Page broken = screenAfter(E + "31@CLS@mA");
+  EXPECT_EQ(rowBytes(broken, 1), "mA");
+  EXPECT_EQ(cellAt(broken, 1, 1).attributes.foreground, 7);
+}
+
+TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> firstRows;  // row 1 of each page
+  };
+  const std::vector<Case> cases = {
+      {"A", {"A"}},
+      {"A@MORE@B", {"A", "AB"}},              // the screen goes on after a pause
+      {"A@MORE@", {"A"}},                     // nothing after the last pause
+      {"A@MORE@@MOREOFF@", {"A"}},            // a vanishing macro shows nothing
+      {"A@MORE@@MORE@", {"A", "A"}},          // two pauses, two pages
+      {"A@MORE@@CLS@B", {"A", "B"}},
+      {"A@MORE@@CLS@", {"A", ""}},            // a clear is shown
+      {"@MOREON@@MORE@B@MORE@C", {"", "B", "BC"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Page> pages = play(c.bytes);
+    std::vector<std::string> firstRows;
+    for (const Page& p : pages) firstRows.push_back(rowBytes(p, 1));
+    EXPECT_EQ(firstRows, c.firstRows) << c.bytes;
+  }
+}
+
+TEST(Pages, APageBreakClearsTheRowsAndKeepsTitleAndHeading) {
+  std::vector<Page> pages = play(threePageScreen());
+  ASSERT_EQ(pages.size(), 3u);
+  const std::vector<std::vector<int>> expected = {range(1, 19), range(20, 38), range(39, 45)};
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_EQ(rowBytes(pages[p], 1), rowBytes(pages[0], 1)) << "page " << p + 1;
+    EXPECT_EQ(rowBytes(pages[p], 2), rowBytes(pages[0], 2)) << "page " << p + 1;
+    std::string rows;
+    for (int r = 3; r <= kRows; ++r) rows += rowBytes(pages[p], r) + "\n";
+    EXPECT_EQ(namesIn(rows), expected[p]) << "page " << p + 1;
+  }
+  EXPECT_EQ(rowBytes(pages[0], 3).substr(0, 12), "  1 Name 001");
+  EXPECT_EQ(cellAt(pages[0], 3, 3).attributes, (Attributes{1, 0, true, false}));
+  EXPECT_EQ(cellAt(pages[0], 3, 5).attributes, (Attributes{2, 0, true, false}));
+  // The last page: footer right after the 7th row, end of list below it.
+  EXPECT_EQ(rowBytes(pages[2], 10).substr(0, 11), "KAV-REN 3.0");
+  EXPECT_EQ(rowBytes(pages[2], 11), std::string(68, ' ') + "END OF LIST");
+  EXPECT_TRUE(cellAt(pages[2], 11, 69).attributes.blink);
+  EXPECT_EQ(rowBytes(pages[2], 12), "");
+}
+
+// ---------------------------------------------------------------------------
+// The page views.
+
+TEST(PageText, ShowsCodePage437AsUtf8AndTrimsTrailingBlanks) {
+  Cp437Glyphs glyphs;
+  Page page = screenAfter("A \xb0\xb1\xb2\xdb\xc4\xfb\x01Z\x7f\0   "s + E + "3;1H\x82t\xe9" + E + "25;80H\xfe");
+  std::string text = pageToText(page, glyphs);
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(lines[0], "A ░▒▓█─√ Z");  // controls show as blanks and trim away at the end
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "étΘ");
+  EXPECT_EQ(lines[24], std::string(79, ' ') + "■");
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+TEST(PageText, RuleLineIsEightyColumnsWithThePageNumber) {
+  for (int number : {2, 37, 12345}) {
+    std::string rule = pageRule(number);
+    EXPECT_EQ(rule.size(), 81u);
+    EXPECT_EQ(rule.back(), '\n');
+    EXPECT_EQ(rule.find_first_not_of('-'), 3u);
+    EXPECT_NE(rule.find(" page " + std::to_string(number) + " "), std::string::npos);
+  }
+}
+
+TEST(PageTerminal, DrawsBoldAsBrightColoursAndEveryCell) {
+  Cp437Glyphs glyphs;
+  Page page = screenAfter(E + "1;31;44mA" + E + "0;5;33mB" + E + "0m\xb0");
+  std::string drawn = pageToTerminal(page, glyphs);
+  EXPECT_NE(drawn.find("\x1b[0;91;44mA"), std::string::npos);
+  EXPECT_NE(drawn.find("\x1b[0;33;40;5mB"), std::string::npos);
+  EXPECT_NE(drawn.find("\x1b[0;37;40m░"), std::string::npos);
+  EXPECT_EQ(drawn.find("\x1b[1m"), std::string::npos);
+  // 25 lines of 80 cells each, every line closed by a reset.
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = drawn.find("\x1b[0m\n", at)) != std::string::npos; at += 5) ++lines;
+  EXPECT_EQ(lines, 25u);
+}
+
+TEST(PageAnsi, ReplaysToTheSamePage) {
+  std::string bytes = E + "1;5;33;45mX" + E + "0;36;41m\xb0\xb1\xb2 " + E + "7;70HHere" + E + "0mEnd" + E +
+                      "12;1H" + std::string(80, '\xc4') + E + "1;30;40mdark" + E + "25;77H" + E +
+                      "32;44mlast" + E + "20;9H\x1a\x01\r";
+  Page page = screenAfter(bytes);
+  std::string ansi = pageToAnsi(page);
+
+  Page expected = page;
+  expected.at(19, 8).byte = ' ';  // control bytes become blanks
+  expected.at(19, 9).byte = ' ';
+  EXPECT_EQ(screenAfter(ansi), expected);
+
+  for (char c : ansi) {
+    auto byte = static_cast<unsigned char>(c);
+    EXPECT_FALSE(byte < 0x20 && byte != 0x1b) << "control byte " << int(byte) << " in the stream";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Telling a list screen from junk, and the command line.
+
+TEST(ListScreenCheck, AcceptsWhatAListOpensWithAndRefusesTheRest) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"list opening", E + "0m@CLS@@MOREOFF@", true},
+      {"clear first", "@CLS@hello", true},
+      {"NUL bytes later on", E + "0mName\0\0\0\0"s, true},
+      {"empty", "", false},
+      {"NUL bytes first", "\0\0\0\0"s + E + "0m", false},
+      {"PNG", "\x89PNG\r\n\x1a\n", false},
+      {"plain text", "hello", false},
+      {"ESC alone", "\x1b", false},
+      {"half a clear", "@CLS", false},
+      {"lower-case clear", "@cls@", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!whyNotListScreen(c.bytes).has_value(), c.accepted) << c.name;
+  }
+}
+
+std::optional<Options> parse(std::vector<std::string_view> arguments) {
+  try {
+    return parseOptions(arguments);
+  } catch (const KrviewError&) {
+    return std::nullopt;
+  }
+}
+
+TEST(CommandLine, ReadsTheFileAndTheOptions) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string file;
+    bool all;
+    std::optional<std::string> pngDir;
+  };
+  const std::vector<Case> cases = {
+      {{"msgall.ans"}, "msgall.ans", false, std::nullopt},
+      {{"--all", "msgall.ans"}, "msgall.ans", true, std::nullopt},
+      {{"msgall.ans", "--png", "out"}, "msgall.ans", false, "out"},
+      {{"--png=out", "x.ans", "--all"}, "x.ans", true, "out"},
+      {{"--png", "--all", "x.ans"}, "x.ans", false, "--all"},  // the folder is the next argument
+      {{"--", "--all"}, "--all", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<Options> options = parse(c.arguments);
+    ASSERT_TRUE(options) << c.file;
+    EXPECT_EQ(options->file, c.file);
+    EXPECT_EQ(options->all, c.all) << c.file;
+    EXPECT_EQ(options->pngDir, c.pngDir) << c.file;
+  }
+}
+
+TEST(CommandLine, RefusesWhatItCannotRead) {
+  const std::vector<std::vector<std::string_view>> cases = {
+      {},
+      {"--all"},
+      {"a.ans", "b.ans"},
+      {"a.ans", "--png"},
+      {"a.ans", "--png="},
+      {"a.ans", "--colour"},
+      {"-"},
+      {""},
+  };
+  for (const auto& arguments : cases) {
+    EXPECT_FALSE(parse(arguments)) << arguments.size() << " arguments";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The built program.
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "krview-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+void writeFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct RunResult {
+  int status = -1;  // exit status, or 128 + signal
+  std::string out, err;
+};
+
+// Runs the program directly (no shell) with standard input from /dev/null,
+// standard output to stdoutPath (a file of its own when empty).
+RunResult runKrview(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& stdoutPath = "") {
+  std::string outPath = stdoutPath.empty() ? dir / "stdout" : stdoutPath;
+  std::string errPath = dir / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH)};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int spawned = posix_spawn(&pid, KRVIEW_PATH, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  RunResult run;
+  if (spawned != 0) return run;
+  // A program that hangs is killed after a generous bound (a guard, not a
+  // speed check), so the test fails instead of waiting for ever.
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (::waitpid(pid, &status, WNOHANG) != pid) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
+    ::usleep(5000);
+  }
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (stdoutPath.empty()) run.out = readFile(outPath);
+  run.err = readFile(errPath);
+  return run;
+}
+
+TEST(KrviewProgram, AllPrintsThePagesAsPlainTextInOrder) {
+  TempDir dir;
+  writeFile(dir / "msgall.ans", threePageScreen());
+  // Standard output is a file, so there is no waiting with or without --all.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--all", dir / "msgall.ans"}, std::vector<std::string>{dir / "msgall.ans"}}) {
+    RunResult run = runKrview(dir, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "a pipe gets no escapes";
+
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u * 25 + 2);
+    EXPECT_EQ(lines[25], pageRule(2).substr(0, 80));
+    EXPECT_EQ(lines[51], pageRule(3).substr(0, 80));
+    const std::vector<std::vector<int>> expected = {range(1, 19), range(20, 38), range(39, 45)};
+    for (int p = 0; p < 3; ++p) {
+      std::string page;
+      for (int r = 0; r < 25; ++r) page += lines[p * 26 + r] + "\n";
+      EXPECT_EQ(namesIn(page), expected[p]) << "page " << p + 1;
+      EXPECT_EQ(lines[p * 26], lines[0]) << "the title stays on page " << p + 1;
+      EXPECT_NE(lines[p * 26].find("░▒▓"), std::string::npos);
+    }
+    EXPECT_EQ(lines[52 + 9].substr(0, 11), "KAV-REN 3.0");
+    EXPECT_EQ(lines[52 + 10], std::string(68, ' ') + "END OF LIST");
+  }
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  // The colour at the top-left pixel of a cell (1-based), where the
+  // background shows in this font.
+  std::array<int, 3> cellBackground(int row, int column) const {
+    std::size_t at = (static_cast<std::size_t>((row - 1) * 16) * width + (column - 1) * 8) * 3;
+    return {rgb[at], rgb[at + 1], rgb[at + 2]};
+  }
+};
+
+std::optional<Picture> decodePng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  Picture picture;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return picture;
+}
+
+TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
+  TempDir dir;
+  writeFile(dir / "msgall.ans", threePageScreen());
+  std::string out = dir / "pictures/of/pages";  // missing folders are made
+  RunResult run = runKrview(dir, {dir / "msgall.ans", "--png", out});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(out)) files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"page-1.png", "page-2.png", "page-3.png"}));
+
+  std::vector<Picture> pictures;
+  for (int n = 1; n <= 3; ++n) {
+    std::optional<Picture> picture = decodePng(out + "/page-" + std::to_string(n) + ".png");
+    ASSERT_TRUE(picture) << "page " << n;
+    EXPECT_EQ(picture->width, 640);
+    EXPECT_EQ(picture->height, 400);
+    std::set<std::array<unsigned char, 3>> colours;
+    for (std::size_t i = 0; i + 2 < picture->rgb.size(); i += 3) {
+      colours.insert({picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]});
+    }
+    EXPECT_GE(colours.size(), 5u) << "page " << n << " shows the list's colours";
+    // Row 1 column 10 is the title bar (white on blue), row 2 column 1 is
+    // black on red, row 25 is empty: so the rows stand where they belong.
+    auto title = picture->cellBackground(1, 10);
+    EXPECT_TRUE(title[2] > 100 && title[0] < 60 && title[1] < 60) << "page " << n;
+    auto area = picture->cellBackground(2, 1);
+    EXPECT_TRUE(area[0] > 100 && area[1] < 60 && area[2] < 60) << "page " << n;
+    EXPECT_EQ(picture->cellBackground(25, 1), (std::array<int, 3>{0, 0, 0})) << "page " << n;
+    pictures.push_back(std::move(*picture));
+  }
+  EXPECT_NE(pictures[0].rgb, pictures[1].rgb);
+  EXPECT_NE(pictures[1].rgb, pictures[2].rgb);
+  EXPECT_NE(run.out.find("page-3.png"), std::string::npos);
+}
+
+TEST(KrviewProgram, RefusesWhatIsNoListScreen) {
+  TempDir dir;
+  writeFile(dir / "empty.ans", "");
+  writeFile(dir / "junk.ans", "\0\0\0\x7f" "ELF\x01\x02"s + std::string(4096, '\0'));
+  writeFile(dir / "text.ans", "just some words\r\n");
+  ::mkdir((dir / "folder.ans").c_str(), 0755);
+  ASSERT_EQ(::mkfifo((dir / "pipe.ans").c_str(), 0644), 0);  // would block an open that waits
+  {
+    std::string header = E + "0m";
+    writeFile(dir / "huge.ans", header);
+    ASSERT_EQ(::truncate((dir / "huge.ans").c_str(), 17 << 20), 0);  // sparse, so cheap
+  }
+  struct Case {
+    std::string file;
+    std::string cause;  // part of the message
+  };
+  const std::vector<Case> cases = {
+      {"missing.ans", "No such file"},   {"empty.ans", "empty"},
+      {"junk.ans", "not a list screen"}, {"text.ans", "not a list screen"},
+      {"folder.ans", "directory"},       {"pipe.ans", "not a regular file"},
+      {"huge.ans", "too large"},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{dir / c.file}, std::vector<std::string>{dir / c.file, "--png", dir / "pngs"}}) {
+      RunResult run = runKrview(dir, arguments);
+      EXPECT_EQ(run.status, 1) << c.file;
+      EXPECT_EQ(run.out, "") << c.file;
+      EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.file << ": " << run.err;
+      EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.file << ": " << run.err;
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir / "pngs")) << "nothing is made for junk";
+}
+
+TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
+  TempDir dir;
+  writeFile(dir / "msgall.ans", threePageScreen());
+  writeFile(dir / "a-file", "x");
+  struct Case {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string stdoutPath;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {"a full disk", {dir / "msgall.ans"}, "/dev/full", "cannot write to standard output"},
+      {"png folder is a file", {dir / "msgall.ans", "--png", dir / "a-file"}, "", "a-file"},
+      {"no file", {}, "", "usage: krview"},
+      {"unknown option", {"--colour", dir / "msgall.ans"}, "", "unknown option: --colour"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = runKrview(dir, c.arguments, c.stdoutPath);
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.name << ": " << run.err;
+  }
+}
+
+// krview on a pseudo-terminal, as a caller's sysop runs it.
+class PtyRun {
+ public:
+  explicit PtyRun(const std::string& file) {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
+    std::string slaveName = ::ptsname(master_);
+    slave_ = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave_ < 0) throw std::runtime_error("cannot open the pty");
+    struct winsize size {};
+    size.ws_row = 30;
+    size.ws_col = 100;
+    ::ioctl(master_, TIOCSWINSZ, &size);
+    ::tcgetattr(slave_, &before_);
+
+    std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH), const_cast<char*>(file.c_str()), nullptr};
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      // Only async-signal-safe calls between fork and exec.
+      ::setsid();
+      int tty = ::open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
+      if (tty < 0) ::_exit(126);
+      ::dup2(tty, 0);
+      ::dup2(tty, 1);
+      ::dup2(tty, 2);
+      ::execve(KRVIEW_PATH, argv.data(), environ);
+      ::_exit(127);
+    }
+  }
+  ~PtyRun() {
+    if (pid_ > 0 && !reaped_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    ::close(slave_);
+    ::close(master_);
+  }
+
+  // Reads the screen output until text appears; false if it does not within
+  // a generous bound (a guard against a hang, not a speed check).
+  bool waitFor(std::string_view text) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (seen_.find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (readSome(100) < 0) return false;
+    }
+    return true;
+  }
+
+  void type(std::string_view keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), ssize_t(keys.size())); }
+  void signal(int number) { ::kill(pid_, number); }
+
+  // Exit status or 128 + signal; keeps reading the output meanwhile, so the
+  // program never blocks on a full pty.
+  int wait() {
+    int status = 0;
+    while (::waitpid(pid_, &status, WNOHANG) != pid_) readSome(100);
+    reaped_ = true;
+    while (readSome(0) > 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  // Waits up to timeoutMs for output and keeps what comes: the number of
+  // bytes read, 0 when none came in time, -1 when the output has ended.
+  ssize_t readSome(int timeoutMs) {
+    struct pollfd p {master_, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) <= 0) return 0;
+    char buffer[4096];
+    ssize_t got = ::read(master_, buffer, sizeof buffer);
+    if (got <= 0) return -1;
+    seen_.append(buffer, static_cast<std::size_t>(got));
+    return got;
+  }
+
+  struct termios settings() const {
+    struct termios now {};
+    ::tcgetattr(slave_, &now);
+    return now;
+  }
+  const struct termios& before() const { return before_; }
+  const std::string& seen() const { return seen_; }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  struct termios before_ {};
+  std::string seen_;
+};
+
+bool keysAreRaw(const struct termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
+bool sameLocalModes(const struct termios& a, const struct termios& b) {
+  return a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+TEST(KrviewOnATerminal, WaitsForAKeyBetweenPagesInColour) {
+  TempDir dir;
+  writeFile(dir / "msgall.ans", threePageScreen());
+  PtyRun run(dir / "msgall.ans");
+  ASSERT_TRUE(run.waitFor("page 1: any key")) << run.seen();
+  EXPECT_TRUE(keysAreRaw(run.settings()));
+  EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << "page 2 waits for a key";
+  EXPECT_NE(run.seen().find("\x1b[0;92;40mName 001"), std::string::npos) << "bold green is bright green";
+  EXPECT_NE(run.seen().find("░▒▓"), std::string::npos) << "code page 437 arrives as UTF-8";
+
+  run.type(" ");
+  ASSERT_TRUE(run.waitFor("page 2: any key")) << run.seen();
+  EXPECT_NE(run.seen().find("Name 020"), std::string::npos);
+  run.type("x");
+  ASSERT_TRUE(run.waitFor("END OF LIST"));
+  EXPECT_EQ(run.wait(), 0) << "the last page ends the run without a wait";
+  EXPECT_EQ(run.seen().find("page 3: any key"), std::string::npos);
+  EXPECT_TRUE(sameLocalModes(run.settings(), run.before()));
+}
+
+TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
+  struct Case {
+    std::string name;
+    std::string keys;  // typed at the first pause, when no signal is sent
+    int signal;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"q", "q", 0, 0},
+      {"Ctrl-C typed", "\x03", 0, 0},
+      {"SIGINT", "", SIGINT, 128 + SIGINT},
+      {"SIGTERM", "", SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
+  };
+  TempDir dir;
+  writeFile(dir / "msgall.ans", threePageScreen());
+  for (const Case& c : cases) {
+    PtyRun run(dir / "msgall.ans");
+    ASSERT_TRUE(run.waitFor("page 1: any key")) << c.name;
+    ASSERT_TRUE(keysAreRaw(run.settings())) << c.name;
+    if (c.signal != 0) {
+      run.signal(c.signal);
+    } else {
+      run.type(c.keys);
+    }
+    EXPECT_EQ(run.wait(), c.status) << c.name;
+    EXPECT_TRUE(sameLocalModes(run.settings(), run.before())) << c.name;
+    EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace krview

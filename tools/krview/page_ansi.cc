@@ -1,0 +1,30 @@
+#include "page_ansi.h"
+
+namespace krview {
+
+std::string ansiSgr(const Attributes& attributes) {
+  std::string sgr = "\x1b[0";
+  if (attributes.bold) sgr += ";1";
+  if (attributes.blink) sgr += ";5";
+  sgr += ";" + std::to_string(30 + attributes.foreground) + ";" +
+         std::to_string(40 + attributes.background) + "m";
+  return sgr;
+}
+
+std::string pageToAnsi(const Page& page) {
+  std::string out;
+  out.reserve(kRows * kColumns * 2);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Cell& cell = page.at(row, column);
+      if (column == 0 || !(cell.attributes == page.at(row, column - 1).attributes)) {
+        out += ansiSgr(cell.attributes);
+      }
+      out += static_cast<char>(isControlByte(cell.byte) ? ' ' : cell.byte);
+    }
+  }
+  out += "\x1b[0m";
+  return out;
+}
+
+}  // namespace krview

@@ -1,0 +1,30 @@
+#include "page_terminal.h"
+
+namespace krview {
+
+std::string terminalSgr(const Attributes& attributes) {
+  int foreground = (attributes.bold ? 90 : 30) + attributes.foreground;
+  std::string sgr = "\x1b[0;" + std::to_string(foreground) + ";" +
+                    std::to_string(40 + attributes.background);
+  if (attributes.blink) sgr += ";5";
+  sgr += 'm';
+  return sgr;
+}
+
+std::string pageToTerminal(const Page& page, const Cp437Glyphs& glyphs) {
+  std::string out;
+  out.reserve(kRows * kColumns * 4);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Cell& cell = page.at(row, column);
+      if (column == 0 || !(cell.attributes == page.at(row, column - 1).attributes)) {
+        out += terminalSgr(cell.attributes);
+      }
+      out += glyphs[cell.byte];
+    }
+    out += "\x1b[0m\n";
+  }
+  return out;
+}
+
+}  // namespace krview

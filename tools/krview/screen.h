@@ -1,0 +1,52 @@
+// The caller's screen: a page of cells, a cursor and the attributes that the
+// next printed character takes. The operations are the ones an ANSI terminal
+// performs; AnsiDecoder maps bytes onto them.
+#pragma once
+
+#include <cstdint>
+
+#include "cell.h"
+#include "page.h"
+
+namespace krview {
+
+class Screen {
+ public:
+  // Puts the byte at the cursor and moves right. Writing in column 80 leaves
+  // the cursor there with a wrap pending: the next printed byte goes to
+  // column 1 of the next row (scrolling at the bottom), while CR, LF or a
+  // cursor move cancel the wrap. So a full 80-column row followed by CRLF
+  // does not leave an empty row.
+  void print(std::uint8_t byte);
+  void carriageReturn();
+  // Next row, same column; scrolls the screen up one row at the bottom.
+  void lineFeed();
+  // 1-based row and column; values below 1 count as 1, values past the
+  // screen edge stop at the last row or column.
+  void moveTo(int row, int column);
+  void moveUp(int rows);
+  void eraseToEndOfLine();
+  void eraseToStartOfLine();
+  void eraseLine();
+  // Blanks every cell and homes the cursor.
+  void clear();
+
+  Attributes& attributes() { return attributes_; }
+  const Page& page() const { return page_; }
+  int cursorRow() const { return row_ + 1; }
+  int cursorColumn() const { return column_ + 1; }
+
+ private:
+  void nextRow();
+  void scrollUp();
+  // Erased cells keep the current background, as ANSI terminals do.
+  Cell blank() const;
+
+  Page page_;
+  int row_ = 0;
+  int column_ = 0;
+  bool wrapPending_ = false;
+  Attributes attributes_;
+};
+
+}  // namespace krview
