@@ -87,9 +87,12 @@ std::string GroupDigits(std::string_view decimal) {
 }
 
 std::string FormatCountField(int64_t value) {
+  constexpr size_t kWidth = 25;
   std::string grouped = GroupDigits(std::to_string(value));
-  if (grouped.size() >= 25) return grouped.substr(grouped.size() - 25);
-  return std::string(25 - grouped.size(), ' ') + grouped;
+  // Only the most negative value groups to 26 characters; it gives up its
+  // first comma rather than its sign.
+  if (grouped.size() > kWidth) grouped.erase(grouped.find(','), 1);
+  return std::string(kWidth - grouped.size(), ' ') + grouped;
 }
 
 }  // namespace kav

@@ -1,3 +1,4 @@
 # The foundation: the item read, the numbers as text, the settings, the drop
 # file, the host records and caches, and the host layer; the programs' ends.
 kav_test(foundation_item_reader_test foundation_item_reader_test.cc)
+kav_test(foundation_number_text_test foundation_number_text_test.cc)
