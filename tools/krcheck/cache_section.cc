@@ -1,0 +1,112 @@
+// The two caches against the board: big enough for every conference and
+// area, no record left unwritten, and not older than the board file they
+// were made from. A cache that falls short makes the lists show empty names
+// and zero counts.
+#include <string>
+#include <vector>
+
+#include "common/area_caches.h"
+#include "host/path_lookup.h"
+#include "tools/krcheck/cache_needs.h"
+#include "tools/krcheck/sections.h"
+
+namespace kav::krcheck {
+
+namespace {
+
+struct CacheSpec {
+  const char* name;
+  const char* made_from;  // the board file it is made from
+  uint64_t count;         // conferences or areas
+  const char* what;  // "conferences" or "areas"
+  const char* one;   // "conference" or "area"
+  uint64_t needs;
+  uint64_t slot;          // distance between records
+  uint64_t record;        // bytes of a record
+};
+
+// A record that is all zero bytes was never written: every record the
+// update run writes holds blank-padded names.
+bool IsUnwritten(const std::string& bytes) { return bytes.find_first_not_of('\0') == std::string::npos; }
+
+// The records of 1..`inside` that hold only zero bytes.
+std::vector<uint64_t> UnwrittenRecords(const std::string& path, const CacheSpec& spec, uint64_t inside) {
+  std::vector<uint64_t> numbers;
+  for (uint64_t n = 1; n <= inside && n <= spec.count; ++n) {
+    const auto bytes = ReadBytes(path, (n - 1) * spec.slot, spec.record);
+    if (bytes && IsUnwritten(*bytes)) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+bool AllCdRom(const std::vector<uint64_t>& numbers, const HostData& host) {
+  for (uint64_t n : numbers)
+    if (n > host.area_records.size() || !host.area_records[n - 1].is_cd_rom) return false;
+  return !numbers.empty();
+}
+
+std::string NumberList(const std::vector<uint64_t>& numbers) {
+  std::string text;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    if (i == 8 && numbers.size() > 9) return text + " and " + std::to_string(numbers.size() - 8) + " more";
+    text += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
+  }
+  return text;
+}
+
+void CheckCache(Report& report, const CacheSpec& spec, const FileFacts& source, const HostData& host, bool areas) {
+  const std::string path = CachePath(spec.name);
+  const FileFacts cache = Examine(path);
+  std::string line = Padded(spec.name, 13);
+  if (!cache.is_regular) {
+    report.Line(line + "missing; " + std::to_string(spec.count) + " " + spec.what + " need " +
+                std::to_string(spec.needs) + " bytes");
+    if (spec.count > 0)
+      report.Problem(std::string(spec.name) + " is missing: the lists would show empty names and no counts; "
+                     "run kavren UPDATE");
+    return;
+  }
+  line += std::to_string(cache.size) + " bytes; " + std::to_string(spec.count) + " " + spec.what + " need " +
+          std::to_string(spec.needs);
+  if (cache.size > spec.needs) line += " (the rest is left from more " + std::string(spec.what) + ", never read)";
+  const bool stale = source.is_regular && cache.mtime_ns < source.mtime_ns;
+  line += stale ? std::string("; older than ") + spec.made_from : std::string("; not older than ") + spec.made_from;
+  report.Line(line);
+
+  const uint64_t inside = RecordsInside(cache.size, spec.slot, spec.record);
+  std::vector<uint64_t> missing;
+  for (uint64_t n = inside + 1; n <= spec.count; ++n) missing.push_back(n);
+  const std::vector<uint64_t> unwritten = UnwrittenRecords(path, spec, inside);
+  std::vector<uint64_t> all = unwritten;
+  all.insert(all.end(), missing.begin(), missing.end());
+  if (!all.empty()) {
+    const bool cd_only = areas && AllCdRom(all, host);
+    const bool one = all.size() == 1;
+    report.Problem(std::string(spec.name) + " holds no record for " + (one ? spec.one : spec.what) + " " +
+                   NumberList(all) + ": the lists would show an empty name and no counts there; run kavren " +
+                   (!cd_only ? "UPDATE"
+                    : one    ? "CDUPDATE (a CD-ROM area, which UPDATE passes over)"
+                             : "CDUPDATE (CD-ROM areas, which UPDATE passes over)"));
+  }
+  if (stale)
+    report.Problem(std::string(spec.name) + " is older than " + spec.made_from + ": run kavren UPDATE");
+}
+
+}  // namespace
+
+void CacheSection(Report& report, const HostData& host) {
+  namespace c = layout::conference_cache;
+  namespace a = layout::area_cache;
+  report.Heading("Caches, in the working directory:");
+  CheckCache(report,
+             {kConferenceCacheName, "MCONF.DAT", host.conferences, "conferences", "conference",
+              ConferenceCacheNeeds(host.conferences),
+              c::kRecordLength, c::kRecordLength},
+             host.conference_file, host, false);
+  CheckCache(report,
+             {kAreaCacheName, "FAREA.DAT", host.areas, "areas", "area", AreaCacheNeeds(host.areas), a::kSlotLength,
+              a::kRecordLength},
+             host.area_file, host, true);
+}
+
+}  // namespace kav::krcheck

@@ -1,0 +1,37 @@
+#include "tools/krcheck/check_run.h"
+
+#include "common/settings.h"
+#include "host/failure.h"
+#include "host/path_lookup.h"
+#include "tools/krcheck/config_read.h"
+#include "tools/krcheck/probe.h"
+#include "tools/krcheck/report.h"
+#include "tools/krcheck/sections.h"
+
+namespace kav::krcheck {
+
+CheckResult RunCheck() {
+  const std::string cwd = WorkingDirectory();
+  const std::string config_path = ResolvePath(kConfigFileName, DriveMap{});
+  const FileFacts config_file = Examine(config_path);
+  if (!config_file.exists) throw Failure("no KAVREN.CFG in", cwd, "run krcheck in the board's working directory");
+  if (!config_file.is_regular) throw Failure("cannot read", cwd + "/" + config_path, "it is no regular file");
+
+  const ConfigRead config = ReadConfig(config_path);
+  Report report;
+  report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
+  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config.bytes.size()) + " bytes");
+  ConfigSection(report, config);
+  if (config.items.size() == kItems.size()) {
+    const Settings& settings = config.settings;
+    MapSection(report, config);
+    DirectorySection(report, settings);
+    const HostData host = HostFileSection(report, settings);
+    CacheSection(report, host);
+    AreaListSection(report, settings, host);
+    ScreenSection(report, settings);
+  }
+  return {report.Text(), report.ExitStatus()};
+}
+
+}  // namespace kav::krcheck

@@ -1,0 +1,23 @@
+// One krcheck run in the working directory, the board's directory of
+// KAVREN.CFG and the caches: the report and the exit status.
+#pragma once
+
+#include <string>
+
+namespace kav::krcheck {
+
+// Exit statuses: nothing wrong, something wrong, cannot run at all.
+inline constexpr int kClean = 0;
+inline constexpr int kProblems = 1;
+inline constexpr int kCannotRun = 2;
+
+struct CheckResult {
+  std::string text;  // the whole report, plain text
+  int status = kClean;
+};
+
+// Runs every check. Throws Failure when there is no KAVREN.CFG in the
+// working directory or it cannot be read (the caller exits with kCannotRun).
+CheckResult RunCheck();
+
+}  // namespace kav::krcheck

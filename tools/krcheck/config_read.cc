@@ -1,0 +1,143 @@
+#include "tools/krcheck/config_read.h"
+
+#include "common/item_reader.h"
+#include "host/failure.h"
+#include "host/text_input.h"
+
+namespace kav::krcheck {
+
+namespace {
+
+std::string WholeFile(const std::string& path) {
+  TextInput input(path, false);
+  std::string bytes;
+  for (const unsigned char* b = input.Begin(); b != input.End(); b = input.Begin()) {
+    bytes.append(reinterpret_cast<const char*>(b), static_cast<size_t>(input.End() - b));
+    input.Advance(static_cast<size_t>(input.End() - b));
+  }
+  return bytes;
+}
+
+// How far an input has been consumed. TextInput keeps no offset, but a file
+// that arrives in its first block stays in that block, so the distance of
+// the unread bytes from the block's start is the offset. Larger files (no
+// KAVREN.CFG is one) leave the positions unknown.
+class Offsets {
+ public:
+  Offsets(TextInput& input, size_t size) : input_(input), size_(size) {
+    base_ = input.Begin();
+    known_ = size <= TextInput::kBlockSize && static_cast<size_t>(input.End() - base_) == size;
+  }
+  bool known() const { return known_; }
+  size_t Now() {
+    if (!known_) return 0;
+    const unsigned char* at = input_.Begin();
+    if (at == input_.End()) return size_;
+    if (at < base_ || at > base_ + size_) known_ = false;
+    return known_ ? static_cast<size_t>(at - base_) : 0;
+  }
+
+ private:
+  TextInput& input_;
+  size_t size_;
+  const unsigned char* base_ = nullptr;
+  bool known_ = false;
+};
+
+size_t SkipBlanks(const std::string& bytes, size_t from, size_t to) {
+  while (from < to && (bytes[from] == ' ' || bytes[from] == '\0')) ++from;
+  return from;
+}
+
+std::string NumberSource(const std::string& bytes, size_t begin, size_t end) {
+  size_t stop = bytes.find_first_of(",\r\n", begin);
+  if (stop == std::string::npos || stop > end) stop = end;
+  std::string text = bytes.substr(begin, stop - begin);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  return text;
+}
+
+void Place(ItemRead& item, const ConfigRead& config, size_t before, size_t after) {
+  item.begin = SkipBlanks(config.bytes, before, after);
+  item.end = after;
+  item.first_line = LineAt(config.bytes, item.begin);
+  item.last_line = LineAt(config.bytes, after > item.begin ? after - 1 : item.begin);
+}
+
+void FillSettings(ConfigRead& c) {
+  Settings& s = c.settings;
+  s.drop_file_dir = c.items[0].text;
+  s.bbs_data_dir = c.items[1].text;
+  s.screen_dir = c.items[2].text;
+  s.min_baud = c.items[3].number;
+  s.local_logon = c.items[4].text;
+  s.mail_run_level = c.items[5].number;
+  s.file_list_title = c.items[6].text;
+  s.message_list_title = c.items[7].text;
+  s.cd_dir_listing = c.items[8].text;
+  s.show_locked_areas = c.items[9].text;
+  s.full_access_level = c.items[10].number;
+}
+
+}  // namespace
+
+int LineAt(const std::string& bytes, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset && i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+bool LooksLikeNumber(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == '\t') ++i;
+  if (i == text.size()) return true;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  auto digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
+}
+
+ConfigRead ReadConfig(const std::string& path) {
+  ConfigRead config;
+  config.bytes = WholeFile(path);
+  TextInput input(path, false);
+  Offsets offsets(input, config.bytes.size());
+  ItemReader reader(input);
+  for (size_t k = 0; k < kItems.size(); ++k) {
+    const size_t before = offsets.Now();
+    ItemRead item;
+    try {
+      if (kItems[k].kind == ItemKind::kNumber) {
+        item.number = reader.ReadNumber();
+      } else {
+        item.text = reader.ReadText();
+      }
+    } catch (const Failure& failure) {
+      config.stopped = failure.detail();
+      break;
+    }
+    if (k == 9) item.text = UpperCase(item.text);
+    const size_t after = offsets.Now();
+    if (offsets.known()) {
+      Place(item, config, before, after);
+      if (kItems[k].kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin, after);
+    }
+    config.items.push_back(std::move(item));
+  }
+  config.positions_known = offsets.known();
+  if (config.items.size() < kItems.size()) return config;
+  FillSettings(config);
+  for (;;) {
+    const size_t before = offsets.Now();
+    TailLine tail;
+    if (!reader.ReadRawLine(tail.text)) break;
+    if (offsets.known()) tail.line = LineAt(config.bytes, before);
+    tail.is_map_line = config.settings.map.AddLine(tail.text);
+    config.tail.push_back(std::move(tail));
+  }
+  config.positions_known = offsets.known();
+  return config;
+}
+
+}  // namespace kav::krcheck

@@ -1,0 +1,131 @@
+// The items of KAVREN.CFG and the problems a reader of the file cannot see:
+// an item that begins on the line of the one before it, an item that runs
+// over lines, line ends of LF alone, a number item holding no number, a
+// title too long for the list header.
+#include <string>
+
+#include "common/number_text.h"
+#include "tools/krcheck/sections.h"
+
+namespace kav::krcheck {
+
+namespace {
+
+// The list header holds 74 columns between its shades; a longer title
+// needs a negative count of blanks, and the programs stop with their
+// failure exit.
+constexpr size_t kLongestTitle = 74;
+
+std::string ItemName(size_t k) { return "item " + std::to_string(k + 1) + " " + kItems[k].name; }
+
+std::string ValueText(size_t k, const ItemRead& item) {
+  if (kItems[k].kind == ItemKind::kText) return Quoted(item.text);
+  std::string text = TrimmedNumber(item.number);
+  if (!item.source.empty() && item.source != text) text += "  (from " + Quoted(item.source) + ")";
+  return text;
+}
+
+std::string LineText(const ItemRead& item) {
+  if (item.first_line == 0) return "";
+  if (item.first_line == item.last_line) return "  line " + std::to_string(item.first_line);
+  return "  lines " + std::to_string(item.first_line) + "-" + std::to_string(item.last_line);
+}
+
+// What ended item `k` early, where the next item begins on its line, and
+// what to do about it.
+std::string WhatEnded(const ConfigRead& c, size_t k) {
+  const ItemRead& item = c.items[k];
+  const char last = item.end > 0 ? c.bytes[item.end - 1] : '\0';
+  if (last == ',')
+    return "which a comma ended: every later item is read one place off. A text that holds a comma must "
+           "stand in double quotes.";
+  if (kItems[k].kind == ItemKind::kNumber)
+    return "which a blank after its number ended: every later item is read one place off. A number item "
+           "ends at a blank; put nothing after the number on its line.";
+  return "after whose closing double quote more text follows: every later item is read one place off.";
+}
+
+void CheckShift(Report& report, const ConfigRead& c) {
+  for (size_t k = 1; k < c.items.size(); ++k) {
+    if (c.items[k].first_line != c.items[k - 1].last_line) continue;
+    report.Problem(ItemName(k) + " begins on line " + std::to_string(c.items[k].first_line) + ", right after " +
+                   ItemName(k - 1) + ", " + WhatEnded(c, k - 1));
+    return;  // the items after it follow from this one
+  }
+}
+
+void CheckSpans(Report& report, const ConfigRead& c) {
+  for (size_t k = 0; k < c.items.size(); ++k) {
+    const ItemRead& item = c.items[k];
+    if (item.first_line == item.last_line) continue;
+    const bool quoted = item.begin < c.bytes.size() && c.bytes[item.begin] == '"';
+    report.Problem(ItemName(k) + " runs over lines " + std::to_string(item.first_line) + " to " +
+                   std::to_string(item.last_line) +
+                   (quoted ? ": the text in double quotes runs on to there (a closing quote missing?)"
+                           : ": the lines do not end in CR LF"));
+  }
+}
+
+void CheckLineEnds(Report& report, const ConfigRead& c) {
+  const size_t end = c.items.size() == kItems.size() && c.positions_known ? c.items.back().end : c.bytes.size();
+  for (size_t i = 0; i < end && i < c.bytes.size(); ++i) {
+    if (c.bytes[i] != '\n' || (i > 0 && c.bytes[i - 1] == '\r')) continue;
+    report.Problem("line " + std::to_string(LineAt(c.bytes, i)) +
+                   " ends with LF alone: the item read needs DOS line ends (CR LF), or items run together");
+    return;
+  }
+}
+
+void CheckNumbers(Report& report, const ConfigRead& c) {
+  for (size_t k = 0; k < c.items.size(); ++k) {
+    if (kItems[k].kind != ItemKind::kNumber || LooksLikeNumber(c.items[k].source)) continue;
+    report.Problem(ItemName(k) + " reads as 0: " + Quoted(c.items[k].source) + " is no number");
+  }
+}
+
+void CheckTitles(Report& report, const ConfigRead& c) {
+  for (size_t k : {size_t{6}, size_t{7}}) {
+    if (k >= c.items.size() || c.items[k].text.size() <= kLongestTitle) continue;
+    report.Problem(ItemName(k) + " has " + std::to_string(c.items[k].text.size()) +
+                   " characters; the list header holds at most " + std::to_string(kLongestTitle) +
+                   ", so kavren and krlv stop with their failure exit");
+  }
+}
+
+}  // namespace
+
+std::string Padded(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+void ConfigSection(Report& report, const ConfigRead& c) {
+  report.Heading("The eleven items, as kavren and krlv read them:");
+  for (size_t k = 0; k < kItems.size(); ++k) {
+    std::string number = std::to_string(k + 1);
+    std::string head = Padded(std::string(3 - number.size(), ' ') + number + " " + kItems[k].name, 21);
+    if (k >= c.items.size()) {
+      report.Line(head + "(not read)");
+      continue;
+    }
+    std::string extra;
+    if (k == 6 || k == 7) {
+      const size_t length = c.items[k].text.size();
+      extra = "  (" + std::to_string(length) + (length == 1 ? " character)" : " characters)");
+    }
+    report.Line(head + ValueText(k, c.items[k]) + extra + LineText(c.items[k]));
+  }
+  if (c.items.size() < kItems.size()) {
+    report.Problem("KAVREN.CFG ends before " + ItemName(c.items.size()) + " (" + c.stopped +
+                   "): kavren and krlv stop with their failure exit");
+  }
+  CheckLineEnds(report, c);
+  if (c.positions_known) {
+    CheckShift(report, c);
+    CheckSpans(report, c);
+    CheckNumbers(report, c);
+  }
+  CheckTitles(report, c);
+}
+
+}  // namespace kav::krcheck

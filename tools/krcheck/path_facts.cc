@@ -1,0 +1,77 @@
+#include "tools/krcheck/path_facts.h"
+
+#include <cctype>
+
+#include "host/path_lookup.h"
+#include "tools/krcheck/report.h"
+
+namespace kav::krcheck {
+
+namespace {
+
+bool HasDrive(std::string_view text) {
+  return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
+}
+
+// ResolvePath changes a component only for one that equals it without case,
+// so the text after the drive and the end of the host path have one length:
+// where they differ, the lookup took a name of another case.
+bool CaseDiffers(std::string_view text, const std::string& host) {
+  std::string tail(HasDrive(text) ? text.substr(2) : text);
+  for (char& c : tail)
+    if (c == '\\') c = '/';
+  return tail.size() <= host.size() && host.compare(host.size() - tail.size(), tail.size(), tail) != 0;
+}
+
+// The first directory on the way to `host` that does not exist.
+std::string FirstMissingDir(const std::string& host) {
+  for (size_t slash = host.find('/', 1); slash != std::string::npos; slash = host.find('/', slash + 1)) {
+    const std::string dir = host.substr(0, slash);
+    if (dir.empty() || dir.back() == '/') continue;
+    const FileFacts facts = Examine(dir);
+    if (!facts.exists) return dir;
+    if (!facts.is_directory) return dir;
+  }
+  return "";
+}
+
+PathFacts Describe(std::string_view written, std::string host, const DriveMap& map) {
+  PathFacts facts;
+  facts.written = std::string(written);
+  facts.host = std::move(host);
+  if (HasDrive(written) && !map.Drive(written[0])) facts.unmapped_drive = static_cast<char>(std::toupper(written[0]));
+  facts.case_differs = CaseDiffers(written, facts.host);
+  facts.facts = Examine(facts.host);
+  if (!facts.facts.exists) facts.missing_dir = FirstMissingDir(facts.host);
+  return facts;
+}
+
+}  // namespace
+
+PathFacts DescribePath(std::string_view dos_text, const DriveMap& map) {
+  return Describe(dos_text, ResolvePath(dos_text, map), map);
+}
+
+PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map) {
+  const std::string joined = std::string(dir_text) + "\\";
+  std::string host = ResolvePath(joined, map);
+  const bool differs = CaseDiffers(joined, host);
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  PathFacts facts = Describe(dir_text, host, map);
+  facts.case_differs = differs;
+  return facts;
+}
+
+std::string Finding(const PathFacts& f) {
+  if (f.facts.exists) return f.case_differs ? "found (names on disk in another case)" : "found";
+  if (f.unmapped_drive) return std::string("missing (drive ") + f.unmapped_drive + ": is not mapped)";
+  if (!f.missing_dir.empty() && f.missing_dir != f.host) {
+    const FileFacts dir = Examine(f.missing_dir);
+    return "missing (" + Visible(f.missing_dir) + (dir.exists ? " is no directory)" : " does not exist)");
+  }
+  return "missing";
+}
+
+std::string Where(const PathFacts& f) { return "-> " + Visible(f.host) + "  " + Finding(f); }
+
+}  // namespace kav::krcheck

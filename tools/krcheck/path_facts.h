@@ -1,0 +1,40 @@
+// A path text of the board (a DOS path, a configured directory joined with a
+// file name) as it resolves on this host: the host path the programs would
+// use, whether the case-insensitive lookup found names of another case,
+// and, for a path that does not exist, why: an unmapped drive or the first
+// directory on the way that is missing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/drive_map.h"
+#include "tools/krcheck/probe.h"
+
+namespace kav::krcheck {
+
+struct PathFacts {
+  std::string written;  // the board's text
+  std::string host;     // ResolvePath's result
+  char unmapped_drive = 0;  // the drive letter when the text names an unmapped drive
+  bool case_differs = false;  // a name on disk differs in case from the text
+  std::string missing_dir;    // the first missing directory on the way, if any
+  FileFacts facts;
+};
+
+PathFacts DescribePath(std::string_view dos_text, const DriveMap& map);
+
+// The host path of a configured directory as the programs reach it: the
+// directory text joined with one backslash (so an empty directory is the
+// root, as on DOS), trailing slashes then dropped.
+PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map);
+
+// "-> /host/path" and what was found there, in one line's words:
+// "found", "found (names on disk in another case)", "missing", "missing (no
+// directory /x/y)", "missing (drive C: is not mapped)".
+std::string Where(const PathFacts& facts);
+
+// Just the finding, without the path.
+std::string Finding(const PathFacts& facts);
+
+}  // namespace kav::krcheck

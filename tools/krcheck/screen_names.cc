@@ -1,0 +1,47 @@
+#include "tools/krcheck/screen_names.h"
+
+#include "host/path_lookup.h"
+
+namespace kav::krcheck {
+
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A level as krlv writes it into a name: 10, -5, 10.5.
+bool IsLevelText(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos) return IsDigits(text);
+  return IsDigits(text.substr(0, point)) && IsDigits(text.substr(point + 1));
+}
+
+}  // namespace
+
+bool KrlvDeletes(std::string_view name) {
+  return StartsWithIgnoringCase(name, "msg") || StartsWithIgnoringCase(name, "dirs");
+}
+
+bool IsOwnScreenName(std::string_view name) {
+  constexpr std::string_view kExtension = ".ans";
+  if (name.size() < kExtension.size() || !EqualIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension))
+    return false;
+  name.remove_suffix(kExtension.size());
+  for (std::string_view prefix : {"msg", "dirs"}) {
+    if (!StartsWithIgnoringCase(name, prefix)) continue;
+    const std::string_view rest = name.substr(prefix.size());
+    return EqualIgnoringCase(rest, "all") || IsLevelText(rest);
+  }
+  return false;
+}
+
+}  // namespace kav::krcheck
