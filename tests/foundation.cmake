@@ -2,3 +2,5 @@
 # file, the host records and caches, and the host layer; the programs' ends.
 kav_test(foundation_item_reader_test foundation_item_reader_test.cc)
 kav_test(foundation_number_text_test foundation_number_text_test.cc)
+kav_test(foundation_settings_test foundation_settings_test.cc)
+kav_test(foundation_drop_file_test foundation_drop_file_test.cc)

@@ -3,6 +3,7 @@
 // times, and a guard that runs a block in another working directory.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
