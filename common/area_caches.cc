@@ -54,11 +54,13 @@ AreaCacheRecord DecodeAreaCache(const unsigned char* in) {
 
 int64_t TrueCount(int32_t field, const std::string& text) {
   if (field != std::numeric_limits<int32_t>::max()) return field;
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   int64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') continue;
-    if (value > (std::numeric_limits<int64_t>::max() - 9) / 10) break;
-    value = value * 10 + (c - '0');
+    const int digit = c - '0';
+    if (value > (kMax - digit) / 10) return kMax;  // more than 64 bits hold
+    value = value * 10 + digit;
   }
   return value < field ? field : value;
 }

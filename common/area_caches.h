@@ -37,7 +37,8 @@ void EncodeAreaCache(const AreaCacheRecord& record, unsigned char* out);
 AreaCacheRecord DecodeAreaCache(const unsigned char* in);
 
 // A list's total takes an area's true count: the 32-bit field, or, where it
-// is saturated at 2,147,483,647, the digits of its text.
+// is saturated at 2,147,483,647, the digits of its text (at most the
+// largest 64-bit count).
 int64_t TrueCount(int32_t field, const std::string& text);
 
 // Read-only access to a cache by record number (from 1). A missing cache is
