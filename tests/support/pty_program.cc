@@ -1,0 +1,170 @@
+#include "support/pty_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace kav::test {
+
+namespace {
+
+long long NowMs() {
+  struct timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+// In the child: into `cwd`, then the program itself with a clean
+// environment. Never returns.
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                       bool terminal) {
+  if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp{const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C")};
+  if (terminal) envp.push_back(const_cast<char*>("TERM=xterm"));
+  envp.push_back(nullptr);
+  ::execve(program.c_str(), argv.data(), envp.data());
+  ::_exit(127);
+}
+
+void CloseFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd, const std::string& typed_ahead)
+    : kind_(kind) {
+  ::signal(SIGPIPE, SIG_IGN);  // typing to a program that has ended
+  if (kind == Kind::kTerminal) {
+    if (!typed_ahead.empty()) throw std::invalid_argument("no typed-ahead keys on a terminal");
+    int master, slave;
+    struct winsize size{25, 80, 0, 0};
+    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::tcgetattr(slave, &initial_);
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      ::close(master);
+      if (::login_tty(slave) != 0) ::_exit(125);
+      Exec(program, args, cwd, true);
+    }
+    ::close(slave);
+    master_ = input_ = output_ = master;
+    return;
+  }
+  int in[2], out[2], err[2];
+  if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
+    throw std::runtime_error("pipe failed");
+  if (::write(in[1], typed_ahead.data(), typed_ahead.size()) != static_cast<ssize_t>(typed_ahead.size()))
+    throw std::runtime_error("typed-ahead keys do not fit the pipe");
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    ::dup2(err[1], 2);
+    Exec(program, args, cwd, false);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  ::close(err[1]);
+  input_ = in[1];
+  output_ = out[0];
+  error_ = err[0];
+}
+
+LiveProgram::~LiveProgram() {
+  if (pid_ > 0 && status_ < 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  if (kind_ == Kind::kTerminal) {
+    CloseFd(master_);
+    return;
+  }
+  CloseFd(input_);
+  CloseFd(output_);
+  CloseFd(error_);
+}
+
+bool LiveProgram::ReadSome(int wait_ms) {
+  struct pollfd fds[2] = {{output_, POLLIN, 0}, {error_, POLLIN, 0}};
+  if (output_ < 0 && error_ < 0) return false;
+  int r = ::poll(fds, 2, wait_ms);
+  if (r < 0 && errno != EINTR) return false;
+  for (int i = 0; i < 2; ++i) {
+    if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    char block[65536];
+    ssize_t n = ::read(fds[i].fd, block, sizeof block);
+    if (n > 0) {
+      (i == 0 ? out_ : err_).append(block, static_cast<size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      // End of output; on a terminal EIO once the program's side is
+      // closed. The master stays open, so its settings can still be read.
+      if (i == 1) CloseFd(error_);
+      else if (kind_ == Kind::kTerminal) input_ = output_ = -1;
+      else CloseFd(output_);
+    }
+  }
+  return output_ >= 0 || error_ >= 0;
+}
+
+bool LiveProgram::WaitForOutput(const std::string& text, int limit_ms) {
+  const long long deadline = NowMs() + limit_ms;
+  while (out_.find(text) == std::string::npos) {
+    long long left = deadline - NowMs();
+    if (left <= 0 || !ReadSome(static_cast<int>(left))) return out_.find(text) != std::string::npos;
+  }
+  return true;
+}
+
+void LiveProgram::Type(const std::string& keys) {
+  if (input_ < 0) throw std::logic_error("the program's input is closed");
+  if (::write(input_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+    throw std::runtime_error("cannot type to the program");
+}
+
+void LiveProgram::CloseInput() {
+  if (kind_ == Kind::kPipes) CloseFd(input_);
+}
+
+int LiveProgram::Wait(int limit_ms) {
+  const long long deadline = NowMs() + limit_ms;
+  while (NowMs() < deadline && ReadSome(static_cast<int>(deadline - NowMs()))) {
+  }
+  int status = 0;
+  pid_t ended;
+  while ((ended = ::waitpid(pid_, &status, WNOHANG)) == 0 && NowMs() < deadline) {
+    struct timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+  }
+  if (ended == 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status, 0);
+  }
+  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return status_;
+}
+
+struct termios LiveProgram::TerminalSettings() const {
+  struct termios settings{};
+  if (master_ < 0 || ::tcgetattr(master_, &settings) != 0) throw std::runtime_error("no terminal to read settings from");
+  return settings;
+}
+
+}  // namespace kav::test
