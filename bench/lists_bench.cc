@@ -1,0 +1,200 @@
+// lists_bench: how fast the list runs are and what they cost the system, on
+// synthetic boards of many conferences and areas.
+//
+//   lists_bench [--sizes N,N,...] [--runs N] [--lines N]
+//
+// For each size N it builds a board of N conferences and N areas with the
+// board builder, fills both caches with `kavren UPDATE`, then runs a caller
+// run (`kavren`, a remote caller, stdin from /dev/null, stdout to
+// /dev/null) and a level run (`krlv 20`) several times each. It reports the
+// median wall time, the peak resident set size (from wait4), the screen
+// bytes written, and, when strace is installed, the write(2) calls to the
+// list files and in all, per KiB of screen. Programs are started directly,
+// never through a shell.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStrace = "/usr/bin/strace";
+
+struct Outcome {
+  int status = -1;
+  double seconds = 0;
+  long peak_rss_kib = 0;
+};
+
+// Runs `argv` in `cwd` with stdin from /dev/null and stdout and stderr to
+// /dev/null (stderr to the bench's own when `show_errors`).
+Outcome Run(const std::vector<std::string>& argv, const std::string& cwd, bool show_errors = false) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    ::dup2(null_fd, 0);
+    ::dup2(null_fd, 1);
+    if (!show_errors) ::dup2(null_fd, 2);
+    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"), nullptr};
+    ::execve(args[0], args.data(), envp);
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (::wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
+  Outcome outcome;
+  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.peak_rss_kib = usage.ru_maxrss;
+  return outcome;
+}
+
+void MustRun(const std::vector<std::string>& argv, const std::string& cwd) {
+  const Outcome outcome = Run(argv, cwd, true);
+  if (outcome.status != 0) throw std::runtime_error(argv[0] + " ended with status " + std::to_string(outcome.status));
+}
+
+struct WriteCount {
+  long screens = 0;  // write(2) calls on files in the screen directory
+  long all = 0;
+};
+
+// Counts the write(2) calls of one run under strace; -y names each
+// descriptor's file, so the writes to the list files can be told apart.
+WriteCount CountWrites(const std::vector<std::string>& argv, const std::string& cwd, const std::string& screens) {
+  const std::string log = cwd + "/strace.log";
+  std::vector<std::string> traced = {kStrace, "-f", "-qq", "-y", "-s", "0", "-e", "trace=write", "-o", log};
+  traced.insert(traced.end(), argv.begin(), argv.end());
+  MustRun(traced, cwd);
+  WriteCount count;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const size_t at = line.find("write(");
+    if (at == std::string::npos) continue;
+    ++count.all;
+    const size_t open = line.find('<', at);
+    if (open != std::string::npos && line.compare(open + 1, screens.size(), screens) == 0) ++count.screens;
+  }
+  fs::remove(log);
+  return count;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+uintmax_t ScreenBytes(const std::string& screens) {
+  uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(screens))
+    if (entry.is_regular_file()) total += entry.file_size();
+  return total;
+}
+
+struct Options {
+  std::vector<int> sizes = {1000, 10000};
+  int runs = 7;
+  int lines = 40;
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--runs") {
+      options.runs = std::max(1, std::atoi(value.c_str()));
+    } else if (option == "--lines") {
+      options.lines = std::max(0, std::atoi(value.c_str()));
+    } else if (option == "--sizes") {
+      options.sizes.clear();
+      for (size_t at = 0; at < value.size();) {
+        const size_t comma = value.find(',', at);
+        options.sizes.push_back(std::atoi(value.substr(at, comma - at).c_str()));
+        at = comma == std::string::npos ? value.size() : comma + 1;
+      }
+    } else {
+      throw std::runtime_error("unknown option " + option);
+    }
+  }
+  if (argc % 2 == 0) throw std::runtime_error("usage: lists_bench [--sizes N,N,...] [--runs N] [--lines N]");
+  return options;
+}
+
+struct Program {
+  const char* label;
+  std::vector<std::string> argv;
+};
+
+void Measure(const Program& program, int size, const std::string& board, const Options& options) {
+  const std::string screens = board + "/C/TRIBBS/SCREENS";
+  std::vector<double> times;
+  long peak = 0;
+  for (int i = 0; i < options.runs; ++i) {
+    const Outcome outcome = Run(program.argv, board);
+    if (outcome.status != 0) throw std::runtime_error(std::string(program.label) + " failed");
+    times.push_back(outcome.seconds);
+    peak = std::max(peak, outcome.peak_rss_kib);
+  }
+  const double screen_kib = static_cast<double>(ScreenBytes(screens)) / 1024;
+  std::printf("%8d  %-10s %10.1f %8ld %12.0f", size, program.label, Median(times) * 1000, peak, screen_kib);
+  if (::access(kStrace, X_OK) == 0) {
+    const WriteCount writes = CountWrites(program.argv, board, screens);
+    std::printf(" %10ld %10ld %10.3f %10.3f\n", writes.screens, writes.all, writes.screens / screen_kib,
+                writes.all / screen_kib);
+  } else {
+    std::printf("   (strace not installed: no write counts)\n");
+  }
+  std::fflush(stdout);
+}
+
+void BenchSize(int size, const Options& options) {
+  const std::string board = (fs::temp_directory_path() / ("lists-bench-" + std::to_string(size))).string();
+  fs::remove_all(board);
+  const auto built = std::chrono::steady_clock::now();
+  MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size), "--areas", std::to_string(size),
+           "--lines", std::to_string(options.lines), board},
+          ".");
+  const Outcome update = Run({KAVREN_BIN, "UPDATE"}, board);
+  if (update.status != 0) throw std::runtime_error("kavren UPDATE failed");
+  std::printf("%8d  board built in %.1f s, caches filled by kavren UPDATE in %.1f s\n", size,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count() - update.seconds,
+               update.seconds);
+  Measure({"kavren", {KAVREN_BIN}}, size, board, options);
+  Measure({"krlv 20", {KRLV_BIN, "20"}}, size, board, options);
+  fs::remove_all(board);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseOptions(argc, argv);
+    std::printf("%8s  %-10s %10s %8s %12s %10s %10s %10s %10s\n", "records", "program", "median ms", "peak KiB",
+                "screen KiB", "wr screens", "wr all", "scr wr/KiB", "all wr/KiB");
+    for (int size : options.sizes) BenchSize(size, options);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lists_bench: %s\n", e.what());
+    return 1;
+  }
+}
