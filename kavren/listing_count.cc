@@ -6,11 +6,17 @@
 
 namespace kav {
 
+namespace {
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
 std::optional<int64_t> ListingEntrySize(const FieldHead& field) {
   if (field.Column(26) != '-' || field.Column(14) == '<') return std::nullopt;
-  const unsigned char ninth = field.Column(9);
-  const bool wide_size = ninth >= '0' && ninth <= '9';
-  return ColumnNumber(field, wide_size ? 9 : 13, 22);
+  // A file's size always ends in column 22; without a digit there the line
+  // is a header whose text happens to have a dash in column 26 (such as
+  // " Directory of D:\CDROM\ABC-1995").
+  if (!IsDigit(field.Column(22))) return std::nullopt;
+  return ColumnNumber(field, IsDigit(field.Column(9)) ? 9 : 13, 22);
 }
 
 AreaCounts ListingCount(std::string_view directory_text, const DriveMap& map,

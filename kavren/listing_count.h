@@ -17,11 +17,12 @@ namespace kav {
 
 inline constexpr const char* kListingFileName = "dir.txt";
 
-// The size of the file a listing line lists: "-" in column 26 and no "<" in
-// column 14. The size is the number in columns 13-22; a size too wide for
-// them (10 GB or more) is written from column 9 on, so when column 9 holds
-// a digit the size is read from columns 9-22. Anything else lists no file;
-// a file of 0 bytes is a file.
+// The size of the file a listing line lists: "-" in column 26 (the date),
+// no "<" in column 14 (a directory's <DIR>) and a digit in column 22 (the
+// size's last digit). The size is the number in columns 13-22; a size too
+// wide for them (10 GB or more) is written from column 9 on, so when column
+// 9 holds a digit the size is read from columns 9-22. Anything else lists
+// no file; a file of 0 bytes is a file.
 std::optional<int64_t> ListingEntrySize(const FieldHead& field);
 
 // Lists `directory_text` (the 80-character path text; blanks around it are

@@ -1,0 +1,141 @@
+// Fuzz target for the two counting rules: on any bytes, the fast field
+// scanner must give exactly the fields of the plain item read, whatever the
+// block size it is fed in, and so the same file list and listing counts.
+//
+// The first input byte picks the block size (1 to 64 bytes, so fields and
+// CR LF pairs fall across block ends); the rest is the file.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/text_input.h"
+#include "kavren/field_scanner.h"
+#include "kavren/file_list_count.h"
+#include "kavren/listing_count.h"
+#include "kavren/reference_fields.h"
+
+namespace {
+
+// The input served in small blocks, each in a buffer of its own that is
+// freed at the next refill, so a stale pointer into an old block is caught.
+class ChunkedInput {
+ public:
+  ChunkedInput(const uint8_t* data, size_t size, size_t block)
+      : next_(data), left_(size), block_size_(block) {}
+
+  int Peek() {
+    if (cur_ == end_ && !Refill()) return -1;
+    return *cur_;
+  }
+  int Get() {
+    if (cur_ == end_ && !Refill()) return -1;
+    return *cur_++;
+  }
+  const unsigned char* Begin() {
+    if (cur_ == end_) Refill();
+    return cur_;
+  }
+  const unsigned char* End() const { return end_; }
+  void Advance(size_t n) { cur_ += n; }
+
+ private:
+  bool Refill() {
+    const size_t n = left_ < block_size_ ? left_ : block_size_;
+    block_.reset(new unsigned char[n == 0 ? 1 : n]);
+    std::copy(next_, next_ + n, block_.get());
+    next_ += n;
+    left_ -= n;
+    cur_ = block_.get();
+    end_ = cur_ + n;
+    return n > 0;
+  }
+
+  const uint8_t* next_;
+  size_t left_;
+  size_t block_size_;
+  std::unique_ptr<unsigned char[]> block_;
+  const unsigned char* cur_ = nullptr;
+  const unsigned char* end_ = nullptr;
+};
+
+template <typename Input>
+std::vector<std::string> ScannedHeads(Input& input) {
+  kav::FieldScanner<Input> scanner(input);
+  std::vector<std::string> heads;
+  kav::FieldHead field;
+  while (scanner.Next(field)) heads.emplace_back(field.text());
+  return heads;
+}
+
+// The input is written to an unnamed file (created, then unlinked at once,
+// so nothing is left behind) that TextInput opens through /proc.
+int ScratchFd() {
+  static const int fd = [] {
+    char name[] = "/tmp/count_rules_fuzz-XXXXXX";
+    const int made = ::mkstemp(name);
+    if (made < 0) ::abort();
+    ::unlink(name);
+    return made;
+  }();
+  return fd;
+}
+
+std::string ScratchFile() { return "/proc/self/fd/" + std::to_string(ScratchFd()); }
+
+void WriteScratch(const uint8_t* data, size_t size) {
+  if (::ftruncate(ScratchFd(), 0) != 0) ::abort();
+  if (size > 0 && ::pwrite(ScratchFd(), data, size, 0) != static_cast<ssize_t>(size)) ::abort();
+}
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "count_rules_fuzz: %s differ\n", what);
+    ::abort();
+  }
+}
+
+template <typename Rule>
+kav::AreaCounts ReferenceCount(const std::vector<std::string>& fields, Rule rule) {
+  kav::AreaCounts counts;
+  for (const std::string& field : fields)
+    if (const auto size = rule(kav::HeadOf(field))) counts.Add(*size);
+  return counts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const size_t block = 1 + data[0] % 64;
+  ++data;
+  --size;
+  WriteScratch(data, size);
+
+  std::vector<std::string> reference_heads;
+  std::vector<std::string> fields;
+  {
+    kav::TextInput input(ScratchFile(), false);
+    fields = kav::ReferenceFields(input);
+  }
+  for (const std::string& field : fields) reference_heads.emplace_back(kav::HeadOf(field).text());
+
+  {
+    kav::TextInput input(ScratchFile(), false);
+    Check(ScannedHeads(input) == reference_heads, "fields read from a file");
+  }
+  ChunkedInput chunks(data, size, block);
+  Check(ScannedHeads(chunks) == reference_heads, "fields read in small blocks");
+
+  ChunkedInput list(data, size, block);
+  Check(kav::CountEntries(list, kav::FileListEntrySize) == ReferenceCount(fields, kav::FileListEntrySize),
+        "file list counts");
+  ChunkedInput listing(data, size, block);
+  Check(kav::CountEntries(listing, kav::ListingEntrySize) == ReferenceCount(fields, kav::ListingEntrySize),
+        "listing counts");
+  return 0;
+}

@@ -1,0 +1,64 @@
+// RunUpdate called directly, with a console in terminal mode: the exact
+// colours, cursor places and texts of the update screen.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/settings.h"
+#include "host/console.h"
+#include "host/failure.h"
+#include "kavren/update_run.h"
+#include "update_fixture.h"
+
+namespace kav {
+namespace {
+
+#define ESC "\x1b"
+
+class StringSink final : public ByteSink {
+ public:
+  void Write(std::string_view bytes) override { text += bytes; }
+  std::string text;
+};
+
+Settings BoardSettings(const test::UpdateBoard& board) {
+  Settings settings;
+  settings.bbs_data_dir = "C:\\TRIBBS";
+  settings.cd_dir_listing = "YES";
+  settings.map.AddLine("C:=" + (board / "C"));
+  return settings;
+}
+
+TEST(RunUpdateTest, ATerminalShowsTheHeaderAndEachProgressLineInPlace) {
+  test::UpdateBoard board;
+  board.WriteConferences({{"General", ""}, {"Second", ""}});
+  board.WriteAreas({{"Utilities", "C:\\UTIL.LST", ""}});
+  StringSink sink;
+  Console console(sink, ConsoleMode::kTerminal);
+  {
+    test::InDirectory in(board.dir());
+    RunUpdate(false, BoardSettings(board), console);
+  }
+  EXPECT_EQ(sink.text,
+            ESC "[2J" ESC "[H"
+            ESC "[93m" "KAV-REN " ESC "[97m" "3.0\n"
+            ESC "[96m" "Updating File & Message Area Data...\n"
+            ESC "[10;2H" ESC "[34m" "KAVREN Updating MESSAGE Conference # " ESC "[36m" " 1  \n"
+            ESC "[10;2H" ESC "[34m" "KAVREN Updating MESSAGE Conference # " ESC "[36m" " 2  \n"
+            ESC "[11;11H" ESC "[34m" "KAVREN updating FILE Area # " ESC "[36m" " 1  \n");
+}
+
+TEST(RunUpdateTest, AFailureIsThrownAndRemovesTheNewCopies) {
+  test::UpdateBoard board;
+  board.WriteAreas({{"Utilities", "C:\\NOWHERE\\UTIL.LST", ""}});
+  StringSink sink;
+  Console console(sink, ConsoleMode::kPlain);
+  test::InDirectory in(board.dir());
+  EXPECT_THROW(RunUpdate(false, BoardSettings(board), console), Failure);
+  EXPECT_FALSE(test::Exists("filearea.krd.new"));
+  EXPECT_FALSE(test::Exists("messconf.krd.new"));
+  EXPECT_FALSE(test::Exists("filearea.krd"));  // never there, and not made
+}
+
+}  // namespace
+}  // namespace kav
