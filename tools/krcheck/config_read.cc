@@ -49,9 +49,11 @@ size_t SkipBlanks(const std::string& bytes, size_t from, size_t to) {
   return from;
 }
 
-std::string NumberSource(const std::string& bytes, size_t begin, size_t end) {
+// The text from a number item's start to its comma or line end: more than
+// the number when a blank ended it, so the rest shows too.
+std::string NumberSource(const std::string& bytes, size_t begin) {
   size_t stop = bytes.find_first_of(",\r\n", begin);
-  if (stop == std::string::npos || stop > end) stop = end;
+  if (stop == std::string::npos) stop = bytes.size();
   std::string text = bytes.substr(begin, stop - begin);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
   return text;
@@ -121,7 +123,7 @@ ConfigRead ReadConfig(const std::string& path) {
     const size_t after = offsets.Now();
     if (offsets.known()) {
       Place(item, config, before, after);
-      if (kItems[k].kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin, after);
+      if (kItems[k].kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin);
     }
     config.items.push_back(std::move(item));
   }

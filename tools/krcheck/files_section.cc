@@ -86,7 +86,8 @@ void ShowUserBlocks(Report& report, const FileFacts& users, const HostData& host
   const uint64_t block = layout::users::kWordLength *
                          (layout::users::kWordsPerConference * host.conferences + host.areas);
   if (!users.is_regular || block == 0) return;
-  std::string line = Padded(std::to_string(users.size / block) + " user blocks", 18) + "(USERS.SUP, " +
+  const uint64_t blocks = users.size / block;
+  std::string line = Padded(std::to_string(blocks) + (blocks == 1 ? " user block" : " user blocks"), 18) + "(USERS.SUP, " +
                      SizeText(block) + " each";
   if (users.size % block != 0) line += ", and " + SizeText(users.size % block) + " more";
   report.Line(line + ")");

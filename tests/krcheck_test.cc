@@ -1,0 +1,666 @@
+// krcheck: its rules by tables, its read of KAVREN.CFG against the
+// programs' own LoadSettings, and the built program on small boards that
+// each hold one fault. Every run of the program compares the whole board
+// tree (names, sizes, bytes, mtimes) before and after: krcheck only reads.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/area_caches.h"
+#include "common/host_records.h"
+#include "common/number_text.h"
+#include "common/record_layout.h"
+#include "common/settings.h"
+#include "host/console.h"
+#include "host/failure.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "tools/krcheck/cache_needs.h"
+#include "tools/krcheck/config_read.h"
+#include "tools/krcheck/report.h"
+#include "tools/krcheck/screen_names.h"
+#include "tools/krcheck/sections.h"
+#include "tools/mkboard/board.h"
+#include "tools/mkboard/board_description.h"
+#include "tools/mkboard/file_list_line.h"
+
+namespace kav::krcheck {
+namespace {
+
+namespace fs = std::filesystem;
+using kav::test::ReadFile;
+using kav::test::RunProgram;
+using kav::test::TempDir;
+using kav::test::WriteFile;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// ---------------------------------------------------------------------------
+// The rules.
+
+TEST(KrcheckScreenNames, TellsTheSystemsListsFromWhatKrlvWouldDelete) {
+  struct Case {
+    const char* name;
+    bool deleted;
+    bool own;
+  };
+  const Case cases[] = {
+      {"msgall.ans", true, true},    {"DIRSALL.ANS", true, true}, {"msg20.ans", true, true},
+      {"Dirs20.Ans", true, true},    {"msg0.ans", true, true},    {"dirs-5.ans", true, true},
+      {"msg10.5.ans", true, true},   {"msgnotes.txt", true, false}, {"msg", true, false},
+      {"msg.ans", true, false},      {"dirs.ans", true, false},   {"msg20.txt", true, false},
+      {"msg20.ans.bak", true, false}, {"msgall.an", true, false}, {"msg1x.ans", true, false},
+      {"msg-.ans", true, false},     {"msg10..ans", true, false}, {"DirsOld.ans", true, false},
+      {"mesg.ans", false, false},    {"dir20.ans", false, false}, {"readme.txt", false, false},
+      {"xmsgall.ans", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KrlvDeletes(c.name), c.deleted) << c.name;
+    EXPECT_EQ(IsOwnScreenName(c.name), c.own) << c.name;
+  }
+}
+
+TEST(KrcheckCacheNeeds, SizesFollowTheRecordLayouts) {
+  EXPECT_EQ(ConferenceCacheNeeds(0), 0u);
+  EXPECT_EQ(ConferenceCacheNeeds(3), 165u);
+  EXPECT_EQ(AreaCacheNeeds(0), 0u);
+  EXPECT_EQ(AreaCacheNeeds(1), 98u);
+  EXPECT_EQ(AreaCacheNeeds(3), 298u);
+  // Records wholly inside a cache: a slot's last two bytes are not needed.
+  EXPECT_EQ(RecordsInside(97, 100, 98), 0u);
+  EXPECT_EQ(RecordsInside(98, 100, 98), 1u);
+  EXPECT_EQ(RecordsInside(197, 100, 98), 1u);
+  EXPECT_EQ(RecordsInside(198, 100, 98), 2u);
+  EXPECT_EQ(RecordsInside(164, 55, 55), 2u);
+  EXPECT_EQ(RecordsInside(165, 55, 55), 3u);
+}
+
+// The count from a size must be the one the programs take, which they get
+// by opening the file (and creating it): compare on real files here.
+TEST(KrcheckCacheNeeds, RecordCountOfSizeIsCountRecords) {
+  TempDir dir;
+  for (uint64_t size : {0, 1, 3, 4, 1279, 1280, 1283, 1284, 2 * 1280, 2 * 1280 + 4, 3 * 1280 + 3}) {
+    const std::string path = dir / ("f" + std::to_string(size));
+    WriteFile(path, std::string(size, 'x'));
+    EXPECT_EQ(RecordCountOfSize(size, 1280), CountRecords(path, 1280)) << size;
+    EXPECT_EQ(RecordCountOfSize(size, 256), CountRecords(path, 256)) << size;
+  }
+}
+
+TEST(KrcheckReport, QuotedShowsEveryByteVisibly) {
+  EXPECT_EQ(Quoted("Lakeside BBS "), "\"Lakeside BBS \"");
+  EXPECT_EQ(Quoted(""), "\"\"");
+  EXPECT_EQ(Quoted(std::string("a\x1b[1m\tb\x7f\xb0", 9)), "\"a<1B>[1m<09>b<7F><B0>\"");
+  EXPECT_EQ(Quoted(std::string("x\0y", 3)), "\"x<00>y\"");
+  EXPECT_EQ(Visible("C:\\TRIBBS"), "C:\\TRIBBS");
+}
+
+TEST(KrcheckReport, StatusAndSummaryFollowTheProblems) {
+  Report clean;
+  clean.Line("all fine");
+  EXPECT_EQ(clean.ExitStatus(), 0);
+  EXPECT_THAT(clean.Text(), HasSubstr("Nothing wrong found."));
+  Report bad;
+  bad.Problem("first");
+  bad.Line("between");
+  bad.Problem("second");
+  EXPECT_EQ(bad.ExitStatus(), 1);
+  EXPECT_THAT(bad.Text(), HasSubstr("  ! first\n  between\n  ! second\n"));
+  EXPECT_THAT(bad.Text(), HasSubstr("2 problems:\n  1. first\n  2. second\n"));
+}
+
+TEST(KrcheckConfigRead, LineAtCountsEveryKindOfLineEnd) {
+  const std::string bytes = "a\r\nb\nc\rd";
+  EXPECT_EQ(LineAt(bytes, 0), 1);
+  EXPECT_EQ(LineAt(bytes, 2), 1);  // the LF of a CR LF stays on its line
+  EXPECT_EQ(LineAt(bytes, 3), 2);
+  EXPECT_EQ(LineAt(bytes, 5), 3);
+  EXPECT_EQ(LineAt(bytes, 7), 4);
+}
+
+TEST(KrcheckConfigRead, LooksLikeNumberAsTheItemReadTakesIt) {
+  for (const char* yes : {"", "0", "2400", "-5", "+7", ".5", "2400 ASK", "10abc", "\t42"})
+    EXPECT_TRUE(LooksLikeNumber(yes)) << yes;
+  for (const char* no : {"YES", "NO", "-", ".", "+.", "abc10", "Files"}) EXPECT_FALSE(LooksLikeNumber(no)) << no;
+}
+
+// ---------------------------------------------------------------------------
+// The read of KAVREN.CFG: the same values as the programs' LoadSettings, for
+// the files whose quirks matter, and where each item came from.
+
+class DiscardSink final : public ByteSink {
+ public:
+  void Write(std::string_view) override {}
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const std::vector<std::string> kPlainItems = {
+    "C:\\TRIBBS\\NODE1", "C:\\TRIBBS", "C:\\TRIBBS\\SCREENS", "2400", "ASK", "5",
+    "File Areas",        "Message Conferences", "YES", "yes", "50"};
+
+std::string PlainConfig() { return Lines(kPlainItems); }
+
+void ExpectSameAsLoadSettings(const std::string& path) {
+  DiscardSink sink;
+  Console console(sink, ConsoleMode::kPlain);
+  const ConfigRead read = ReadConfig(path);
+  Settings loaded;
+  try {
+    loaded = LoadSettings(console, path);
+  } catch (const Failure&) {
+    EXPECT_LT(read.items.size(), kItems.size()) << "LoadSettings failed, krcheck read all items";
+    EXPECT_FALSE(read.stopped.empty());
+    return;
+  }
+  ASSERT_EQ(read.items.size(), kItems.size()) << read.stopped;
+  const Settings& s = read.settings;
+  EXPECT_EQ(s.drop_file_dir, loaded.drop_file_dir);
+  EXPECT_EQ(s.bbs_data_dir, loaded.bbs_data_dir);
+  EXPECT_EQ(s.screen_dir, loaded.screen_dir);
+  EXPECT_EQ(s.min_baud, loaded.min_baud);
+  EXPECT_EQ(s.local_logon, loaded.local_logon);
+  EXPECT_EQ(s.mail_run_level, loaded.mail_run_level);
+  EXPECT_EQ(s.file_list_title, loaded.file_list_title);
+  EXPECT_EQ(s.message_list_title, loaded.message_list_title);
+  EXPECT_EQ(s.cd_dir_listing, loaded.cd_dir_listing);
+  EXPECT_EQ(s.show_locked_areas, loaded.show_locked_areas);
+  EXPECT_EQ(s.full_access_level, loaded.full_access_level);
+  EXPECT_EQ(s.map.drives, loaded.map.drives);
+  EXPECT_EQ(s.map.devices, loaded.map.devices);
+}
+
+struct ConfigCase {
+  const char* name;
+  std::string bytes;
+};
+
+TEST(KrcheckConfigRead, ReadsWhatLoadSettingsReads) {
+  std::vector<std::string> comma = kPlainItems;
+  comma[6] = "Files, Programs and Archives";
+  std::vector<std::string> quoted = kPlainItems;
+  quoted[6] = "  \" Files, Programs \"  ";
+  std::vector<std::string> word_after_number = kPlainItems;
+  word_after_number[3] = "2400 ASK";
+  std::vector<std::string> empty = kPlainItems;
+  empty[4] = "";
+  empty[5] = "";
+  std::vector<std::string> tabs = kPlainItems;
+  tabs[6] = "\tTabbed Title   ";
+  std::vector<std::string> after_quote = kPlainItems;
+  after_quote[7] = "\"Messages\" and more";
+  const std::string map = "c: = /srv/c\r\nCOM3:=/dev/ttyUSB0\r\n; a note\r\nE=/nowhere\r\n";
+  const ConfigCase cases[] = {
+      {"plain", PlainConfig()},
+      {"plain with map lines", PlainConfig() + map},
+      {"map lines ending in LF alone", PlainConfig() + "C:=/srv/c\nD:=/srv/d\n"},
+      {"comma in an unquoted title", Lines(comma) + map},
+      {"comma in a quoted title", Lines(quoted)},
+      {"word after a number", Lines(word_after_number)},
+      {"empty text and number items", Lines(empty)},
+      {"tabs and trailing blanks", Lines(tabs)},
+      {"text after a closing quote", Lines(after_quote)},
+      {"Ctrl-Z after the items", PlainConfig() + "\x1a" + "C:=/srv/c\r\n"},
+      {"NUL bytes inside items", std::string("C:\\TRI\0BBS\r\n", 12) + Lines({kPlainItems.begin() + 1, kPlainItems.end()})},
+      {"LF line ends", "a\nb\nc\n4\nNO\n5\nT\nM\nYES\nYES\n50\n"},
+      {"LF line ends with a comma", "a\nb,c\n4\nNO\n5\nT\nM\nYES\nYES\n50\n"},
+      {"ten items", Lines({kPlainItems.begin(), kPlainItems.end() - 1})},
+      {"unclosed quote", "\"C:\\TRIBBS\r\nX\r\n"},
+      {"empty file", ""},
+      {"blanks only", "   "},
+  };
+  TempDir dir;
+  for (const ConfigCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir / "KAVREN.CFG", c.bytes);
+    ExpectSameAsLoadSettings(dir / "KAVREN.CFG");
+  }
+}
+
+TEST(KrcheckConfigRead, ItemsKnowTheLinesTheyCameFrom) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> items;
+    std::vector<int> first_lines;
+  };
+  std::vector<std::string> comma = kPlainItems;
+  comma[6] = "Files, Programs";
+  std::vector<std::string> word = kPlainItems;
+  word[3] = "2400 ASK";
+  std::vector<std::string> spread = kPlainItems;
+  spread[7] = "\"Two\r\nLines\"";
+  const Case cases[] = {
+      {"one item a line", kPlainItems, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {"comma in a title", comma, {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10}},
+      {"word after a number", word, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}},
+      {"quoted item over two lines", spread, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir / "KAVREN.CFG", Lines(c.items));
+    const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
+    ASSERT_TRUE(read.positions_known);
+    ASSERT_EQ(read.items.size(), c.first_lines.size());
+    for (size_t k = 0; k < read.items.size(); ++k) EXPECT_EQ(read.items[k].first_line, c.first_lines[k]) << k + 1;
+  }
+}
+
+TEST(KrcheckConfigRead, ShiftedItemsAreShownWithTheirSource) {
+  std::vector<std::string> comma = kPlainItems;
+  comma[6] = "Files, Programs";
+  TempDir dir;
+  WriteFile(dir / "KAVREN.CFG", Lines(comma));
+  const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
+  ASSERT_EQ(read.items.size(), 11u);
+  EXPECT_EQ(read.items[7].text, "Programs");
+  EXPECT_EQ(read.items[10].source, "yes");
+  ASSERT_EQ(read.tail.size(), 1u);  // the eleventh line is left over
+  EXPECT_EQ(read.tail[0].text, "50");
+  EXPECT_EQ(read.tail[0].line, 11);
+  EXPECT_FALSE(read.tail[0].is_map_line);
+}
+
+// The sample that the package installs: its eleven items read as meant, and
+// every line after them is a map line or a comment (which the map ignores).
+TEST(KrcheckSample, ReadsAsItsCommentsSay) {
+  const std::string path = std::string(SOURCE_DIR) + "/docs/KAVREN.CFG.sample";
+  ASSERT_TRUE(kav::test::Exists(path));
+  ExpectSameAsLoadSettings(path);
+  const ConfigRead read = ReadConfig(path);
+  ASSERT_EQ(read.items.size(), 11u) << read.stopped;
+  EXPECT_EQ(read.settings.drop_file_dir, "C:\\TRIBBS\\NODE1");
+  EXPECT_EQ(read.settings.bbs_data_dir, "C:\\TRIBBS");
+  EXPECT_EQ(read.settings.screen_dir, "C:\\TRIBBS\\SCREENS");
+  EXPECT_EQ(read.settings.min_baud, 2400);
+  EXPECT_EQ(read.settings.local_logon, "ASK");
+  EXPECT_EQ(read.settings.file_list_title, "File Areas, Programs and Archives");
+  EXPECT_EQ(read.settings.show_locked_areas, "YES");
+  EXPECT_EQ(read.settings.full_access_level, 50);
+  EXPECT_TRUE(read.settings.map.Drive('C').has_value());
+  EXPECT_EQ(read.settings.map.devices.count("COM1:"), 1u);
+  Report report;
+  ConfigSection(report, read);
+  EXPECT_THAT(report.problems(), ::testing::IsEmpty());
+  for (const TailLine& tail : read.tail) {
+    const size_t first = tail.text.find_first_not_of(' ');
+    const bool comment = first == std::string::npos || tail.text[first] == ';';
+    EXPECT_TRUE(comment || tail.is_map_line) << "line " << tail.line << ": " << tail.text;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The built program on boards.
+
+// Every entry under a directory: kind, size, bytes and mtime.
+struct Entry {
+  bool directory = false;
+  uint64_t size = 0;
+  std::string bytes;
+  int64_t mtime_ns = 0;
+  bool operator==(const Entry&) const = default;
+};
+
+std::map<std::string, Entry> Tree(const std::string& root) {
+  std::map<std::string, Entry> tree;
+  auto add = [&](const fs::path& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return;
+    Entry e;
+    e.directory = S_ISDIR(st.st_mode);
+    e.size = e.directory ? 0 : static_cast<uint64_t>(st.st_size);
+    e.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    if (S_ISREG(st.st_mode)) e.bytes = ReadFile(path.string());
+    tree[fs::relative(path, root).string()] = e;
+  };
+  add(root);
+  for (const auto& entry : fs::recursive_directory_iterator(root)) add(entry.path());
+  return tree;
+}
+
+// Runs `program` in `dir` and checks that nothing under `dir` changed.
+test::ProgramResult RunUnchanged(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& dir) {
+  const auto before = Tree(dir);
+  test::ProgramResult result = RunProgram(program, args, dir);
+  const auto after = Tree(dir);
+  EXPECT_EQ(before.size(), after.size()) << "entries were created or removed";
+  for (const auto& [name, entry] : before) {
+    auto it = after.find(name);
+    if (it == after.end()) {
+      ADD_FAILURE() << name << " disappeared";
+    } else if (!(it->second == entry)) {
+      ADD_FAILURE() << name << " changed";
+    }
+  }
+  return result;
+}
+
+test::ProgramResult Krcheck(const std::string& dir) { return RunUnchanged(KRCHECK_BIN, {}, dir); }
+
+// The caches as an update run would leave them: a record for each
+// conference and area, counts of 0.
+void WriteCaches(const mkboard::Board& board, const std::string& dir) {
+  std::string conferences;
+  for (const mkboard::Conference& c : board.conferences) {
+    unsigned char record[layout::conference_cache::kRecordLength];
+    EncodeConferenceCache({c.name, c.network}, record);
+    conferences.append(reinterpret_cast<const char*>(record), sizeof record);
+  }
+  std::string areas;
+  for (const mkboard::Area& a : board.areas) {
+    unsigned char record[layout::area_cache::kRecordLength];
+    EncodeAreaCache({0, 0, a.name, FormatCountField(0), FormatCountField(0)}, record);
+    if (!areas.empty()) areas.append(layout::area_cache::kSlotLength - layout::area_cache::kRecordLength, ' ');
+    areas.append(reinterpret_cast<const char*>(record), sizeof record);
+  }
+  WriteFile(dir + "/messconf.krd", conferences);
+  WriteFile(dir + "/filearea.krd", areas);
+}
+
+// Two conferences and two areas on drive C:, a caller on COM2, the
+// caches in place: nothing wrong with it.
+mkboard::Board SmallBoard() {
+  mkboard::Board board;
+  board.settings.drop_file_dir = "C:\\NODE1";
+  board.settings.bbs_data_dir = "C:\\TRIBBS";
+  board.settings.screen_dir = "C:\\TRIBBS\\SCREENS";
+  board.map_lines = {"C:=${BOARD}/C", "COM2:=${BOARD}/modem.out"};
+  board.empty_files = {"${BOARD}/modem.out"};
+  board.drop.lines[mkboard::DropFile::kComPort] = "2";
+  board.drop.lines[mkboard::DropFile::kConnectRate] = "28800";
+  board.conferences.resize(2);
+  board.conferences[0].name = "Main Board";
+  board.conferences[1].name = "Chat";
+  board.conferences[1].min_level = 10;
+  const std::string entry = mkboard::FormatListLine({"UTIL.ZIP", 12345, "01-02-95", "A utility"});
+  board.areas.resize(2);
+  board.areas[0].name = "Uploads";
+  board.areas[0].path = "C:\\FILES\\UP";
+  board.areas[0].list = "C:\\TRIBBS\\LISTS\\UP.LST";
+  board.areas[0].list_lines = {entry};
+  board.areas[1].name = "Utilities";
+  board.areas[1].path = "C:\\FILES\\UTIL";
+  board.areas[1].list = "C:\\FILES\\UTIL.LST";
+  board.areas[1].list_lines = {entry};
+  board.users.resize(1);
+  board.users[0].record_number = 1;
+  board.users[0].memberships = {{1, 1}};
+  board.users[0].grants = {{1, 1}};
+  return board;
+}
+
+void SetMtime(const std::string& path, const std::string& like, std::chrono::seconds later) {
+  fs::last_write_time(path, fs::last_write_time(like) + later);
+}
+
+void ReplaceInFile(const std::string& path, const std::string& from, const std::string& to) {
+  std::string text = ReadFile(path);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  WriteFile(path, text);
+}
+
+struct FaultCase {
+  const char* name;
+  std::function<void(mkboard::Board&)> edit_board;  // before the board is written
+  std::function<void(const std::string&)> edit_disk;  // after board and caches
+  int status;
+  std::vector<std::string> shown;  // each appears in the output
+};
+
+void NoEdit(mkboard::Board&) {}
+void NoDiskEdit(const std::string&) {}
+
+const std::vector<FaultCase>& FaultCases() {
+  static const std::vector<FaultCase> cases = {
+      {"Clean", NoEdit, NoDiskEdit, 0,
+       {"    7 FileListTitle    \"File Areas\"", "COM2:  -> ", "2 conferences", "1 user block ",
+        "caller \"Jane Caller\", level 20, 28800 bps on COM2: -> ", "Nothing wrong found."}},
+      {"CommaInUnquotedTitle", [](auto& b) { b.settings.file_list_title = "Files, Programs"; }, NoDiskEdit, 1,
+       {"    7 FileListTitle    \"Files\"", "    8 MessageListTitle \"Programs\"  (8 characters)  line 7",
+        "item 8 MessageListTitle begins on line 7, right after item 7 FileListTitle, which a comma ended",
+        "line 11 is ignored: \"50\"", "item 11 FullAccessLevel reads as 0: \"YES\" is no number"}},
+      {"CommaInQuotedTitle", [](auto& b) { b.settings.file_list_title = "\"Files, Programs\""; }, NoDiskEdit, 0,
+       {"    7 FileListTitle    \"Files, Programs\"  (15 characters)  line 7"}},
+      {"WordAfterMinBaud", [](auto& b) { b.settings.min_baud = "2400 NO"; }, NoDiskEdit, 1,
+       {"    4 MinBaud          2400  (from \"2400 NO\")  line 4", "    5 LocalLogon       \"NO\"  line 4",
+        "which a blank after its number ended"}},
+      {"TitleOf76", [](auto& b) { b.settings.file_list_title = std::string(76, 'T'); }, NoDiskEdit, 1,
+       {"item 7 FileListTitle has 76 characters; the list header holds at most 74"}},
+      {"TitleOf75", [](auto& b) { b.settings.message_list_title = std::string(75, 'M'); }, NoDiskEdit, 1,
+       {"item 8 MessageListTitle has 75 characters"}},
+      {"TitleOf74", [](auto& b) { b.settings.file_list_title = std::string(74, 'T'); }, NoDiskEdit, 0,
+       {"(74 characters)"}},
+      {"MissingListPath", [](auto& b) { b.areas[1].list_lines.clear(); }, NoDiskEdit, 1,
+       {"area 2 \"Utilities\": its file list \"C:\\FILES\\UTIL.LST\" -> ",
+        "/C/FILES/UTIL.LST does not exist, so kavren UPDATE creates it empty"}},
+      {"ListPathInMissingDirectory",
+       [](auto& b) {
+         b.areas[1].list = "C:\\NOWHERE\\UTIL.LST";
+         b.areas[1].list_lines.clear();
+       },
+       NoDiskEdit, 1, {"/C/NOWHERE does not exist), so kavren UPDATE stops with its failure exit"}},
+      {"EmptyListPath",
+       [](auto& b) {
+         b.areas[1].list = "";
+         b.areas[1].list_lines.clear();
+       },
+       NoDiskEdit, 1, {"area 2 \"Utilities\" has an empty ListPath"}},
+      {"ListNamesInAnotherCase", NoEdit,
+       [](const std::string& dir) {
+         fs::rename(dir + "/C/FILES", dir + "/C/files");
+         fs::rename(dir + "/C/files/UTIL.LST", dir + "/C/files/util.lst");
+       },
+       0, {"\"C:\\FILES\\UTIL.LST\" -> ", "/C/files/util.lst  found (names on disk in another case)"}},
+      {"ListOnUnmappedDrive",
+       [](auto& b) {
+         b.areas[1].list = "E:\\LISTS\\UTIL.LST";
+         b.areas[1].list_lines.clear();
+       },
+       NoDiskEdit, 1, {"\"E:\\LISTS\\UTIL.LST\" -> E:/LISTS/UTIL.LST  missing (drive E: is not mapped)"}},
+      {"DataDriveNotMapped", NoEdit,
+       [](const std::string& dir) { ReplaceInFile(dir + "/KAVREN.CFG", "C:=" + dir + "/C\r\n", ""); }, 1,
+       {"no drive is mapped", "BbsDataDir   \"C:\\TRIBBS\" -> C:/TRIBBS  missing (drive C: is not mapped)"}},
+      {"StrayFileInScreenDir", NoEdit,
+       [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/SCREENS/msgnotes.txt", "notes"); }, 1,
+       {"msgnotes.txt  would be deleted by krlv", "ScreenDir holds \"msgnotes.txt\": krlv deletes every file"}},
+      {"StrayFileOfAnotherCase", NoEdit,
+       [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/SCREENS/Dirs.BAK", "old"); }, 1,
+       {"ScreenDir holds \"Dirs.BAK\""}},
+      {"OwnListsInScreenDir", NoEdit,
+       [](const std::string& dir) {
+         for (const char* name : {"msgall.ans", "DIRSALL.ANS", "msg20.ans", "dirs-5.ans", "readme.txt"})
+           WriteFile(dir + "/C/TRIBBS/SCREENS/" + name, "x");
+         fs::create_directory(dir + "/C/TRIBBS/SCREENS/msgold");  // DEL never takes a directory
+       },
+       0, {"lists of kavren and krlv: DIRSALL.ANS, dirs-5.ans, msg20.ans, msgall.ans", "1 other file, left alone"}},
+      {"ComDeviceCannotOpen", [](auto& b) { b.map_lines[1] = "COM2:=${BOARD}/nowhere/modem"; }, NoDiskEdit, 1,
+       {"COM2:  -> ", "/nowhere/modem  cannot be opened: No such file or directory",
+        "device COM2: -> "}},
+      {"MappedDriveMissing", [](auto& b) { b.map_lines.push_back("D:=${BOARD}/CDROM"); }, NoDiskEdit, 1,
+       {"drive D: is mapped to ", "/CDROM, which is missing"}},
+      {"MapLineWithoutDrive", [](auto& b) { b.map_lines.push_back("E=/srv/e"); }, NoDiskEdit, 1,
+       {"line 14 \"E=/srv/e\" is no map line"}},
+      {"StaleConferenceCache", NoEdit,
+       [](const std::string& dir) {
+         SetMtime(dir + "/C/TRIBBS/MCONF.DAT", dir + "/messconf.krd", std::chrono::seconds(10));
+       },
+       1, {"older than MCONF.DAT", "messconf.krd is older than MCONF.DAT: run kavren UPDATE"}},
+      {"ShortAreaCache", NoEdit, [](const std::string& dir) { fs::resize_file(dir + "/filearea.krd", 98); }, 1,
+       {"filearea.krd 98 bytes; 2 areas need 198",
+        "filearea.krd holds no record for area 2: the lists would show an empty name and no counts there; run "
+        "kavren UPDATE"}},
+      {"LongerCacheIsNoFault", NoEdit,
+       [](const std::string& dir) { WriteFile(dir + "/messconf.krd", std::string(3 * 55, 'x')); }, 0,
+       {"165 bytes; 2 conferences need 110 (the rest is left from more conferences, never read)"}},
+      {"UnwrittenCdRomRecord",
+       [](auto& b) {
+         b.areas[0].is_cd_rom = 1;
+         b.settings.cd_dir_listing = "NO";
+       },
+       [](const std::string& dir) {
+         std::string cache = ReadFile(dir + "/filearea.krd");
+         std::fill(cache.begin(), cache.begin() + 98, '\0');
+         WriteFile(dir + "/filearea.krd", cache);
+       },
+       1, {"filearea.krd holds no record for area 1", "run kavren CDUPDATE (a CD-ROM area, which UPDATE passes over)"}},
+      {"MissingCaches", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/messconf.krd");
+         fs::remove(dir + "/filearea.krd");
+       },
+       1, {"messconf.krd is missing", "filearea.krd is missing"}},
+      {"MissingDropFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/NODE1/TRIBBS.SYS"); }, 1,
+       {"TRIBBS.SYS is missing ("}},
+      {"LocalCaller", [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = "0"; }, NoDiskEdit, 0,
+       {"caller \"Jane Caller\", level 20, a local logon"}},
+      {"PartialAreaRecord", NoEdit,
+       [](const std::string& dir) {
+         WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
+       },
+       1, {"3 file areas", "FAREA.DAT ends in a part of a record (4 bytes after 2 whole records of 1280)"}},
+      {"LfLineEnds", NoEdit,
+       [](const std::string& dir) {
+         std::string text = ReadFile(dir + "/KAVREN.CFG");
+         std::erase(text, '\r');
+         WriteFile(dir + "/KAVREN.CFG", text);
+       },
+       1, {"line 1 ends with LF alone", "KAVREN.CFG ends before item 2 BbsDataDir (Input past end of file)"}},
+      {"TenItems", NoEdit,
+       [](const std::string& dir) {
+         std::string text = ReadFile(dir + "/KAVREN.CFG");
+         size_t end = 0;
+         for (int line = 0; line < 10; ++line) end = text.find("\r\n", end) + 2;
+         WriteFile(dir + "/KAVREN.CFG", text.substr(0, end));
+       },
+       1, {"   10 ShowLockedAreas  \"YES\"", "   11 FullAccessLevel  (not read)",
+           "KAVREN.CFG ends before item 11 FullAccessLevel (Input past end of file)"}},
+  };
+  return cases;
+}
+
+class KrcheckBoard : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
+  const FaultCase& c = GetParam();
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  c.edit_board(board);
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  c.edit_disk(dir.path());
+
+  const test::ProgramResult result = Krcheck(dir.path());
+  EXPECT_EQ(result.status, c.status) << result.out;
+  for (const std::string& text : c.shown) EXPECT_THAT(result.out, HasSubstr(text));
+  if (c.status == 0) {
+    EXPECT_THAT(result.out, Not(HasSubstr("  ! ")));
+  }
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "plain text only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, KrcheckBoard, ::testing::ValuesIn(FaultCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {
+  TempDir dir;
+  WriteFile(dir / "notes.txt", "not a board");
+  const test::ProgramResult result = Krcheck(dir.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, HasSubstr("krcheck: no KAVREN.CFG in " + dir.path()));
+}
+
+TEST(KrcheckProgram, FindsKavrenCfgInAnyCase) {
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  fs::rename(dir / "KAVREN.CFG", dir / "Kavren.Cfg");
+  const test::ProgramResult result = Krcheck(dir.path());
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("KAVREN.CFG found as Kavren.Cfg"));
+}
+
+TEST(KrcheckProgram, AnArgumentGetsTheUsage) {
+  TempDir dir;
+  const test::ProgramResult with_argument = RunUnchanged(KRCHECK_BIN, {"UPDATE"}, dir.path());
+  EXPECT_EQ(with_argument.status, 2);
+  EXPECT_THAT(with_argument.err, HasSubstr("usage: krcheck"));
+  const test::ProgramResult help = RunUnchanged(KRCHECK_BIN, {"--help"}, dir.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("usage: krcheck"));
+}
+
+// The demo board as the README's demo builds it. With the kavren program
+// built, its own CDUPDATE fills the caches; without it, the caches are
+// written from the record layouts.
+class KrcheckDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    board_ = mkboard::ParseBoardDescription(ReadFile(std::string(SOURCE_DIR) + "/demo/board.txt"));
+    mkboard::WriteBoard(board_, dir_.path());
+  }
+  bool HaveKavren() const { return kav::test::Exists(KAVREN_BIN); }
+  void Run(const std::string& program, const std::vector<std::string>& args) {
+    const test::ProgramResult result = RunProgram(program, args, dir_.path());
+    ASSERT_EQ(result.status, 0) << program << "\n" << result.out << result.err;
+  }
+
+  TempDir dir_;
+  mkboard::Board board_;
+};
+
+TEST_F(KrcheckDemo, CleanBoardGivesZero) {
+  if (HaveKavren()) {
+    Run(KAVREN_BIN, {"CDUPDATE"});
+  } else {
+    WriteCaches(board_, dir_.path());
+  }
+  const test::ProgramResult result = Krcheck(dir_.path());
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("30 conferences"));
+  EXPECT_THAT(result.out, HasSubstr("26 file areas"));
+  EXPECT_THAT(result.out, HasSubstr("caller \"Marla Quinn\", level 20, 28800 bps on COM2: -> "));
+  EXPECT_THAT(result.out, HasSubstr("CD-ROM, counted from its directory \"D:\\SIMTEL\\GAMES\""));
+  EXPECT_THAT(result.out, HasSubstr("Nothing wrong found."));
+}
+
+// After the programs ran, ScreenDir holds their lists, and they are no fault.
+TEST_F(KrcheckDemo, ListsOfBothProgramsAreNoFault) {
+  if (!HaveKavren() || !kav::test::Exists(KRLV_BIN)) GTEST_SKIP() << "kavren or krlv is not built";
+  Run(KAVREN_BIN, {"CDUPDATE"});
+  Run(KRLV_BIN, {"20"});
+  Run(KAVREN_BIN, {});
+  const test::ProgramResult result = Krcheck(dir_.path());
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("lists of kavren and krlv: dirs20.ans, dirsall.ans, msg20.ans, msgall.ans"));
+}
+
+// UPDATE passes over the CD-ROM area, so its record in filearea.krd is never
+// written and the caller's list would show an empty name for it.
+TEST_F(KrcheckDemo, UpdateAloneLeavesTheCdRomAreaWithoutRecord) {
+  if (!HaveKavren()) GTEST_SKIP() << "kavren is not built";
+  Run(KAVREN_BIN, {"UPDATE"});
+  const test::ProgramResult result = Krcheck(dir_.path());
+  EXPECT_EQ(result.status, 1) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("filearea.krd holds no record for area 25"));
+  EXPECT_THAT(result.out, HasSubstr("run kavren CDUPDATE"));
+}
+
+}  // namespace
+}  // namespace kav::krcheck
