@@ -1,0 +1,20 @@
+# The Debian package, built by `cpack -G DEB` in a build directory. Its
+# dependencies come from dpkg-shlibdeps (Debian package dpkg-dev) reading
+# the installed programs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kavren)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ANSI conference and file area lists for TriBBS boards")
+set(CPACK_PACKAGE_DESCRIPTION
+    "kavren builds a caller's message conference and file area lists at logon,
+krlv the same lists for one security level; krcheck shows how both read a
+board's set-up, and krview shows a list screen as a caller sees it.")
+set(CPACK_PACKAGE_CONTACT "Kavren maintainers <maintainers@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kavren maintainers <maintainers@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
