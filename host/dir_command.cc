@@ -73,7 +73,9 @@ bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entr
   entry.size = entry.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
   struct tm t;
   time_t mtime = st.st_mtime;
-  ::localtime_r(&mtime, &t);
+  // A time the calendar cannot hold keeps the entry's default date, so the
+  // columns never move.
+  if (::localtime_r(&mtime, &t) == nullptr) return true;
   entry.year = t.tm_year + 1900;
   entry.month = t.tm_mon + 1;
   entry.day = t.tm_mday;
@@ -96,16 +98,28 @@ std::vector<std::string> NamesIn(const std::string& dir, std::string_view wildca
   return names;
 }
 
+// The header line that names the directory. The count reads each line as a
+// field, its leading blank dropped, and takes one with "-" in column 26 for
+// a file: the path is shown as the names are (no comma, quote or control
+// byte to split the line or open a quoted field that swallows the entries),
+// and a "-" that would stand in column 26 is shown as "_".
+std::string DirectoryHeader(std::string_view path) {
+  std::string line = " Directory of " + Shown(path);
+  if (line.size() > 26 && line[26] == '-') line[26] = '_';
+  return line;
+}
+
 }  // namespace
 
 std::string ListingLine(const ListingEntry& entry) {
   std::string base, ext;
   bool fits = Slot(entry.name, base, ext);
+  const bool wide = !entry.is_directory && entry.size > 9999999999ULL;
   std::string line = Pad(base, 8) + " " + Pad(ext, 3);
   char field[32];
   if (entry.is_directory) {
     line += " <DIR>    ";
-  } else if (entry.size <= 9999999999ULL) {
+  } else if (!wide) {
     std::snprintf(field, sizeof field, "%10llu", static_cast<unsigned long long>(entry.size));
     line += field;
   } else {
@@ -117,7 +131,9 @@ std::string ListingLine(const ListingEntry& entry) {
   std::snprintf(field, sizeof field, " %02d-%02d-%02d  %2d:%02d%c", entry.month, entry.day,
                 entry.year % 100, hour12, entry.minute, entry.hour < 12 ? 'a' : 'p');
   line += field;
-  if (!fits) line += " " + Shown(entry.name);
+  // The whole name follows the time when the 8.3 slot cannot show it, or
+  // when a wide size covers the extension's columns.
+  if (!fits || (wide && !ext.empty())) line += " " + Shown(entry.name);
   return line;
 }
 
@@ -131,7 +147,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
   }
   OutputFile out(listing_path);
   WriteLine(out, " Volume in drive C has no label");
-  WriteLine(out, " Directory of " + shown);
+  WriteLine(out, DirectoryHeader(shown));
   WriteLine(out, "");
 
   // What to list: a directory with its two dot entries, the files that a

@@ -27,7 +27,8 @@ struct ListingEntry {
 std::string ListingLine(const ListingEntry& entry);
 
 // Writes the listing of `dos_path` (an empty path lists the working
-// directory) into the host file `listing_path`. A directory that does not
+// directory) into the host file `listing_path`. The header shows the path
+// so that it is never read as a file's line. A directory that does not
 // exist gives the header lines and "File not found". Throws Failure when
 // the listing file cannot be written.
 void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,

@@ -80,6 +80,12 @@ inline std::string AreaBytes(int16_t min_level, std::string_view name, std::stri
   return r;
 }
 
+// `text` cut or filled with blanks to `width` characters.
+inline std::string Pad(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
 // Lines joined with CR LF, each ended by one.
 inline std::string DosLines(const std::vector<std::string>& lines) {
   std::string text;
