@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -34,6 +35,24 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
   ::close(fd);
   return n == 0;
 }
+
+// While it lives, SIGPIPE is ignored: a line whose reader has gone makes a
+// write fail with EPIPE, which the copy reports, instead of ending the run.
+class SigpipeIgnored {
+ public:
+  SigpipeIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &old_);
+  }
+  ~SigpipeIgnored() { ::sigaction(SIGPIPE, &old_, nullptr); }
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
 
 // Writes all of `bytes` to a non-blocking descriptor before `deadline`;
 // returns 0 or the errno of the failure (ETIMEDOUT when the time ran out).
@@ -77,7 +96,11 @@ void CopyToDevice(std::string_view dos_file, std::string_view device, const Driv
     console.PrintLine("Cannot copy to " + std::string(device) + " " + std::strerror(errno));
     return;
   }
-  int error = WriteBefore(fd, bytes, deadline);
+  int error;
+  {
+    SigpipeIgnored guard;
+    error = WriteBefore(fd, bytes, deadline);
+  }
   ::close(fd);
   if (error != 0) {
     console.PrintLine("Write fault error writing device " + std::string(device) + " " + std::strerror(error));

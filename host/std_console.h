@@ -1,5 +1,6 @@
 // The program's console on standard output, its mode chosen by whether
-// standard output is a terminal.
+// standard output is a terminal. Making it ignores SIGPIPE for the program,
+// so a closed pipe on standard output never ends a run.
 #pragma once
 
 #include <string>
