@@ -372,6 +372,17 @@ TEST_F(CallerRun, AComDeviceThatCannotBeOpenedCostsOnlyAConsoleLine) {
   ExpectLeft("dirsall", Left::kNew);
 }
 
+TEST_F(CallerRun, TitlesOf74CharactersFillTheLineBetweenTheShades) {
+  board_.settings.message_list_title = std::string(74, 'M');
+  board_.settings.file_list_title = std::string(74, 'F');
+  const test::ProgramResult r = Run();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(test::ReadFile(Screens("msgall.ans")).find(test::kShadeBar + std::string(74, 'M') + ESC "[34;40m"),
+            std::string::npos);
+  EXPECT_NE(test::ReadFile(Screens("dirsall.ans")).find(test::kShadeBar + std::string(74, 'F') + ESC "[34;40m"),
+            std::string::npos);
+}
+
 // The failure exit: status 1, the fixed message last on the console, the
 // cause on standard error; the screens keep what was written before.
 class FailureExit : public CallerRun {
@@ -423,17 +434,6 @@ TEST_F(FailureExit, FileListTitleOver74CharactersAfterACompleteMessageList) {
   EXPECT_EQ(test::ReadFile(Screens("dirsall.ans")), "");
 }
 
-TEST_F(FailureExit, TitlesOf74CharactersAreWritten) {
-  board_.settings.message_list_title = std::string(74, 'M');
-  board_.settings.file_list_title = std::string(74, 'F');
-  const test::ProgramResult r = Run();
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(test::ReadFile(Screens("msgall.ans")).find(test::kShadeBar + std::string(74, 'M') + ESC "[34;40m"),
-            std::string::npos);
-  EXPECT_NE(test::ReadFile(Screens("dirsall.ans")).find(test::kShadeBar + std::string(74, 'F') + ESC "[34;40m"),
-            std::string::npos);
-}
-
 TEST_F(FailureExit, WaitNoticeThatCannotBeWritten) {
   Remote();
   Prepare();
@@ -469,6 +469,8 @@ struct PipeAnswer {
   Left left;
 };
 
+void PrintTo(const PipeAnswer& c, std::ostream* os) { *os << c.name; }
+
 class QuestionOnAPipe : public LocalQuestion, public testing::WithParamInterface<PipeAnswer> {};
 
 TEST_P(QuestionOnAPipe, KeysTypedBeforeItDoNotAnswerIt) {
@@ -500,6 +502,8 @@ struct TerminalAnswer {
   Left left;
 };
 
+void PrintTo(const TerminalAnswer& c, std::ostream* os) { *os << c.name; }
+
 class QuestionOnATerminal : public LocalQuestion, public testing::WithParamInterface<TerminalAnswer> {
  protected:
   // Waits until the terminal is out of its cooked mode, as it is while the
@@ -521,7 +525,8 @@ TEST_P(QuestionOnATerminal, TakesOneKeyInRawModeWithoutEchoAndRestoresTheTermina
   const struct termios before = kavren.InitialSettings();
   ASSERT_TRUE(before.c_lflag & ECHO);
   ASSERT_TRUE(before.c_lflag & ICANON);
-  ASSERT_TRUE(kavren.WaitForOutput("(Y/n)\r\n")) << kavren.output();
+  // In light grey; the terminal turns the line end into CR LF.
+  ASSERT_TRUE(kavren.WaitForOutput(ESC "[37mLOCAL LOGON.  Execute KAV-REN ?  (Y/n)\r\n")) << kavren.output();
   ASSERT_TRUE(AwaitRawMode(kavren));
   const struct termios raw = kavren.TerminalSettings();
   EXPECT_TRUE(raw.c_lflag & ISIG) << "Ctrl-C must still interrupt";

@@ -76,6 +76,8 @@ struct AnswerCase {
   bool goes_on;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
 class LocalLogonQuestionTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(LocalLogonQuestionTest, OnlyNoEndsTheRun) {

@@ -17,6 +17,8 @@ struct ConferenceCase {
   bool listed;
 };
 
+void PrintTo(const ConferenceCase& c, std::ostream* os) { *os << c.name; }
+
 class CallerSeesConferenceTest : public testing::TestWithParam<ConferenceCase> {};
 
 TEST_P(CallerSeesConferenceTest, FollowsMembershipThenLevel) {
@@ -55,6 +57,8 @@ struct AreaCase {
   float full_access_level;
   screen::AreaView view;
 };
+
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
 
 class CallerAreaViewTest : public testing::TestWithParam<AreaCase> {};
 

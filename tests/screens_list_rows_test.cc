@@ -86,6 +86,8 @@ struct NumberCase {
   std::string start;  // ESC[1m, the cursor placement, the colour and the digits
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.n; }
+
 class NumberColumnTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberColumnTest, ANumberEndsInColumn3WhereItFits) {
@@ -111,6 +113,8 @@ struct HighMessageCase {
   int32_t high_message;
   std::string end;  // the row's last piece
 };
+
+void PrintTo(const HighMessageCase& c, std::ostream* os) { *os << c.high_message; }
 
 class HighMessageTest : public testing::TestWithParam<HighMessageCase> {};
 

@@ -47,6 +47,8 @@ struct TitleCase {
   size_t blanks_each_side;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
 class TitleLineTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleLineTest, CentresTheTitleBetweenTheShades) {
