@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ struct CommandCase {
   bool below_ten;                          // the level is below 10: area 2 greyed
   std::string banner_word;                 // shown after "for Level: "
 };
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+  *os << "krlv";
+  for (const std::string& a : c.args) *os << " \"" << a << "\"";
+}
 
 const CommandCase kCommandCases[] = {
     {{"10"}, {"dirs10.ans", "msg10.ans", "notes.txt"}, "msg10.ans", "dirs10.ans", false, "10"},
@@ -263,6 +269,8 @@ struct FailureCase {
   std::vector<std::string> screens_after;
   std::vector<std::string> empty_files;  // files in ScreenDir left with length 0
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 const FailureCase kFailureCases[] = {
     {"MissingConfig", [](mkboard::Board&) {}, "KAVREN.CFG", "kavren.cfg: No such file or directory",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,8 @@ struct ProgramCase {
   const char* dirs;
   int cd_fg;  // the CD mark on blue: dark grey (bold black) or bright cyan
 };
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderTest : public ::testing::TestWithParam<ProgramCase> {};
 
