@@ -261,6 +261,27 @@ TEST_F(LevelRunTest, TitleOfSeventyFourCharactersFits) {
   EXPECT_THAT(Screen("msg10.ans"), HasSubstr(ESC "[37;44m" + std::string(74, 'T') + ESC "[34;40m"));
 }
 
+// "M" writes no file list, so it never opens filearea.krd: a missing cache
+// is not even created empty.
+TEST_F(LevelRunTest, MessageListAloneLeavesTheAreaCacheUnopened) {
+  fs::remove(dir_ / "filearea.krd");
+  ASSERT_EQ(Krlv({"M"}).status, 0);
+  EXPECT_FALSE(fs::exists(dir_ / "filearea.krd"));
+  ASSERT_EQ(Krlv({"10"}).status, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "filearea.krd"));
+}
+
+// A list that cannot be written is a failure, never a quiet success: with
+// MOFF the message list file is kept, here as a link to a full device.
+TEST_F(LevelRunTest, ListWriteThatFailsEndsInTheFailureExit) {
+  fs::remove(screens() + "/msg0.ans");
+  fs::create_symlink("/dev/full", screens() + "/msg0.ans");
+  const ProgramResult run = Krlv({"MOFF"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out, HasSubstr(kFailureMessage));
+  EXPECT_THAT(run.err, AllOf(StartsWith("krlv: cannot write "), HasSubstr("msg0.ans: No space left on device")));
+}
+
 struct FailureCase {
   const char* name;
   void (*change)(mkboard::Board&);      // before the board is written
