@@ -1,5 +1,7 @@
 #include "screens/list_writers.h"
 
+#include <limits>
+
 #include "common/area_caches.h"
 #include "common/number_text.h"
 #include "screens/list_rows.h"
@@ -22,6 +24,15 @@ void ProgressLine(Console& console, int row, int column, const std::string& text
 std::string RightAligned(long long row, long long last, int foreground, const std::string& text) {
   return Escape("1m") + CursorTo(row, last + 1 - static_cast<long long>(text.size())) + ColourPair(foreground, 0) +
          text + kCrLf;
+}
+
+// Adds an area's count to a total without wrapping round: a damaged cache
+// can claim more than 64 bits hold, and the total then stays at the limit.
+int64_t AddCount(int64_t total, int64_t count) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  if (count > 0 && total > kMax - count) return kMax;
+  if (count < 0 && total < kMin - count) return kMin;
+  return total + count;
 }
 
 }  // namespace
@@ -56,8 +67,8 @@ void WriteFileAreaList(ByteSink& out, Console& console, const Vocabulary& v, con
     AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
     AreaCacheRecord counts = cache.Read(n);
-    byte_total += TrueCount(counts.byte_count, counts.byte_count_text);
-    file_total += TrueCount(counts.file_count, counts.file_count_text);
+    byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
+    file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
     out.Write(AreaRow(n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground));
     if (n + 1 > input.count) break;
     if (++row > kFirstRow + kRowsPerPage - 1) {

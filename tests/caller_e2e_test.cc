@@ -3,6 +3,7 @@
 // the screens it leaves, the wait notice, the local-logon question on a pipe
 // and on a pseudo-terminal, and the failure exit.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <termios.h>
 #include <time.h>
 
@@ -505,7 +506,7 @@ struct TerminalAnswer {
 void PrintTo(const TerminalAnswer& c, std::ostream* os) { *os << c.name; }
 
 class QuestionOnATerminal : public LocalQuestion, public testing::WithParamInterface<TerminalAnswer> {
- protected:
+ public:
   // Waits until the terminal is out of its cooked mode, as it is while the
   // key is awaited; false when that does not happen.
   static bool AwaitRawMode(const test::LiveProgram& program) {
@@ -544,6 +545,23 @@ TEST_P(QuestionOnATerminal, TakesOneKeyInRawModeWithoutEchoAndRestoresTheTermina
   EXPECT_EQ(restored.c_cc[VTIME], before.c_cc[VTIME]);
   ExpectLeft("msgall", c.left);
   ExpectLeft("dirsall", c.left);
+}
+
+// Ctrl-C at the question still interrupts: the run ends by the signal, the
+// terminal is back in its cooked mode and no lists are written.
+TEST_F(LocalQuestion, InterruptAtTheQuestionRestoresTheTerminal) {
+  Prepare();
+  test::LiveProgram kavren(test::LiveProgram::Kind::kTerminal, KAVREN_BIN, {}, dir_.path());
+  const struct termios before = kavren.InitialSettings();
+  ASSERT_TRUE(kavren.WaitForOutput("(Y/n)\r\n")) << kavren.output();
+  ASSERT_TRUE(QuestionOnATerminal::AwaitRawMode(kavren));
+  kavren.Type(std::string(1, static_cast<char>(before.c_cc[VINTR])));
+  EXPECT_EQ(kavren.Wait(), 128 + SIGINT);
+  const struct termios restored = kavren.TerminalSettings();
+  EXPECT_EQ(restored.c_lflag, before.c_lflag);
+  EXPECT_EQ(restored.c_cc[VMIN], before.c_cc[VMIN]);
+  ExpectLeft("msgall", Left::kNone);
+  ExpectLeft("dirsall", Left::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuestionOnATerminal,

@@ -306,6 +306,16 @@ TEST_F(ListWriterTest, ASaturatedCountTakesItsTrueValueFromTheText) {
   EXPECT_EQ(screen.substr(screen.size() - footer.size()), footer);
 }
 
+// A damaged cache can claim more than 64 bits can sum: the totals stop at
+// the largest 64-bit count instead of wrapping round.
+TEST_F(ListWriterTest, TotalsStopAtTheLargest64BitCount) {
+  std::vector<FileArea> areas(10);
+  for (FileArea& a : areas) a.bytes = std::numeric_limits<int32_t>::max(), a.byte_text = "9,999,999,999,999,999,999";
+  const std::string screen = WriteAreas(areas);
+  const std::string footer = test::FileFooter(13, "9,223,372,036,854,775,807", "0");
+  EXPECT_EQ(screen.substr(screen.size() - footer.size()), footer);
+}
+
 TEST_F(ListWriterTest, MissingAreaCacheIsCreatedAndCountsNothing) {
   std::vector<FileArea> areas(1);
   const std::string screen = WriteAreas(areas, /*with_cache=*/false);
