@@ -7,7 +7,8 @@
 // board builder, fills both caches with `kavren UPDATE`, then runs a caller
 // run (`kavren`, a remote caller, stdin from /dev/null, stdout to
 // /dev/null) and a level run (`krlv 20`) several times each. It reports the
-// median wall time, the peak resident set size (from wait4), the screen
+// median wall time and CPU time (user and system, steadier than wall time on
+// a busy machine), the peak resident set size (from wait4), the screen
 // bytes written, and, when strace is installed, the write(2) calls to the
 // list files and in all, per KiB of screen. Programs are started directly,
 // never through a shell.
@@ -35,7 +36,8 @@ constexpr const char* kStrace = "/usr/bin/strace";
 
 struct Outcome {
   int status = -1;
-  double seconds = 0;
+  double seconds = 0;      // wall time
+  double cpu_seconds = 0;  // user and system time of the program
   long peak_rss_kib = 0;
 };
 
@@ -64,6 +66,8 @@ Outcome Run(const std::vector<std::string>& argv, const std::string& cwd, bool s
   Outcome outcome;
   outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   outcome.peak_rss_kib = usage.ru_maxrss;
   return outcome;
 }
@@ -147,16 +151,18 @@ struct Program {
 
 void Measure(const Program& program, int size, const std::string& board, const Options& options) {
   const std::string screens = board + "/C/TRIBBS/SCREENS";
-  std::vector<double> times;
+  std::vector<double> times, cpu_times;
   long peak = 0;
   for (int i = 0; i < options.runs; ++i) {
     const Outcome outcome = Run(program.argv, board);
     if (outcome.status != 0) throw std::runtime_error(std::string(program.label) + " failed");
     times.push_back(outcome.seconds);
+    cpu_times.push_back(outcome.cpu_seconds);
     peak = std::max(peak, outcome.peak_rss_kib);
   }
   const double screen_kib = static_cast<double>(ScreenBytes(screens)) / 1024;
-  std::printf("%8d  %-10s %10.1f %8ld %12.0f", size, program.label, Median(times) * 1000, peak, screen_kib);
+  std::printf("%8d  %-10s %10.1f %8.1f %8ld %12.0f", size, program.label, Median(times) * 1000,
+              Median(cpu_times) * 1000, peak, screen_kib);
   if (::access(kStrace, X_OK) == 0) {
     const WriteCount writes = CountWrites(program.argv, board, screens);
     std::printf(" %10ld %10ld %10.3f %10.3f\n", writes.screens, writes.all, writes.screens / screen_kib,
@@ -189,7 +195,8 @@ void BenchSize(int size, const Options& options) {
 int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
-    std::printf("%8s  %-10s %10s %8s %12s %10s %10s %10s %10s\n", "records", "program", "median ms", "peak KiB",
+    std::printf("%8s  %-10s %10s %8s %8s %12s %10s %10s %10s %10s\n", "records", "program", "median ms", "cpu ms",
+                "peak KiB",
                 "screen KiB", "wr screens", "wr all", "scr wr/KiB", "all wr/KiB");
     for (int size : options.sizes) BenchSize(size, options);
     return 0;
