@@ -174,8 +174,8 @@ void Measure(const Program& program, int size, const std::string& board, const O
 }
 
 void BenchSize(int size, const Options& options) {
-  const std::string board = (fs::temp_directory_path() / ("lists-bench-" + std::to_string(size))).string();
-  fs::remove_all(board);
+  std::string board = (fs::temp_directory_path() / ("lists-bench-" + std::to_string(size) + "-XXXXXX")).string();
+  if (::mkdtemp(board.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   const auto built = std::chrono::steady_clock::now();
   MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size), "--areas", std::to_string(size),
            "--lines", std::to_string(options.lines), board},

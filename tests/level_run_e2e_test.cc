@@ -106,9 +106,10 @@ const std::string kAreaTwoGreyed = At(4, 5) + ESC "[30;40m" + Padded("Level Ten"
 struct CommandCase {
   std::vector<std::string> args;
   std::vector<std::string> screens_after;  // the whole of ScreenDir, sorted
-  std::string msg, dirs;                   // the files written; dirs "" when left empty
+  std::string msg, dirs;                   // the two list files
   bool below_ten;                          // the level is below 10: area 2 greyed
   std::string banner_word;                 // shown after "for Level: "
+  bool dirs_left_empty = false;            // "M": the file list file is created, nothing written
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
@@ -132,8 +133,8 @@ const CommandCase kCommandCases[] = {
     {{"FOFF"},
      {"dirs0.ans", "dirs5.ans", "dirsall.ans", "msg0.ans", "notes.txt"}, "msg0.ans", "dirs0.ans", true, "FOFF"},
     // M writes the message list and leaves the file list file empty.
-    {{"M"}, {"dirs0.ans", "msg0.ans", "notes.txt"}, "msg0.ans", "", true, "M"},
-    {{"m"}, {"dirs0.ans", "msg0.ans", "notes.txt"}, "msg0.ans", "", true, "M"},
+    {{"M"}, {"dirs0.ans", "msg0.ans", "notes.txt"}, "msg0.ans", "dirs0.ans", true, "M", true},
+    {{"m"}, {"dirs0.ans", "msg0.ans", "notes.txt"}, "msg0.ans", "dirs0.ans", true, "M", true},
 };
 
 class CommandLineTest : public LevelRunTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -149,14 +150,12 @@ TEST_P(CommandLineTest, DeletesAndWritesTheLevelsFiles) {
   const std::string msg = Screen(c.msg);
   EXPECT_TRUE(IsWholeList(msg)) << c.msg << ": " << msg.substr(0, 40);
   EXPECT_THAT(msg, HasSubstr("Conferences By Level"));
-  if (c.dirs.empty()) {
-    const std::string dirs_file = c.screens_after.front();
-    EXPECT_TRUE(fs::exists(screens() + "/" + dirs_file));
-    EXPECT_EQ(fs::file_size(screens() + "/" + dirs_file), 0u) << dirs_file;
+  const std::string dirs = Screen(c.dirs);
+  if (c.dirs_left_empty) {
+    EXPECT_EQ(dirs, "");
     EXPECT_THAT(run.out, Not(HasSubstr("FILE Area")));
     return;
   }
-  const std::string dirs = Screen(c.dirs);
   EXPECT_TRUE(IsWholeList(dirs)) << c.dirs << ": " << dirs.substr(0, 40);
   EXPECT_THAT(dirs, HasSubstr("Areas By Level"));
   EXPECT_EQ(dirs.find(kAreaTwoGreyed) != std::string::npos, c.below_ten);
@@ -285,7 +284,7 @@ TEST_F(LevelRunTest, ListWriteThatFailsEndsInTheFailureExit) {
 struct FailureCase {
   const char* name;
   void (*change)(mkboard::Board&);      // before the board is written
-  const char* removed;                  // a directory of the board removed after writing, or ""
+  const char* removed;                  // removed from the board after writing it, or ""
   const char* cause;                    // in the cause line
   std::vector<std::string> screens_after;
   std::vector<std::string> empty_files;  // files in ScreenDir left with length 0
