@@ -421,6 +421,8 @@ struct FaultCase {
   std::vector<std::string> shown;  // each appears in the output
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 void NoEdit(mkboard::Board&) {}
 void NoDiskEdit(const std::string&) {}
 
