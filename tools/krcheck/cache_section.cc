@@ -14,7 +14,7 @@ namespace kav::krcheck {
 
 namespace {
 
-struct CacheSpec {
+struct CacheShape {
   const char* name;
   const char* made_from;  // the board file it is made from
   uint64_t count;         // conferences or areas
@@ -30,10 +30,10 @@ struct CacheSpec {
 bool IsUnwritten(const std::string& bytes) { return bytes.find_first_not_of('\0') == std::string::npos; }
 
 // The records of 1..`inside` that hold only zero bytes.
-std::vector<uint64_t> UnwrittenRecords(const std::string& path, const CacheSpec& spec, uint64_t inside) {
+std::vector<uint64_t> UnwrittenRecords(const std::string& path, const CacheShape& shape, uint64_t inside) {
   std::vector<uint64_t> numbers;
-  for (uint64_t n = 1; n <= inside && n <= spec.count; ++n) {
-    const auto bytes = ReadBytes(path, (n - 1) * spec.slot, spec.record);
+  for (uint64_t n = 1; n <= inside && n <= shape.count; ++n) {
+    const auto bytes = ReadBytes(path, (n - 1) * shape.slot, shape.record);
     if (bytes && IsUnwritten(*bytes)) numbers.push_back(n);
   }
   return numbers;
@@ -54,42 +54,42 @@ std::string NumberList(const std::vector<uint64_t>& numbers) {
   return text;
 }
 
-void CheckCache(Report& report, const CacheSpec& spec, const FileFacts& source, const HostData& host, bool areas) {
-  const std::string path = CachePath(spec.name);
+void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source, const HostData& host, bool areas) {
+  const std::string path = CachePath(shape.name);
   const FileFacts cache = Examine(path);
-  std::string line = Padded(spec.name, 13);
+  std::string line = Padded(shape.name, 13);
   if (!cache.is_regular) {
-    report.Line(line + "missing; " + std::to_string(spec.count) + " " + spec.what + " need " +
-                std::to_string(spec.needs) + " bytes");
-    if (spec.count > 0)
-      report.Problem(std::string(spec.name) + " is missing: the lists would show empty names and no counts; "
+    report.Line(line + "missing; " + std::to_string(shape.count) + " " + shape.what + " need " +
+                std::to_string(shape.needs) + " bytes");
+    if (shape.count > 0)
+      report.Problem(std::string(shape.name) + " is missing: the lists would show empty names and no counts; "
                      "run kavren UPDATE");
     return;
   }
-  line += std::to_string(cache.size) + " bytes; " + std::to_string(spec.count) + " " + spec.what + " need " +
-          std::to_string(spec.needs);
-  if (cache.size > spec.needs) line += " (the rest is left from more " + std::string(spec.what) + ", never read)";
+  line += std::to_string(cache.size) + " bytes; " + std::to_string(shape.count) + " " + shape.what + " need " +
+          std::to_string(shape.needs);
+  if (cache.size > shape.needs) line += " (the rest is left from more " + std::string(shape.what) + ", never read)";
   const bool stale = source.is_regular && cache.mtime_ns < source.mtime_ns;
-  line += stale ? std::string("; older than ") + spec.made_from : std::string("; not older than ") + spec.made_from;
+  line += stale ? std::string("; older than ") + shape.made_from : std::string("; not older than ") + shape.made_from;
   report.Line(line);
 
-  const uint64_t inside = RecordsInside(cache.size, spec.slot, spec.record);
+  const uint64_t inside = RecordsInside(cache.size, shape.slot, shape.record);
   std::vector<uint64_t> missing;
-  for (uint64_t n = inside + 1; n <= spec.count; ++n) missing.push_back(n);
-  const std::vector<uint64_t> unwritten = UnwrittenRecords(path, spec, inside);
+  for (uint64_t n = inside + 1; n <= shape.count; ++n) missing.push_back(n);
+  const std::vector<uint64_t> unwritten = UnwrittenRecords(path, shape, inside);
   std::vector<uint64_t> all = unwritten;
   all.insert(all.end(), missing.begin(), missing.end());
   if (!all.empty()) {
     const bool cd_only = areas && AllCdRom(all, host);
     const bool one = all.size() == 1;
-    report.Problem(std::string(spec.name) + " holds no record for " + (one ? spec.one : spec.what) + " " +
+    report.Problem(std::string(shape.name) + " holds no record for " + (one ? shape.one : shape.what) + " " +
                    NumberList(all) + ": the lists would show an empty name and no counts there; run kavren " +
                    (!cd_only ? "UPDATE"
                     : one    ? "CDUPDATE (a CD-ROM area, which UPDATE passes over)"
                              : "CDUPDATE (CD-ROM areas, which UPDATE passes over)"));
   }
   if (stale)
-    report.Problem(std::string(spec.name) + " is older than " + spec.made_from + ": run kavren UPDATE");
+    report.Problem(std::string(shape.name) + " is older than " + shape.made_from + ": run kavren UPDATE");
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ namespace kav::krcheck {
 
 enum class ItemKind { kText, kNumber };
 
-struct ItemSpec {
+struct ItemInfo {
   const char* name;
   ItemKind kind;
 };
 
-inline constexpr std::array<ItemSpec, 11> kItems = {{
+inline constexpr std::array<ItemInfo, 11> kItems = {{
     {"DropFileDir", ItemKind::kText},
     {"BbsDataDir", ItemKind::kText},
     {"ScreenDir", ItemKind::kText},
