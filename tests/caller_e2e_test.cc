@@ -3,9 +3,11 @@
 // the screens it leaves, the wait notice, the local-logon question on a pipe
 // and on a pseudo-terminal, and the failure exit.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
 #include <termios.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -384,9 +386,32 @@ TEST_F(CallerRun, TitlesOf74CharactersFillTheLineBetweenTheShades) {
             std::string::npos);
 }
 
+// A serial line whose output is held (flow control off) takes nothing:
+// the copy gives up at its time limit with one console line, and the run
+// goes on.
+TEST_F(CallerRun, AComDeviceThatBlocksCostsOnlyAConsoleLine) {
+  int master, line;
+  ASSERT_EQ(::openpty(&master, &line, nullptr, nullptr, nullptr), 0);
+  struct termios raw;
+  ::tcgetattr(line, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(line, TCSANOW, &raw);
+  ASSERT_EQ(::tcflow(line, TCOOFF), 0);
+  board_.drop.lines[mkboard::DropFile::kComPort] = "2";
+  board_.drop.lines[mkboard::DropFile::kConnectRate] = "14400";
+  board_.map_lines.push_back(std::string("COM2:=") + ::ptsname(master));
+  const test::ProgramResult r = Run();
+  ::close(line);
+  ::close(master);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kHead + "Write fault error writing device COM2: Connection timed out\n" + kWholeRun);
+  ExpectLeft("msgall", Left::kNew);
+  ExpectLeft("dirsall", Left::kNew);
+}
+
 // The failure exit: status 1, the fixed message last on the console, the
 // cause on standard error; the screens keep what was written before.
-class FailureExit : public CallerRun {
+class CallerFailureExit : public CallerRun {
  protected:
   void ExpectFailure(const test::ProgramResult& r, const std::string& cause) {
     EXPECT_EQ(r.status, 1);
@@ -396,7 +421,7 @@ class FailureExit : public CallerRun {
   }
 };
 
-TEST_F(FailureExit, MissingScreenDir) {
+TEST_F(CallerFailureExit, MissingScreenDir) {
   Prepare();
   std::filesystem::remove_all(dir_ / "SCREENS");
   const test::ProgramResult r = Kavren({}, "x");
@@ -404,7 +429,7 @@ TEST_F(FailureExit, MissingScreenDir) {
   EXPECT_EQ(r.out.substr(0, kHead.size() + 30), kHead + "Path not found\nPath not found\n");
 }
 
-TEST_F(FailureExit, MessageListTitleOver74CharactersLeavesBothListsEmpty) {
+TEST_F(CallerFailureExit, MessageListTitleOver74CharactersLeavesBothListsEmpty) {
   // 75 characters are extended to 76 before they are centred.
   for (size_t length : {75u, 76u}) {
     SCOPED_TRACE(length);
@@ -418,7 +443,7 @@ TEST_F(FailureExit, MessageListTitleOver74CharactersLeavesBothListsEmpty) {
   }
 }
 
-TEST_F(FailureExit, MessageListTitleIsBuiltEvenForTheFileListAlone) {
+TEST_F(CallerFailureExit, MessageListTitleIsBuiltEvenForTheFileListAlone) {
   board_.settings.message_list_title = std::string(76, 'M');
   const test::ProgramResult r = Run({"F"}, "x");
   ExpectFailure(r, "title");
@@ -426,7 +451,7 @@ TEST_F(FailureExit, MessageListTitleIsBuiltEvenForTheFileListAlone) {
   EXPECT_EQ(test::ReadFile(Screens("dirsall.ans")), "");
 }
 
-TEST_F(FailureExit, FileListTitleOver74CharactersAfterACompleteMessageList) {
+TEST_F(CallerFailureExit, FileListTitleOver74CharactersAfterACompleteMessageList) {
   board_.settings.file_list_title = std::string(76, 'F');
   const test::ProgramResult r = Run({}, "x");
   ExpectFailure(r, "title");
@@ -435,7 +460,7 @@ TEST_F(FailureExit, FileListTitleOver74CharactersAfterACompleteMessageList) {
   EXPECT_EQ(test::ReadFile(Screens("dirsall.ans")), "");
 }
 
-TEST_F(FailureExit, WaitNoticeThatCannotBeWritten) {
+TEST_F(CallerFailureExit, WaitNoticeThatCannotBeWritten) {
   Remote();
   Prepare();
   test::MakeDir(dir_ / "krwait.txt");
@@ -446,7 +471,7 @@ TEST_F(FailureExit, WaitNoticeThatCannotBeWritten) {
   EXPECT_EQ(test::ReadFile(dir_ / "modem.out"), "");
 }
 
-TEST_F(FailureExit, AFailureInsideAListKeepsWhatWasWritten) {
+TEST_F(CallerFailureExit, AFailureInsideAListKeepsWhatWasWritten) {
   Prepare();
   std::filesystem::remove(dir_ / "messconf.krd");
   test::MakeDir(dir_ / "messconf.krd");
