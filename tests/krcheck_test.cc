@@ -257,6 +257,23 @@ TEST(KrcheckConfigRead, ItemsKnowTheLinesTheyCameFrom) {
   }
 }
 
+// A file past one read block gets no positions; its items still read right,
+// and the checks that need positions stay quiet rather than guess.
+TEST(KrcheckConfigRead, LongFileReadsWithoutPositions) {
+  TempDir dir;
+  std::string text = PlainConfig();
+  while (text.size() <= 300 * 1024) text += "; a long tail of notes after the items\r\n";
+  WriteFile(dir / "KAVREN.CFG", text);
+  ExpectSameAsLoadSettings(dir / "KAVREN.CFG");
+  const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
+  EXPECT_FALSE(read.positions_known);
+  ASSERT_EQ(read.items.size(), 11u);
+  EXPECT_EQ(read.items[0].first_line, 0);
+  Report report;
+  ConfigSection(report, read);
+  EXPECT_THAT(report.problems(), ::testing::IsEmpty());
+}
+
 TEST(KrcheckConfigRead, ShiftedItemsAreShownWithTheirSource) {
   std::vector<std::string> comma = kPlainItems;
   comma[6] = "Files, Programs";

@@ -20,7 +20,7 @@ CheckResult RunCheck() {
   const ConfigRead config = ReadConfig(config_path);
   Report report;
   report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
-  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config.bytes.size()) + " bytes");
+  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config_file.size) + " bytes");
   ConfigSection(report, config);
   if (config.items.size() == kItems.size()) {
     const Settings& settings = config.settings;

@@ -8,10 +8,13 @@ namespace kav::krcheck {
 
 namespace {
 
-std::string WholeFile(const std::string& path) {
+// The file's bytes, at most one block and one byte more: a KAVREN.CFG is a
+// few hundred bytes, and a longer file gets no positions anyway (Offsets).
+std::string LeadingBytes(const std::string& path) {
   TextInput input(path, false);
   std::string bytes;
-  for (const unsigned char* b = input.Begin(); b != input.End(); b = input.Begin()) {
+  for (const unsigned char* b = input.Begin(); b != input.End() && bytes.size() <= TextInput::kBlockSize;
+       b = input.Begin()) {
     bytes.append(reinterpret_cast<const char*>(b), static_cast<size_t>(input.End() - b));
     input.Advance(static_cast<size_t>(input.End() - b));
   }
@@ -102,7 +105,7 @@ bool LooksLikeNumber(const std::string& text) {
 
 ConfigRead ReadConfig(const std::string& path) {
   ConfigRead config;
-  config.bytes = WholeFile(path);
+  config.bytes = LeadingBytes(path);
   TextInput input(path, false);
   Offsets offsets(input, config.bytes.size());
   ItemReader reader(input);

@@ -54,7 +54,7 @@ struct TailLine {
 };
 
 struct ConfigRead {
-  std::string bytes;            // the whole file
+  std::string bytes;            // the file (of a huge one, its first block and more)
   std::vector<ItemRead> items;  // as many as were read, at most 11
   std::string stopped;          // why the read stopped before item 12; "" when all were read
   bool positions_known = false;
