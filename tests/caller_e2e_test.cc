@@ -322,6 +322,43 @@ INSTANTIATE_TEST_SUITE_P(
                  L::kNew}),
     [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
+// The same gates on a terminal, where each text has its colour: the
+// deletion notice in light grey, the interpreter's messages in black, the
+// gates in light cyan, a refused local logon in cyan. A line end reaches
+// the terminal as CR LF.
+struct TerminalGateCase {
+  const char* name;
+  std::function<void(mkboard::Board&)> setup;
+  std::vector<std::string> args;
+  std::string gate;  // what follows the deletion step
+};
+
+void PrintTo(const TerminalGateCase& c, std::ostream* os) { *os << c.name; }
+
+class GatesOnATerminal : public CallerRun, public testing::WithParamInterface<TerminalGateCase> {};
+
+TEST_P(GatesOnATerminal, ShowTheirTextInTheirColours) {
+  const TerminalGateCase& c = GetParam();
+  c.setup(board_);
+  Prepare();
+  test::LiveProgram kavren(test::LiveProgram::Kind::kTerminal, KAVREN_BIN, c.args, dir_.path());
+  EXPECT_EQ(kavren.Wait(), 0);
+  EXPECT_EQ(kavren.output(),
+            "READING KAVREN.CFG...\r\nREADING TRIBBS.SYS...\r\n" ESC "[37mDeleting last callers KAV-REN screens...\r\n"
+            ESC "[30m\r\n" + c.gate + ESC "[0m");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GatesOnATerminal,
+    testing::Values(
+        TerminalGateCase{"Off", Nothing, {"OFF"}, ESC "[96mTURNING OFF KAV-REN...\r\n"},
+        TerminalGateCase{"RateBelowMinBaud", RemoteAt("1200"), {},
+                         ESC "[96m" ESC "[96m 1200  BAUD RATE TOO SLOW / not creating KAVREN...\r\n"},
+        TerminalGateCase{"MailRun", Level("250"), {}, ESC "[96mMAIL RUN...........Bypassing KAV-REN...\r\n"},
+        TerminalGateCase{"LocalNo", LocalLogon("No"), {},
+                         ESC "[96m" ESC "[36mLOCAL logon!  KAV-REN configured NOT to process...\r\n"}),
+    [](const testing::TestParamInfo<TerminalGateCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CallerRun, UpdateReadsNoDropFileAndDeletesNothing) {
   for (const char* word : {"UPDATE", "cdupdate"}) {
     SCOPED_TRACE(word);
