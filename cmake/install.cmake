@@ -1,13 +1,7 @@
 # Installation: the four programs in bin, the man pages in their sections,
 # and the sample KAVREN.CFG with the scheduling files under share/doc.
-# kavren and krlv bring their own install rules; the tools get theirs here.
+# Each program's folder brings the install rule of its program.
 include(GNUInstallDirs)
-
-foreach(tool krview krcheck)
-  if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
 
 set(KAVREN_MAN_DIR ${CMAKE_CURRENT_LIST_DIR}/../man)
 install(FILES
