@@ -153,7 +153,9 @@ TEST_F(DirListingTest, FilesOfHundredZeroAndTwoHundredFiftyBytesAndASubdirectory
       EXPECT_NE(line[13], '<');
     }
     EXPECT_EQ(line[25], '-');  // column 26
-    if (i >= 2) EXPECT_EQ(line.substr(23, 8), DateOf(kWhen));
+    if (i >= 2) {
+      EXPECT_EQ(line.substr(23, 8), DateOf(kWhen));
+    }
   }
   EXPECT_EQ(lines[9], "        3 file(s)            350 bytes");
   EXPECT_EQ(lines[10].substr(0, 17), "        3 dir(s) ");
