@@ -2,8 +2,10 @@
 // scanner must give exactly the fields of the plain item read, whatever the
 // block size it is fed in, and so the same file list and listing counts.
 //
-// The first input byte picks the block size (1 to 64 bytes, so fields and
-// CR LF pairs fall across block ends); the rest is the file.
+// The first input byte picks the block size (1 to 256 bytes, so fields and
+// CR LF pairs fall across block ends, and blocks of 64 bytes and more go
+// through the scanner's bitmap); the rest is the file. The eight-column
+// number is also checked against the plain one on windows of the input.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -65,10 +67,9 @@ class ChunkedInput {
 
 template <typename Input>
 std::vector<std::string> ScannedHeads(Input& input) {
-  kav::FieldScanner<Input> scanner(input);
   std::vector<std::string> heads;
-  kav::FieldHead field;
-  while (scanner.Next(field)) heads.emplace_back(field.text());
+  kav::FieldScanner<Input>(input).ForEachField(
+      [&](const kav::FieldHead& field) { heads.emplace_back(field.text()); });
   return heads;
 }
 
@@ -109,9 +110,20 @@ kav::AreaCounts ReferenceCount(const std::vector<std::string>& fields, Rule rule
 
 }  // namespace
 
+// EightColumnNumber against ColumnNumber over columns 15-22, on the bytes
+// at each of the input's first offsets.
+void CheckEightColumnNumbers(const uint8_t* data, size_t size) {
+  unsigned char head[kav::kFieldHeadWidth] = {};
+  for (size_t at = 0; at + 8 <= size && at < 64; ++at) {
+    std::copy(data + at, data + at + 8, head + 14);
+    const kav::FieldHead field{head, kav::kFieldHeadWidth};
+    Check(kav::EightColumnNumber(head + 14) == kav::ColumnNumber(field, 15, 22), "column numbers");
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const size_t block = 1 + data[0] % 64;
+  const size_t block = 1 + static_cast<size_t>(data[0]);
   ++data;
   --size;
   WriteScratch(data, size);
@@ -137,5 +149,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ChunkedInput listing(data, size, block);
   Check(kav::CountEntries(listing, kav::ListingEntrySize) == ReferenceCount(fields, kav::ListingEntrySize),
         "listing counts");
+  CheckEightColumnNumbers(data, size);
   return 0;
 }

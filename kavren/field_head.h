@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kav {
@@ -36,6 +37,36 @@ inline int64_t ColumnNumber(const FieldHead& field, size_t first, size_t last) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// ColumnNumber over exactly eight columns that the field holds, starting
+// at `columns`, worked out on all eight bytes at once: the file lists' size
+// columns are read for every line, and loops over a varying number of
+// blanks and digits cost more in mispredicted branches than the rest of
+// the line's scan.
+inline int64_t EightColumnNumber(const unsigned char* columns) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  uint64_t x;
+  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
+  // Per byte, the high bit set exactly where the byte is a blank, a digit.
+  const uint64_t b = x ^ (0x20 * kOnes);
+  const uint64_t blank = ~(((b & kLow7) + kLow7) | b | kLow7);
+  const uint64_t low = x & kLow7;
+  const uint64_t digit = ((low + 0x50 * kOnes) & ~(low + 0x46 * kOnes) & ~x) & kHigh;
+  const uint64_t nonblank = ~blank & kHigh;
+  if (nonblank == 0) return 0;
+  const int first = __builtin_ctzll(nonblank) >> 3;               // first byte that is no blank
+  const uint64_t stops = ~digit & kHigh & (~0ULL << (8 * first));  // no digit, from there on
+  const int last = stops == 0 ? 8 : __builtin_ctzll(stops) >> 3;  // first byte after the digits
+  if (last == first) return 0;
+  // The digits' values moved to the top bytes, the bytes before them zero,
+  // then eight digits (most significant first) joined pairwise.
+  uint64_t v = (x & 0x0f * kOnes) << (8 * (8 - last));  // a digit's low half is its value
+  v &= ~0ULL << (8 * (8 - last + first));
+  v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffULL;
+  v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffULL;
+  v = (v * 10000 + (v >> 32)) & 0x00000000ffffffffULL;
+  return static_cast<int64_t>(v);
 }
 
 }  // namespace kav

@@ -6,8 +6,10 @@
 //
 // The usual field (no quote at its start, no NUL, no Ctrl-Z, no LF without
 // a CR before it, ended by a comma or a CR inside the buffered block) is
-// found with one vector search for its end and handed over in place. Every
-// other field is read byte by byte by the same rules as the item read; the
+// found from a bitmap of the bytes that can end a field, made 64 bytes at a
+// time with vector compares, and handed over in place; the loop over a
+// block keeps its state in locals. Every other field, and the last bytes of
+// a block, are read byte by byte by the same rules as the item read; the
 // fuzz target checks that both ways agree on any input.
 //
 // `Input` is TextInput or anything with its block calls: Begin(), End(),
@@ -38,22 +40,38 @@ inline bool StopsField(unsigned char c) {
   return c == kComma || (c <= kCtrlZ && ((kLowStops >> c) & 1u));
 }
 
+#if defined(__SSE2__)
+// Every byte up to Ctrl-Z, and the comma: a superset of the stops (it takes
+// in a tab and the other control bytes), one bit per byte.
+inline unsigned CandidateMask16(const unsigned char* p) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(static_cast<char>(kCtrlZ))), x);
+  const __m128i comma = _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(kComma)));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, comma)));
+}
+#endif
+
+// The candidate bits of the 64 bytes at p: bit i for byte p[i].
+inline uint64_t CandidateMask64(const unsigned char* p) {
+#if defined(__SSE2__)
+  return static_cast<uint64_t>(CandidateMask16(p)) | (static_cast<uint64_t>(CandidateMask16(p + 16)) << 16) |
+         (static_cast<uint64_t>(CandidateMask16(p + 32)) << 32) |
+         (static_cast<uint64_t>(CandidateMask16(p + 48)) << 48);
+#else
+  uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i)
+    if (p[i] <= kCtrlZ || p[i] == kComma) mask |= uint64_t{1} << i;
+  return mask;
+#endif
+}
+
 // The first byte in [p, end) for which StopsField holds, or `end`.
 inline const unsigned char* FindStop(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: every byte up to Ctrl-Z, and the comma, is a
-  // candidate; the few control bytes among them that are no stop (a tab)
-  // are passed over one by one.
-  const __m128i ctrl_z = _mm_set1_epi8(static_cast<char>(kCtrlZ));
-  const __m128i comma = _mm_set1_epi8(static_cast<char>(kComma));
   while (end - p >= 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, ctrl_z), x);
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(x, comma))));
-    while (mask != 0) {
+    for (unsigned mask = CandidateMask16(p); mask != 0; mask &= mask - 1) {
       const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
       if (StopsField(p[i])) return p + i;
-      mask &= mask - 1;
     }
     p += 16;
   }
@@ -68,9 +86,10 @@ class FieldScanner {
  public:
   explicit FieldScanner(Input& input) : in_(input) {}
 
-  // Reads the next field into `field`; false at the end of the file (only
-  // blanks left, or Ctrl-Z). `field` stays valid until the next call.
-  bool Next(FieldHead& field);
+  // Calls visit(const FieldHead&) for every field up to the end of the file
+  // (only blanks left, or Ctrl-Z). A head is valid during its call only.
+  template <typename Visit>
+  void ForEachField(Visit&& visit);
 
  private:
   // The first head characters of a field read byte by byte, and its length
@@ -118,6 +137,8 @@ class FieldScanner {
   void ConsumeLineEndAfterCr() {
     if (Peek() == field_bytes::kLf) Get();
   }
+  template <typename Visit>
+  const unsigned char* VisitUsualFields(const unsigned char* start, const unsigned char* end, Visit& visit);
   bool ReadSlowly(FieldHead& field);
   void ReadQuoted(FieldHead& field);
   void ReadUnquoted(FieldHead& field);
@@ -129,39 +150,77 @@ class FieldScanner {
 };
 
 template <typename Input>
-bool FieldScanner<Input>::Next(FieldHead& field) {
-  using namespace field_bytes;
-  if (after_cr_) {
-    after_cr_ = false;
-    ConsumeLineEndAfterCr();
-  }
-  if (ended_) return false;
-  const unsigned char* start;
-  const unsigned char* end;
-  for (;;) {  // blanks before the field, across blocks
-    const unsigned char* p = in_.Begin();
-    end = in_.End();
-    if (p == end) {
-      ended_ = true;
-      return false;
+template <typename Visit>
+void FieldScanner<Input>::ForEachField(Visit&& visit) {
+  FieldHead field;
+  for (;;) {
+    if (after_cr_) {
+      after_cr_ = false;
+      ConsumeLineEndAfterCr();
     }
-    start = p;
-    while (start != end && *start == kBlank) ++start;
-    in_.Advance(static_cast<size_t>(start - p));
-    if (start != end) break;
+    if (ended_) return;
+    const unsigned char* start = in_.Begin();
+    const unsigned char* end = in_.End();
+    if (start == end) return;
+    const unsigned char* stopped = VisitUsualFields(start, end, visit);
+    in_.Advance(static_cast<size_t>(stopped - start));
+    if (stopped == end || after_cr_) continue;
+    if (!ReadSlowly(field)) return;
+    visit(static_cast<const FieldHead&>(field));
   }
-  if (*start == 0 || *start == kCtrlZ || *start == kQuote) return ReadSlowly(field);
-  const unsigned char* stop = FindStop(start, end);
-  if (stop == end || (*stop != kComma && *stop != kCr)) return ReadSlowly(field);
-  const unsigned char* first = start;
-  while (first != stop && (*first == kTab || *first == kBlank)) ++first;
-  const unsigned char* last = stop;
-  while (last != first && last[-1] == kBlank) --last;
-  const size_t length = static_cast<size_t>(last - first);
-  field = {first, length < kFieldHeadWidth ? length : kFieldHeadWidth};
-  after_cr_ = *stop == kCr;
-  in_.Advance(static_cast<size_t>(stop + 1 - start));
-  return true;
+}
+
+// Visits the usual fields from `start` on, for as long as whole 64-byte
+// chunks of the block are left; returns where the first field it does not
+// take begins (or the block's end). Sets after_cr_ when a CR's LF may lie
+// beyond a NUL or in the next block.
+template <typename Input>
+template <typename Visit>
+const unsigned char* FieldScanner<Input>::VisitUsualFields(const unsigned char* start, const unsigned char* end,
+                                                           Visit& visit) {
+  using namespace field_bytes;
+  const unsigned char* pos = start;  // the current field's start
+  if (end - pos < 64) return pos;
+  const unsigned char* chunk = pos;
+  uint64_t mask = CandidateMask64(chunk);  // candidates in the chunk not yet passed
+  for (;;) {
+    while (mask == 0) {
+      chunk += 64;
+      if (end - chunk < 64) return pos;
+      mask = CandidateMask64(chunk);
+    }
+    const unsigned char* stop = chunk + __builtin_ctzll(mask);
+    mask &= mask - 1;
+    if (stop < pos) continue;  // the LF of a CR LF that ended the last chunk
+    const unsigned char c = *stop;
+    if (c != kComma && c != kCr) {
+      if (StopsField(c)) return pos;  // a lone LF, a NUL or Ctrl-Z
+      continue;                       // a tab or another control byte
+    }
+    const unsigned char* first = pos;
+    while (*first == kBlank) ++first;  // ends at `stop` at the latest
+    if (*first == kQuote) return pos;
+    if (*first == kTab)
+      while (first != stop && (*first == kTab || *first == kBlank)) ++first;
+    size_t length = static_cast<size_t>(stop - first);
+    if (length <= kFieldHeadWidth || stop[-1] == kBlank) {
+      const unsigned char* last = stop;
+      while (last != first && last[-1] == kBlank) --last;
+      length = static_cast<size_t>(last - first);
+    }
+    visit(FieldHead{first, length < kFieldHeadWidth ? length : kFieldHeadWidth});
+    pos = stop + 1;
+    if (c == kCr) {
+      if (pos == end || *pos == 0) {
+        after_cr_ = true;  // its LF may come after NULs or in the next block
+        return pos;
+      }
+      if (*pos == kLf) {
+        ++pos;
+        mask &= ~(uint64_t{2} << (stop - chunk));  // its bit, when in this chunk
+      }
+    }
+  }
 }
 
 template <typename Input>
@@ -222,11 +281,10 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
 // size of the file a field lists, or nothing for a field that lists none.
 template <typename Input, typename Rule>
 AreaCounts CountEntries(Input& input, Rule entry) {
-  FieldScanner<Input> scanner(input);
   AreaCounts counts;
-  FieldHead field;
-  while (scanner.Next(field))
+  FieldScanner<Input>(input).ForEachField([&](const FieldHead& field) {
     if (const auto size = entry(field)) counts.Add(*size);
+  });
   return counts;
 }
 

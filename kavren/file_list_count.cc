@@ -11,7 +11,7 @@ namespace kav {
 std::optional<int64_t> FileListEntrySize(const FieldHead& field) {
   if (field.length < 31) return std::nullopt;
   if (field.Column(27) != '-' || field.Column(30) != '-' || field.Column(28) == '-') return std::nullopt;
-  const int64_t size = ColumnNumber(field, 15, 22);
+  const int64_t size = EightColumnNumber(field.data + 14);  // columns 15-22
   if (size == 0) return std::nullopt;
   return size;
 }
@@ -20,7 +20,7 @@ AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map) {
   const size_t used = list_path_text.find_last_not_of(' ');
   if (used == std::string_view::npos) return {};
   TextInput list(ResolvePath(list_path_text.substr(0, used + 1), map), /*create=*/true);
-  return CountEntries(list, FileListEntrySize);
+  return CountEntries(list, [](const FieldHead& field) { return FileListEntrySize(field); });
 }
 
 }  // namespace kav

@@ -30,7 +30,7 @@ AreaCounts ListingCount(std::string_view directory_text, const DriveMap& map,
           : directory_text.substr(first, directory_text.find_last_not_of(' ') + 1 - first);
   WriteDirectoryListing(directory, map, listing_path);
   TextInput listing(listing_path, /*create=*/false);
-  return CountEntries(listing, ListingEntrySize);
+  return CountEntries(listing, [](const FieldHead& field) { return ListingEntrySize(field); });
 }
 
 }  // namespace kav

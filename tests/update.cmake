@@ -3,6 +3,7 @@
 kav_test(update_unit_test
   ${CMAKE_CURRENT_LIST_DIR}/update_count_rules_test.cc
   ${CMAKE_CURRENT_LIST_DIR}/update_field_scanner_test.cc
+  ${CMAKE_CURRENT_LIST_DIR}/update_list_count_pool_test.cc
   ${CMAKE_CURRENT_LIST_DIR}/update_run_test.cc
   ${CMAKE_CURRENT_LIST_DIR}/update_fixture.cc
   LIBS kavren_run)

@@ -196,7 +196,9 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
   } cases[] = {
       {"a list in a missing directory, after the conferences and the first area", "UPDATE",
        [](UpdateBoard& b) {
-         b.WriteAreas({{"Utilities", "C:\\LISTS\\UTIL.LST", ""}, {"New Uploads", "C:\\NOWHERE\\NEW.LST", ""}});
+         b.WriteAreas({{"Utilities", "C:\\LISTS\\UTIL.LST", ""},
+                       {"New Uploads", "C:\\NOWHERE\\NEW.LST", ""},
+                       {"Never Reached", "C:\\LISTS\\LATER.LST", ""}});
        },
        "NOWHERE/NEW.LST"},
       {"a dir.txt that cannot be written", "CDUPDATE", [](UpdateBoard& b) { MakeDir(b / "dir.txt"); }, "dir.txt"},
@@ -219,6 +221,7 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
     EXPECT_EQ(board.Cache("filearea.krd"), areas);
     EXPECT_FALSE(Exists(board / "messconf.krd.new"));
     EXPECT_FALSE(Exists(board / "filearea.krd.new"));
+    EXPECT_FALSE(Exists(board / "C/LISTS/LATER.LST"));  // no list made past the failure
   }
 }
 

@@ -19,10 +19,9 @@ using test::TempDir;
 
 std::vector<std::string> ScannedHeads(const std::string& path) {
   TextInput input(path, false);
-  FieldScanner<TextInput> scanner(input);
   std::vector<std::string> heads;
-  FieldHead field;
-  while (scanner.Next(field)) heads.emplace_back(field.text());
+  FieldScanner<TextInput>(input).ForEachField(
+      [&](const FieldHead& field) { heads.emplace_back(field.text()); });
   return heads;
 }
 

@@ -1,0 +1,171 @@
+// update_bench: how the update run's counting compares with `wc -l` over
+// the same file lists, in time and in peak memory.
+//
+//   update_bench [--areas N] [--lines N] [--runs N] [--dir PATH]
+//
+// It builds a synthetic board with the board builder (by default 200 areas
+// whose lists hold 20,000 entries each, descriptions with commas among
+// them), reads FAREA.DAT to find the lists that `kavren UPDATE` reads (every
+// area but the CD-ROM ones), runs each program once to warm the page cache,
+// then `kavren UPDATE` and `wc -l` over those lists in turn, several times
+// each. It reports the best and the median wall time of each, their ratio,
+// and each one's peak resident set size (from wait4). Programs are started
+// directly, never through a shell, with stdout to /dev/null.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/host_records.h"
+#include "common/settings.h"
+#include "host/console.h"
+#include "host/path_lookup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drops what the settings loader prints.
+class NullSink final : public kav::ByteSink {
+ public:
+  void Write(std::string_view) override {}
+};
+
+constexpr const char* kWc = "/usr/bin/wc";
+
+struct Outcome {
+  int status = -1;
+  double seconds = 0;
+  long peak_rss_kib = 0;
+};
+
+Outcome Run(const std::vector<std::string>& argv, const std::string& cwd) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    ::dup2(null_fd, 0);
+    ::dup2(null_fd, 1);
+    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"), nullptr};
+    ::execve(args[0], args.data(), envp);
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (::wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
+  Outcome outcome;
+  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.peak_rss_kib = usage.ru_maxrss;
+  if (outcome.status != 0) throw std::runtime_error(argv[0] + " ended with status " + std::to_string(outcome.status));
+  return outcome;
+}
+
+struct Options {
+  int areas = 200;
+  int lines = 20000;
+  int runs = 9;
+  std::string dir = (fs::temp_directory_path() / "update-bench").string();
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  if (argc % 2 == 0) throw std::runtime_error("usage: update_bench [--areas N] [--lines N] [--runs N] [--dir PATH]");
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--areas") options.areas = std::max(1, std::atoi(value.c_str()));
+    else if (option == "--lines") options.lines = std::max(0, std::atoi(value.c_str()));
+    else if (option == "--runs") options.runs = std::max(1, std::atoi(value.c_str()));
+    else if (option == "--dir") options.dir = value;
+    else throw std::runtime_error("unknown option " + option);
+  }
+  return options;
+}
+
+// The host paths of the lists that `kavren UPDATE` reads in the board.
+std::vector<std::string> ListsUpdateReads(const std::string& board) {
+  NullSink quiet;
+  kav::Console console(quiet, kav::ConsoleMode::kPlain);
+  const kav::Settings settings = kav::LoadSettings(console, board + "/KAVREN.CFG");
+  const std::string farea = kav::ResolvePath(settings.bbs_data_dir + "\\FAREA.DAT", settings.map);
+  const uint64_t count = kav::CountRecords(farea, kav::layout::area::kRecordLength);
+  const kav::FileAreaFile areas(farea);
+  std::vector<std::string> lists;
+  for (uint64_t n = 1; n <= count; ++n) {
+    const kav::FileAreaRecord area = areas.Read(n);
+    if (area.is_cd_rom) continue;
+    std::string text = kav::FieldText(area.list_path.data(), kav::layout::kPathTextWidth);
+    text.erase(text.find_last_not_of(' ') + 1);
+    lists.push_back(kav::ResolvePath(text, settings.map));
+  }
+  return lists;
+}
+
+struct Series {
+  std::vector<double> seconds;
+  long peak_rss_kib = 0;
+  void Add(const Outcome& o) {
+    seconds.push_back(o.seconds);
+    peak_rss_kib = std::max(peak_rss_kib, o.peak_rss_kib);
+  }
+  double Best() const { return *std::min_element(seconds.begin(), seconds.end()); }
+  double Median() const {
+    std::vector<double> v = seconds;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseOptions(argc, argv);
+    fs::remove_all(options.dir);
+    Run({MKBOARD_BIN, "--synthetic", "--areas", std::to_string(options.areas), "--lines",
+         std::to_string(options.lines), options.dir},
+        ".");
+    const std::vector<std::string> lists = ListsUpdateReads(options.dir);
+    uintmax_t bytes = 0;
+    for (const std::string& list : lists) bytes += fs::file_size(list);
+
+    const std::vector<std::string> update = {KAVREN_BIN, "UPDATE"};
+    std::vector<std::string> wc = {kWc, "-l"};
+    wc.insert(wc.end(), lists.begin(), lists.end());
+    Run(update, options.dir);  // warm the page cache and make the caches
+    Run(wc, options.dir);
+    Series kavren, wc_l;
+    for (int i = 0; i < options.runs; ++i) {
+      kavren.Add(Run(update, options.dir));
+      wc_l.Add(Run(wc, options.dir));
+    }
+    std::printf("board: %d areas, %zu lists read by UPDATE, %d entries each, %.1f MiB of lists\n",
+                options.areas, lists.size(), options.lines, static_cast<double>(bytes) / (1 << 20));
+    std::printf("%-16s %10s %10s %10s\n", "program", "best ms", "median ms", "peak KiB");
+    std::printf("%-16s %10.1f %10.1f %10ld\n", "kavren UPDATE", kavren.Best() * 1000, kavren.Median() * 1000,
+                kavren.peak_rss_kib);
+    std::printf("%-16s %10.1f %10.1f %10ld\n", "wc -l", wc_l.Best() * 1000, wc_l.Median() * 1000, wc_l.peak_rss_kib);
+    std::printf("ratio kavren / wc: best %.2f, median %.2f (%d runs each)\n", kavren.Best() / wc_l.Best(),
+                kavren.Median() / wc_l.Median(), options.runs);
+    fs::remove_all(options.dir);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "update_bench: %s\n", e.what());
+    return 1;
+  }
+}
