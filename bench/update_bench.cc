@@ -9,9 +9,13 @@
 // area but the CD-ROM ones), runs each program once to warm the page cache,
 // then `kavren UPDATE` and `wc -l` over those lists in turn, several times
 // each. It reports the best and the median wall time of each, their ratio,
-// and each one's peak resident set size (from wait4). Programs are started
-// directly, never through a shell, with stdout to /dev/null.
+// the CPU time (user and system) of the median run, and each one's peak
+// resident set size (from wait4). kavren counts the lists ahead on a few
+// threads; it is also run held to one CPU, to show the work it does
+// against the one `wc -l` does. Programs are started directly, never
+// through a shell, with stdout to /dev/null.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,10 +49,14 @@ constexpr const char* kWc = "/usr/bin/wc";
 struct Outcome {
   int status = -1;
   double seconds = 0;
+  double cpu_seconds = 0;
   long peak_rss_kib = 0;
 };
 
-Outcome Run(const std::vector<std::string>& argv, const std::string& cwd) {
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Runs `argv` in `cwd`; with `one_cpu`, held to the first CPU it may use.
+Outcome Run(const std::vector<std::string>& argv, const std::string& cwd, bool one_cpu = false) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -57,6 +65,14 @@ Outcome Run(const std::vector<std::string>& argv, const std::string& cwd) {
     ::dup2(null_fd, 0);
     ::dup2(null_fd, 1);
     if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+    cpu_set_t cpus;
+    if (one_cpu && ::sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+      int first = 0;
+      while (!CPU_ISSET(first, &cpus)) ++first;
+      CPU_ZERO(&cpus);
+      CPU_SET(first, &cpus);
+      if (::sched_setaffinity(0, sizeof cpus, &cpus) != 0) ::_exit(125);
+    }
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -70,6 +86,7 @@ Outcome Run(const std::vector<std::string>& argv, const std::string& cwd) {
   Outcome outcome;
   outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.cpu_seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   outcome.peak_rss_kib = usage.ru_maxrss;
   if (outcome.status != 0) throw std::runtime_error(argv[0] + " ended with status " + std::to_string(outcome.status));
   return outcome;
@@ -116,20 +133,28 @@ std::vector<std::string> ListsUpdateReads(const std::string& board) {
 }
 
 struct Series {
-  std::vector<double> seconds;
+  std::vector<Outcome> runs;
   long peak_rss_kib = 0;
   void Add(const Outcome& o) {
-    seconds.push_back(o.seconds);
+    runs.push_back(o);
     peak_rss_kib = std::max(peak_rss_kib, o.peak_rss_kib);
   }
-  double Best() const { return *std::min_element(seconds.begin(), seconds.end()); }
-  double Median() const {
-    std::vector<double> v = seconds;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  double Best() const {
+    return std::min_element(runs.begin(), runs.end(), ByTime)->seconds;
   }
+  const Outcome& Median() const {
+    std::vector<const Outcome*> sorted;
+    for (const Outcome& o : runs) sorted.push_back(&o);
+    std::sort(sorted.begin(), sorted.end(), [](const Outcome* a, const Outcome* b) { return ByTime(*a, *b); });
+    return *sorted[sorted.size() / 2];
+  }
+  static bool ByTime(const Outcome& a, const Outcome& b) { return a.seconds < b.seconds; }
 };
+
+void Report(const char* label, const Series& series) {
+  std::printf("%-24s %10.1f %10.1f %10.1f %10ld\n", label, series.Best() * 1000, series.Median().seconds * 1000,
+              series.Median().cpu_seconds * 1000, series.peak_rss_kib);
+}
 
 }  // namespace
 
@@ -149,19 +174,22 @@ int main(int argc, char** argv) {
     wc.insert(wc.end(), lists.begin(), lists.end());
     Run(update, options.dir);  // warm the page cache and make the caches
     Run(wc, options.dir);
-    Series kavren, wc_l;
+    Series kavren, kavren_one_cpu, wc_l;
     for (int i = 0; i < options.runs; ++i) {
       kavren.Add(Run(update, options.dir));
+      kavren_one_cpu.Add(Run(update, options.dir, /*one_cpu=*/true));
       wc_l.Add(Run(wc, options.dir));
     }
     std::printf("board: %d areas, %zu lists read by UPDATE, %d entries each, %.1f MiB of lists\n",
                 options.areas, lists.size(), options.lines, static_cast<double>(bytes) / (1 << 20));
-    std::printf("%-16s %10s %10s %10s\n", "program", "best ms", "median ms", "peak KiB");
-    std::printf("%-16s %10.1f %10.1f %10ld\n", "kavren UPDATE", kavren.Best() * 1000, kavren.Median() * 1000,
-                kavren.peak_rss_kib);
-    std::printf("%-16s %10.1f %10.1f %10ld\n", "wc -l", wc_l.Best() * 1000, wc_l.Median() * 1000, wc_l.peak_rss_kib);
-    std::printf("ratio kavren / wc: best %.2f, median %.2f (%d runs each)\n", kavren.Best() / wc_l.Best(),
-                kavren.Median() / wc_l.Median(), options.runs);
+    std::printf("%-24s %10s %10s %10s %10s\n", "program", "best ms", "median ms", "CPU ms", "peak KiB");
+    Report("kavren UPDATE", kavren);
+    Report("kavren UPDATE, one CPU", kavren_one_cpu);
+    Report("wc -l", wc_l);
+    std::printf("ratio to wc -l, best and median: kavren %.2f %.2f; on one CPU %.2f %.2f (%d runs each)\n",
+                kavren.Best() / wc_l.Best(), kavren.Median().seconds / wc_l.Median().seconds,
+                kavren_one_cpu.Best() / wc_l.Best(), kavren_one_cpu.Median().seconds / wc_l.Median().seconds,
+                options.runs);
     fs::remove_all(options.dir);
     return 0;
   } catch (const std::exception& e) {

@@ -7,12 +7,12 @@
 // through the scanner's bitmap); the rest is the file. The eight-column
 // number is also checked against the plain one on windows of the input.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/text_input.h"
@@ -73,26 +73,6 @@ std::vector<std::string> ScannedHeads(Input& input) {
   return heads;
 }
 
-// The input is written to an unnamed file (created, then unlinked at once,
-// so nothing is left behind) that TextInput opens through /proc.
-int ScratchFd() {
-  static const int fd = [] {
-    char name[] = "/tmp/count_rules_fuzz-XXXXXX";
-    const int made = ::mkstemp(name);
-    if (made < 0) ::abort();
-    ::unlink(name);
-    return made;
-  }();
-  return fd;
-}
-
-std::string ScratchFile() { return "/proc/self/fd/" + std::to_string(ScratchFd()); }
-
-void WriteScratch(const uint8_t* data, size_t size) {
-  if (::ftruncate(ScratchFd(), 0) != 0) ::abort();
-  if (size > 0 && ::pwrite(ScratchFd(), data, size, 0) != static_cast<ssize_t>(size)) ::abort();
-}
-
 void Check(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "count_rules_fuzz: %s differ\n", what);
@@ -126,19 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t block = 1 + static_cast<size_t>(data[0]);
   ++data;
   --size;
-  WriteScratch(data, size);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  std::vector<std::string> reference_heads;
   std::vector<std::string> fields;
   {
-    kav::TextInput input(ScratchFile(), false);
+    kav::TextInput input(kav::TextInput::InMemory{}, bytes, "FILES.BBS");
     fields = kav::ReferenceFields(input);
   }
+  std::vector<std::string> reference_heads;
   for (const std::string& field : fields) reference_heads.emplace_back(kav::HeadOf(field).text());
 
   {
-    kav::TextInput input(ScratchFile(), false);
-    Check(ScannedHeads(input) == reference_heads, "fields read from a file");
+    kav::TextInput input(kav::TextInput::InMemory{}, bytes, "FILES.BBS");
+    Check(ScannedHeads(input) == reference_heads, "fields read whole");
   }
   ChunkedInput chunks(data, size, block);
   Check(ScannedHeads(chunks) == reference_heads, "fields read in small blocks");

@@ -1,9 +1,6 @@
 #include "kavren/file_list_count.h"
 
-#include <string>
-
 #include "host/path_lookup.h"
-#include "host/text_input.h"
 #include "kavren/field_scanner.h"
 
 namespace kav {
@@ -16,11 +13,21 @@ std::optional<int64_t> FileListEntrySize(const FieldHead& field) {
   return size;
 }
 
-AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map) {
+std::optional<std::string> ListHostPath(std::string_view list_path_text, const DriveMap& map) {
   const size_t used = list_path_text.find_last_not_of(' ');
-  if (used == std::string_view::npos) return {};
-  TextInput list(ResolvePath(list_path_text.substr(0, used + 1), map), /*create=*/true);
+  if (used == std::string_view::npos) return std::nullopt;
+  return ResolvePath(list_path_text.substr(0, used + 1), map);
+}
+
+AreaCounts CountFileList(TextInput& list) {
   return CountEntries(list, [](const FieldHead& field) { return FileListEntrySize(field); });
+}
+
+AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map) {
+  const std::optional<std::string> path = ListHostPath(list_path_text, map);
+  if (!path) return {};
+  TextInput list(*path, /*create=*/true);
+  return CountFileList(list);
 }
 
 }  // namespace kav

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/drive_map.h"
+#include "host/text_input.h"
 #include "kavren/area_counts.h"
 #include "kavren/field_head.h"
 
@@ -17,6 +19,13 @@ namespace kav {
 // 31 characters, "-" in columns 27 and 30 and none in column 28, and the
 // number in columns 15-22 is not 0. Anything else lists no file.
 std::optional<int64_t> FileListEntrySize(const FieldHead& field);
+
+// The host path of the list that `list_path_text` names, resolved through
+// `map`; nothing for a text of blanks, which names no list.
+std::optional<std::string> ListHostPath(std::string_view list_path_text, const DriveMap& map);
+
+// Counts the entries of an open file list.
+AreaCounts CountFileList(TextInput& list);
 
 // Counts the list at `list_path_text` (the 80-character path text; its
 // trailing blanks are no part of the name), resolved through `map`. A

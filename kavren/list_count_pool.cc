@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "host/failure.h"
 #include "host/file_ops.h"
-#include "host/path_lookup.h"
 #include "host/text_input.h"
-#include "kavren/field_scanner.h"
 #include "kavren/file_list_count.h"
 
 namespace kav {
@@ -17,12 +14,10 @@ namespace {
 // FileListCount: it is missing (and is to be created) or cannot be read.
 bool CountExistingList(const std::string& path_text, const DriveMap& map, AreaCounts& counts) {
   try {
-    const size_t used = path_text.find_last_not_of(' ');
-    if (used == std::string::npos) return false;
-    const std::string path = ResolvePath(std::string_view(path_text).substr(0, used + 1), map);
-    if (!FileExists(path)) return false;
-    TextInput list(path, /*create=*/false);
-    counts = CountEntries(list, [](const FieldHead& field) { return FileListEntrySize(field); });
+    const std::optional<std::string> path = ListHostPath(path_text, map);
+    if (!path || !FileExists(*path)) return false;
+    TextInput list(*path, /*create=*/false);
+    counts = CountFileList(list);
     return true;
   } catch (...) {
     return false;
