@@ -37,6 +37,14 @@ Settings LoadSettings(Console& console) {
   return LoadSettings(console, ResolvePath(kConfigFileName, DriveMap{}));
 }
 
+std::string DataFilePath(const Settings& settings, const std::string& name) {
+  return ResolvePath(settings.bbs_data_dir + "\\" + name, settings.map);
+}
+
+std::string ScreenFilePath(const Settings& settings, const std::string& name) {
+  return ResolvePath(settings.screen_dir + "\\" + name, settings.map);
+}
+
 void ExtendTitles(Settings& settings) {
   for (std::string* title : {&settings.file_list_title, &settings.message_list_title})
     if (title->size() % 2 == 1) title->push_back(' ');

@@ -38,6 +38,11 @@ Settings LoadSettings(Console& console);
 // exactly between the shades.
 void ExtendTitles(Settings& settings);
 
+// The host path of `name` in BbsDataDir or in ScreenDir: the directory,
+// one backslash and the name, resolved through the drive map.
+std::string DataFilePath(const Settings& settings, const std::string& name);
+std::string ScreenFilePath(const Settings& settings, const std::string& name);
+
 // Letters a-z turned into A-Z; every other byte stays.
 std::string UpperCase(std::string text);
 

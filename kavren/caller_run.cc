@@ -7,8 +7,7 @@
 #include "common/banner.h"
 #include "common/drop_file.h"
 #include "common/number_text.h"
-#include "host/del_command.h"
-#include "host/path_lookup.h"
+#include "common/deletion_step.h"
 #include "kavren/caller_notices.h"
 #include "kavren/caller_rules.h"
 #include "screens/list_writers.h"
@@ -16,18 +15,6 @@
 namespace kav {
 
 namespace {
-
-std::string InScreenDir(const Settings& s, const char* name) { return ResolvePath(s.screen_dir + "\\" + name, s.map); }
-std::string InDataDir(const Settings& s, const char* name) { return ResolvePath(s.bbs_data_dir + "\\" + name, s.map); }
-
-void DeleteLastScreens(const std::string& word, const Settings& s, Console& console) {
-  console.SetColor(7);
-  console.PrintLine("Deleting last callers KAV-REN screens...");
-  console.SetColor(0);
-  console.PrintLine("");
-  if (word != "MOFF") DeleteFiles(s.screen_dir + "\\msgall.*", s.map, console);
-  if (word != "FOFF") DeleteFiles(s.screen_dir + "\\dirsall.*", s.map, console);
-}
 
 // The gates of a call, in their order; false when the run ends at one.
 bool PassesGates(const std::string& word, const CallerInfo& caller, const Settings& s, Console& console,
@@ -64,26 +51,26 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
                const screen::Vocabulary& vocabulary) {
   ExtendTitles(settings);
   const CallerInfo caller = ReadCallerInfo(console, settings);
-  DeleteLastScreens(word, settings, console);
+  RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, settings, console);
   if (!PassesGates(word, caller, settings, console, keys)) return;
   if (caller.connect_rate != 0) SendWaitNotice(caller, settings, console);
   PrintBanner(console, "KAV-REN ", "Custom creating KAVREN ANSI LISTS for: ", caller.user_name);
 
-  const uint64_t area_count = CountRecords(InDataDir(settings, "FAREA.DAT"), layout::area::kRecordLength);
+  const uint64_t area_count = CountRecords(DataFilePath(settings, "FAREA.DAT"), layout::area::kRecordLength);
   const uint64_t conference_count =
-      CountRecords(InDataDir(settings, "MCONF.DAT"), layout::conference::kRecordLength);
-  const UserAccessSlice slice = LoadUserAccessSlice(InDataDir(settings, "users.sup"), caller.user_record_number,
+      CountRecords(DataFilePath(settings, "MCONF.DAT"), layout::conference::kRecordLength);
+  const UserAccessSlice slice = LoadUserAccessSlice(DataFilePath(settings, "users.sup"), caller.user_record_number,
                                                     conference_count, area_count);
-  const ConferenceFile conferences(InDataDir(settings, "mconf.dat"));
-  const FileAreaFile areas(InDataDir(settings, "farea.dat"));
+  const ConferenceFile conferences(DataFilePath(settings, "mconf.dat"));
+  const FileAreaFile areas(DataFilePath(settings, "farea.dat"));
 
   // "MOFF" keeps the previous message screens and "FOFF" the previous file
   // area screens, so each writes only the other list.
   const bool message_list = word != "F" && word != "MOFF";
   const bool file_list = word != "M" && word != "FOFF";
   std::unique_ptr<OutputFile> dirs, msgs;
-  if (file_list) dirs = std::make_unique<OutputFile>(InScreenDir(settings, "dirsall.ans"));
-  if (message_list) msgs = std::make_unique<OutputFile>(InScreenDir(settings, "msgall.ans"));
+  if (file_list) dirs = std::make_unique<OutputFile>(ScreenFilePath(settings, "dirsall.ans"));
+  if (message_list) msgs = std::make_unique<OutputFile>(ScreenFilePath(settings, "msgall.ans"));
 
   const std::string title_line = screen::TitleLine(vocabulary, settings.message_list_title);
   if (message_list) {

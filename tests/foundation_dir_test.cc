@@ -80,7 +80,7 @@ std::vector<std::string> DosLinesOf(const std::string& text) {
 std::string DateOf(time_t t) {
   struct tm tm;
   ::localtime_r(&t, &tm);
-  char text[16];
+  char text[40];
   std::snprintf(text, sizeof text, "%02d-%02d-%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100);
   return text;
 }
