@@ -1,6 +1,7 @@
 #include "kavren/list_count_pool.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "host/file_ops.h"
 #include "host/text_input.h"
@@ -27,7 +28,12 @@ bool CountExistingList(const std::string& path_text, const DriveMap& map, AreaCo
 }  // namespace
 
 ListCountPool::ListCountPool(const DriveMap& map, unsigned threads) : map_(map) {
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+  // The threads only save time: with fewer than asked for, or none, the
+  // pass counts more lists itself.
+  try {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {
+  }
 }
 
 ListCountPool::~ListCountPool() {

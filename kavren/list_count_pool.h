@@ -26,7 +26,8 @@ namespace kav {
 
 class ListCountPool {
  public:
-  // With no threads, every list is counted by TakeOldest().
+  // Starts `threads` threads, or as many as the system allows; with none,
+  // every list is counted by TakeOldest().
   ListCountPool(const DriveMap& map, unsigned threads);
   ~ListCountPool();
   ListCountPool(const ListCountPool&) = delete;

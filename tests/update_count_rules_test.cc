@@ -27,15 +27,9 @@
 namespace kav {
 namespace {
 
-using test::kCrLf;
+using test::Lines;
 using test::ListLine;
 using test::TempDir;
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + std::string(kCrLf);
-  return text;
-}
 
 AreaCounts ReferenceFileListCount(const std::string& path) {
   TextInput input(path, false);

@@ -19,12 +19,6 @@ namespace {
 
 namespace slot = layout::area_cache;
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + std::string(kCrLf);
-  return text;
-}
-
 std::string Padded(std::string text, size_t width) {
   text.resize(width, ' ');
   return text;

@@ -71,4 +71,10 @@ std::string ListLine(std::string name, const std::string& size, const std::strin
   return line;
 }
 
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + std::string(kCrLf);
+  return text;
+}
+
 }  // namespace kav::test

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kavren/area_counts.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -72,4 +74,14 @@ class InDirectory {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
+// The lines, each ended by CR LF.
+std::string Lines(const std::vector<std::string>& lines);
+
 }  // namespace kav::test
+
+namespace kav {
+// How a failed comparison of counts shows them.
+inline void PrintTo(const AreaCounts& counts, std::ostream* out) {
+  *out << "{files " << counts.files << ", bytes " << counts.bytes << "}";
+}
+}  // namespace kav
