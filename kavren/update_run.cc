@@ -4,7 +4,6 @@
 
 #include "common/area_caches.h"
 #include "common/host_records.h"
-#include "host/path_lookup.h"
 #include "kavren/area_pass.h"
 #include "kavren/cache_replacement.h"
 #include "kavren/conference_pass.h"
@@ -12,21 +11,16 @@
 
 namespace kav {
 
-namespace {
-std::string DataFile(const Settings& settings, const char* name) {
-  return ResolvePath(settings.bbs_data_dir + "\\" + name, settings.map);
-}
-}  // namespace
-
 void RunUpdate(bool include_cd_rom, const Settings& settings, Console& console) {
   ShowUpdateHeader(console);
-  const uint64_t conference_count = CountRecords(DataFile(settings, "MCONF.DAT"), layout::conference::kRecordLength);
-  const uint64_t area_count = CountRecords(DataFile(settings, "FAREA.DAT"), layout::area::kRecordLength);
+  const uint64_t conference_count =
+      CountRecords(DataFilePath(settings, "MCONF.DAT"), layout::conference::kRecordLength);
+  const uint64_t area_count = CountRecords(DataFilePath(settings, "FAREA.DAT"), layout::area::kRecordLength);
 
   CacheReplacement area_cache(CachePath(kAreaCacheName));
   CacheReplacement conference_cache(CachePath(kConferenceCacheName));
-  const ConferenceFile conferences(DataFile(settings, "mconf.dat"));
-  const FileAreaFile areas(DataFile(settings, "farea.dat"));
+  const ConferenceFile conferences(DataFilePath(settings, "mconf.dat"));
+  const FileAreaFile areas(DataFilePath(settings, "farea.dat"));
 
   ConferencePass(conferences, conference_count, conference_cache.records(), console);
   AreaPass(areas, area_count, include_cd_rom, settings, area_cache.records(), console);
