@@ -19,9 +19,44 @@ struct PlannedArea {
   CountMethod method;
 };
 
-// How far the pass reads ahead: areas in all, and lists being counted.
-constexpr size_t kAreasAhead = 64;
-size_t ListsAhead(unsigned threads) { return 4 * size_t{threads} + 1; }
+// The areas in order, read a little ahead of the pass, so that the file
+// lists of those to come are being counted on the pool's threads while the
+// pass deals with the current one.
+class AreasAhead {
+ public:
+  AreasAhead(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings)
+      : areas_(areas), count_(count), include_cd_rom_(include_cd_rom), settings_(settings),
+        threads_(ListCountPool::DefaultThreads()), lists_(settings.map, threads_) {}
+
+  // The next area; there must be one.
+  PlannedArea Next() {
+    while (read_ < count_ && planned_.size() < kAreasAhead && lists_.pending() < 4 * size_t{threads_} + 1) {
+      const FileAreaRecord area = areas_.Read(++read_);
+      const CountMethod method = ChooseCountMethod(include_cd_rom_, area.is_cd_rom, settings_.cd_dir_listing);
+      if (method == CountMethod::kFileList) lists_.Submit(FieldText(area.list_path.data(), layout::kPathTextWidth));
+      planned_.push_back({area, method});
+    }
+    PlannedArea next = planned_.front();
+    planned_.pop_front();
+    return next;
+  }
+
+  // The counts of the file list of the last area that Next() gave for
+  // counting by its file list.
+  AreaCounts ListCounts() { return lists_.TakeOldest(); }
+
+ private:
+  static constexpr size_t kAreasAhead = 64;
+
+  const FileAreaFile& areas_;
+  const uint64_t count_;
+  const bool include_cd_rom_;
+  const Settings& settings_;
+  const unsigned threads_;
+  ListCountPool lists_;
+  std::deque<PlannedArea> planned_;
+  uint64_t read_ = 0;
+};
 
 }  // namespace
 
@@ -39,28 +74,17 @@ AreaCacheRecord AreaCacheOf(const std::string& name, const AreaCounts& counts) {
 void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings,
               RecordFile& cache, Console& console) {
   namespace slot = layout::area_cache;
-  const unsigned threads = ListCountPool::DefaultThreads();
-  ListCountPool lists(settings.map, threads);
-  std::deque<PlannedArea> planned;
-  uint64_t read = 0;
+  AreasAhead ahead(areas, count, include_cd_rom, settings);
   unsigned char record[slot::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
-    // Keep the threads busy with the file lists of the areas to come.
-    while (read < count && planned.size() < kAreasAhead && lists.pending() < ListsAhead(threads)) {
-      const FileAreaRecord area = areas.Read(++read);
-      const CountMethod method = ChooseCountMethod(include_cd_rom, area.is_cd_rom, settings.cd_dir_listing);
-      if (method == CountMethod::kFileList) lists.Submit(FieldText(area.list_path.data(), layout::kPathTextWidth));
-      planned.push_back({area, method});
-    }
+    const PlannedArea area = ahead.Next();
     ShowProgress(console, kAreaProgress, n);
-    const PlannedArea area = planned.front();
-    planned.pop_front();
     if (area.method == CountMethod::kPassOver) continue;
     const AreaCounts counts =
         area.method == CountMethod::kListing
             ? ListingCount(FieldText(area.record.area_path.data(), layout::kPathTextWidth), settings.map,
                            ResolvePath(kListingFileName, settings.map))
-            : lists.TakeOldest();
+            : ahead.ListCounts();
     EncodeAreaCache(AreaCacheOf(FieldText(area.record.name.data(), layout::kNameTextWidth), counts), record);
     cache.WriteAt((n - 1) * slot::kSlotLength, record, sizeof record);
   }

@@ -10,14 +10,13 @@ ConferenceCacheRecord ConferenceCacheOf(const ConferenceRecord& conference) {
           FieldText(conference.network_name.data(), layout::kNameTextWidth).substr(0, cache::kNetworkWidth)};
 }
 
-void ConferencePass(const ConferenceFile& conferences, uint64_t count, RecordFile& cache,
-                    Console& console) {
-  namespace layout = layout::conference_cache;
-  unsigned char record[layout::kRecordLength];
+void ConferencePass(const ConferenceFile& conferences, uint64_t count, RecordFile& cache, Console& console) {
+  namespace cache_layout = layout::conference_cache;
+  unsigned char record[cache_layout::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
     ShowProgress(console, kConferenceProgress, n);
     EncodeConferenceCache(ConferenceCacheOf(conferences.Read(n)), record);
-    cache.WriteAt((n - 1) * layout::kRecordLength, record, sizeof record);
+    cache.WriteAt((n - 1) * cache_layout::kRecordLength, record, sizeof record);
   }
 }
 
