@@ -196,6 +196,8 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
        },
        "NOWHERE/NEW.LST"},
       {"a dir.txt that cannot be written", "CDUPDATE", [](UpdateBoard& b) { MakeDir(b / "dir.txt"); }, "dir.txt"},
+      {"a cache that cannot be written, after the other one's copy was made", "UPDATE",
+       [](UpdateBoard& b) { MakeDir(b / "messconf.krd.new"); }, "messconf.krd.new"},
       {"a data directory that does not exist", "UPDATE", [](UpdateBoard& b) { b.WriteConfig("YES", "C:\\MISSING"); },
        "MISSING"},
   };
@@ -213,8 +215,8 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
     EXPECT_NE(result.err.find(c.cause), std::string::npos) << result.err;
     EXPECT_EQ(board.Cache("messconf.krd"), conferences);
     EXPECT_EQ(board.Cache("filearea.krd"), areas);
-    EXPECT_FALSE(Exists(board / "messconf.krd.new"));
-    EXPECT_FALSE(Exists(board / "filearea.krd.new"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(board / "messconf.krd.new"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(board / "filearea.krd.new"));
     EXPECT_FALSE(Exists(board / "C/LISTS/LATER.LST"));  // no list made past the failure
   }
 }
