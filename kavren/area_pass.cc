@@ -78,7 +78,7 @@ void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, co
   unsigned char record[slot::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
     const PlannedArea area = ahead.Next();
-    ShowProgress(console, kAreaProgress, n);
+    ShowUpdateProgress(console, kAreaProgress, n);
     if (area.method == CountMethod::kPassOver) continue;
     const AreaCounts counts =
         area.method == CountMethod::kListing

@@ -14,7 +14,7 @@ void ConferencePass(const ConferenceFile& conferences, uint64_t count, RecordFil
   namespace cache_layout = layout::conference_cache;
   unsigned char record[cache_layout::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
-    ShowProgress(console, kConferenceProgress, n);
+    ShowUpdateProgress(console, kConferenceProgress, n);
     EncodeConferenceCache(ConferenceCacheOf(conferences.Read(n)), record);
     cache.WriteAt((n - 1) * cache_layout::kRecordLength, record, sizeof record);
   }

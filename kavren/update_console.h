@@ -4,18 +4,10 @@
 // falls in column 39 on both rows.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
+#include "common/progress_line.h"
 #include "host/console.h"
 
 namespace kav {
-
-struct ProgressLine {
-  int row;
-  int column;
-  std::string_view text;
-};
 
 inline constexpr ProgressLine kConferenceProgress{10, 2, "KAVREN Updating MESSAGE Conference # "};
 inline constexpr ProgressLine kAreaProgress{11, 11, "KAVREN updating FILE Area # "};
@@ -24,9 +16,9 @@ inline constexpr ProgressLine kAreaProgress{11, 11, "KAVREN updating FILE Area #
 // "Updating File & Message Area Data..." (light cyan).
 void ShowUpdateHeader(Console& console);
 
-// The fixed text (blue) at the line's place, then `n` in the printed number
-// form and one more blank (cyan), and a line end. Flushed, so a sysop
-// watching sees the run advance.
-void ShowProgress(Console& console, const ProgressLine& line, uint64_t n);
+// The progress line of one record. The update run spends long on some
+// areas, so on a terminal each line is flushed at once for a sysop who
+// watches; into a pipe or a log it stays buffered.
+void ShowUpdateProgress(Console& console, const ProgressLine& line, uint64_t n);
 
 }  // namespace kav

@@ -4,21 +4,12 @@
 
 #include "common/area_caches.h"
 #include "common/number_text.h"
+#include "common/progress_line.h"
 #include "screens/list_rows.h"
 
 namespace kav::screen {
 
 namespace {
-
-// The console's progress line for record n, at `row`, `column`.
-void ProgressLine(Console& console, int row, int column, const std::string& text, uint64_t n) {
-  console.MoveTo(row, column);
-  console.SetColor(1);
-  console.Print(text);
-  console.SetColor(3);
-  console.Print(PrintedNumber(static_cast<int64_t>(n)));
-  console.PrintLine(" ");
-}
 
 // Right-aligned so that its last character lands in column `last`.
 std::string RightAligned(long long row, long long last, int foreground, const std::string& text) {
@@ -43,7 +34,7 @@ void WriteMessageList(ByteSink& out, Console& console, const Vocabulary& v, cons
   ConferenceCache cache(input.cache_path);
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
-    ProgressLine(console, 10, 2, rules.progress_text, n);
+    ShowProgress(console, {10, 2, rules.progress_text}, n);
     ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
     out.Write(ConferenceRow(n, kFirstRow + slot, record, cache.Read(n)));
@@ -62,7 +53,7 @@ void WriteFileAreaList(ByteSink& out, Console& console, const Vocabulary& v, con
   out.Write(TopOfFileSequence() + TitleLine(v, input.title) + FileHeadingLine() + kCrLf);
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
-    ProgressLine(console, 11, 11, rules.progress_text, n);
+    ShowProgress(console, {11, 11, rules.progress_text}, n);
     FileAreaRecord record = input.areas.Read(n);
     AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
