@@ -37,6 +37,9 @@ void CopyFileOrEmpty(const std::string& from, const std::string& to) {
   int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) throw SystemFailure("cannot open", from, errno);
   if (fd >= 0) {
+    // The copy keeps the permission bits of the file it replaces.
+    struct stat st;
+    if (::fstat(fd, &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
     std::vector<char> block(256 * 1024);
     for (;;) {
       ssize_t n = ::read(fd, block.data(), block.size());
@@ -57,6 +60,14 @@ void CopyFileOrEmpty(const std::string& from, const std::string& to) {
 
 void ReplaceFile(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) throw SystemFailure("cannot replace", to, errno);
+  // The rename itself reaches the disk with the directory.
+  size_t cut = to.rfind('/');
+  std::string dir = cut == std::string::npos ? "." : to.substr(0, cut == 0 ? 1 : cut);
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
 }
 
 void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }

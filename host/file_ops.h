@@ -12,11 +12,13 @@ bool IsDirectory(const std::string& path);
 // rules expect to find); throws Failure when it cannot be created.
 void EnsureFileExists(const std::string& path);
 
-// Copies `from` to `to` (replaced), in large blocks; a missing `from`
-// gives an empty `to`. The copy is flushed to disk. Throws Failure.
+// Copies `from` to `to` (replaced), in large blocks, with the permission
+// bits of `from`; a missing `from` gives an empty `to`. The copy is flushed
+// to disk. Throws Failure.
 void CopyFileOrEmpty(const std::string& from, const std::string& to);
 
-// Renames `from` over `to` in one step; throws Failure.
+// Renames `from` over `to` in one step and flushes the directory; throws
+// Failure.
 void ReplaceFile(const std::string& from, const std::string& to);
 
 // Removes a file if it exists; errors are ignored (used to clean up).

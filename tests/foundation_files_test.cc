@@ -9,6 +9,7 @@
 
 #include "common/command_word.h"
 #include "host/failure.h"
+#include "host/file_ops.h"
 #include "host/output_file.h"
 #include "host/process.h"
 #include "host/record_file.h"
@@ -96,6 +97,26 @@ TEST(OutputFile, WritingAfterCloseAndCreatingInAMissingDirectoryFail) {
   out.Close();
   EXPECT_THROW(out.Write("late"), Failure);
   EXPECT_THROW(OutputFile(dir / "none/x.ans"), Failure);
+}
+
+// The update run's copy of a cache keeps the old file's permission bits, so
+// a board's group keeps its access; the rename then replaces it whole.
+TEST(FileOps, CopyKeepsTheModeAndReplaceSwapsWhole) {
+  test::TempDir dir;
+  test::WriteFile(dir / "cache", "old bytes");
+  ASSERT_EQ(::chmod((dir / "cache").c_str(), 0640), 0);
+  CopyFileOrEmpty(dir / "cache", dir / "cache.new");
+  struct stat st;
+  ASSERT_EQ(::stat((dir / "cache.new").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(test::ReadFile(dir / "cache.new"), "old bytes");
+  test::WriteFile(dir / "cache.new", "new bytes");
+  ReplaceFile(dir / "cache.new", dir / "cache");
+  EXPECT_EQ(test::ReadFile(dir / "cache"), "new bytes");
+  EXPECT_FALSE(test::Exists(dir / "cache.new"));
+  CopyFileOrEmpty(dir / "missing", dir / "empty");
+  EXPECT_EQ(test::ReadFile(dir / "empty"), "");
+  EXPECT_THROW(ReplaceFile(dir / "missing", dir / "cache"), Failure);
 }
 
 TEST(CommandTail, ArgumentsJoinedBySingleBlanks) {
