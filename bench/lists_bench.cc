@@ -28,54 +28,16 @@
 #include <string>
 #include <vector>
 
+#include "measured_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using bench::MustRun;
+using bench::Outcome;
+using bench::RunMeasured;
 
 constexpr const char* kStrace = "/usr/bin/strace";
-
-struct Outcome {
-  int status = -1;
-  double seconds = 0;      // wall time
-  double cpu_seconds = 0;  // user and system time of the program
-  long peak_rss_kib = 0;
-};
-
-// Runs `argv` in `cwd` with stdin from /dev/null and stdout and stderr to
-// /dev/null (stderr to the bench's own when `show_errors`).
-Outcome Run(const std::vector<std::string>& argv, const std::string& cwd, bool show_errors = false) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    const int null_fd = ::open("/dev/null", O_RDWR);
-    ::dup2(null_fd, 0);
-    ::dup2(null_fd, 1);
-    if (!show_errors) ::dup2(null_fd, 2);
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"), nullptr};
-    ::execve(args[0], args.data(), envp);
-    ::_exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (::wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
-  Outcome outcome;
-  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  outcome.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  outcome.peak_rss_kib = usage.ru_maxrss;
-  return outcome;
-}
-
-void MustRun(const std::vector<std::string>& argv, const std::string& cwd) {
-  const Outcome outcome = Run(argv, cwd, true);
-  if (outcome.status != 0) throw std::runtime_error(argv[0] + " ended with status " + std::to_string(outcome.status));
-}
 
 struct WriteCount {
   long screens = 0;  // write(2) calls on files in the screen directory
@@ -88,7 +50,7 @@ WriteCount CountWrites(const std::vector<std::string>& argv, const std::string& 
   const std::string log = cwd + "/strace.log";
   std::vector<std::string> traced = {kStrace, "-f", "-qq", "-y", "-s", "0", "-e", "trace=write", "-o", log};
   traced.insert(traced.end(), argv.begin(), argv.end());
-  MustRun(traced, cwd);
+  MustRun(traced, cwd, {.show_errors = true});
   WriteCount count;
   std::ifstream in(log);
   for (std::string line; std::getline(in, line);) {
@@ -154,7 +116,7 @@ void Measure(const Program& program, int size, const std::string& board, const O
   std::vector<double> times, cpu_times;
   long peak = 0;
   for (int i = 0; i < options.runs; ++i) {
-    const Outcome outcome = Run(program.argv, board);
+    const Outcome outcome = RunMeasured(program.argv, board);
     if (outcome.status != 0) throw std::runtime_error(std::string(program.label) + " failed");
     times.push_back(outcome.seconds);
     cpu_times.push_back(outcome.cpu_seconds);
@@ -179,8 +141,8 @@ void BenchSize(int size, const Options& options) {
   const auto built = std::chrono::steady_clock::now();
   MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size), "--areas", std::to_string(size),
            "--lines", std::to_string(options.lines), board},
-          ".");
-  const Outcome update = Run({KAVREN_BIN, "UPDATE"}, board);
+          ".", {.show_errors = true});
+  const Outcome update = RunMeasured({KAVREN_BIN, "UPDATE"}, board);
   if (update.status != 0) throw std::runtime_error("kavren UPDATE failed");
   std::printf("%8d  board built in %.1f s, caches filled by kavren UPDATE in %.1f s\n", size,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count() - update.seconds,

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "measured_run.h"
 #include "common/host_records.h"
 #include "common/settings.h"
 #include "host/console.h"
@@ -37,6 +38,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::MustRun;
+using bench::Outcome;
 
 // Drops what the settings loader prints.
 class NullSink final : public kav::ByteSink {
@@ -45,52 +48,6 @@ class NullSink final : public kav::ByteSink {
 };
 
 constexpr const char* kWc = "/usr/bin/wc";
-
-struct Outcome {
-  int status = -1;
-  double seconds = 0;
-  double cpu_seconds = 0;
-  long peak_rss_kib = 0;
-};
-
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
-
-// Runs `argv` in `cwd`; with `one_cpu`, held to the first CPU it may use.
-Outcome Run(const std::vector<std::string>& argv, const std::string& cwd, bool one_cpu = false) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    const int null_fd = ::open("/dev/null", O_RDWR);
-    ::dup2(null_fd, 0);
-    ::dup2(null_fd, 1);
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    cpu_set_t cpus;
-    if (one_cpu && ::sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
-      int first = 0;
-      while (!CPU_ISSET(first, &cpus)) ++first;
-      CPU_ZERO(&cpus);
-      CPU_SET(first, &cpus);
-      if (::sched_setaffinity(0, sizeof cpus, &cpus) != 0) ::_exit(125);
-    }
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"), nullptr};
-    ::execve(args[0], args.data(), envp);
-    ::_exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (::wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
-  Outcome outcome;
-  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  outcome.cpu_seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
-  outcome.peak_rss_kib = usage.ru_maxrss;
-  if (outcome.status != 0) throw std::runtime_error(argv[0] + " ended with status " + std::to_string(outcome.status));
-  return outcome;
-}
 
 struct Options {
   int areas = 200;
@@ -162,7 +119,7 @@ int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
     fs::remove_all(options.dir);
-    Run({MKBOARD_BIN, "--synthetic", "--areas", std::to_string(options.areas), "--lines",
+    MustRun({MKBOARD_BIN, "--synthetic", "--areas", std::to_string(options.areas), "--lines",
          std::to_string(options.lines), options.dir},
         ".");
     const std::vector<std::string> lists = ListsUpdateReads(options.dir);
@@ -172,13 +129,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> update = {KAVREN_BIN, "UPDATE"};
     std::vector<std::string> wc = {kWc, "-l"};
     wc.insert(wc.end(), lists.begin(), lists.end());
-    Run(update, options.dir);  // warm the page cache and make the caches
-    Run(wc, options.dir);
+    MustRun(update, options.dir);  // warm the page cache and make the caches
+    MustRun(wc, options.dir);
     Series kavren, kavren_one_cpu, wc_l;
     for (int i = 0; i < options.runs; ++i) {
-      kavren.Add(Run(update, options.dir));
-      kavren_one_cpu.Add(Run(update, options.dir, /*one_cpu=*/true));
-      wc_l.Add(Run(wc, options.dir));
+      kavren.Add(MustRun(update, options.dir));
+      kavren_one_cpu.Add(MustRun(update, options.dir, {.one_cpu = true}));
+      wc_l.Add(MustRun(wc, options.dir));
     }
     std::printf("board: %d areas, %zu lists read by UPDATE, %d entries each, %.1f MiB of lists\n",
                 options.areas, lists.size(), options.lines, static_cast<double>(bytes) / (1 << 20));
