@@ -19,6 +19,10 @@ std::optional<int64_t> ListingEntrySize(const FieldHead& field) {
   return ColumnNumber(field, IsDigit(field.Column(9)) ? 9 : 13, 22);
 }
 
+AreaCounts CountListing(TextInput& listing) {
+  return CountEntries(listing, [](const FieldHead& field) { return ListingEntrySize(field); });
+}
+
 AreaCounts ListingCount(std::string_view directory_text, const DriveMap& map,
                         const std::string& listing_path) {
   // The text stands after "dir " on a command line, so blanks around it
@@ -30,7 +34,7 @@ AreaCounts ListingCount(std::string_view directory_text, const DriveMap& map,
           : directory_text.substr(first, directory_text.find_last_not_of(' ') + 1 - first);
   WriteDirectoryListing(directory, map, listing_path);
   TextInput listing(listing_path, /*create=*/false);
-  return CountEntries(listing, [](const FieldHead& field) { return ListingEntrySize(field); });
+  return CountListing(listing);
 }
 
 }  // namespace kav

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/drive_map.h"
+#include "host/text_input.h"
 #include "kavren/area_counts.h"
 #include "kavren/field_head.h"
 
@@ -24,6 +25,9 @@ inline constexpr const char* kListingFileName = "dir.txt";
 // 9 holds a digit the size is read from columns 9-22. Anything else lists
 // no file; a file of 0 bytes is a file.
 std::optional<int64_t> ListingEntrySize(const FieldHead& field);
+
+// Counts the entries of an open listing.
+AreaCounts CountListing(TextInput& listing);
 
 // Lists `directory_text` (the 80-character path text; blanks around it are
 // no part of it, an empty text lists the working directory) into the host

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/item_reader.h"
 #include "common/number_text.h"
 #include "foundation_support.h"
 #include "host/dir_command.h"
 #include "host/failure.h"
+#include "kavren/listing_count.h"
 #include "support/temp_dir.h"
 
 namespace kav {
@@ -85,26 +85,10 @@ std::string DateOf(time_t t) {
   return text;
 }
 
-// The files a listing lists, read as the listing count reads them: field by
-// field, a file where column 26 is "-" and column 14 is not "<", its size the
-// number in columns 13-22 (9-22 when column 9 holds a digit).
-struct Counted {
-  int files = 0;
-  uint64_t bytes = 0;
-};
-
-Counted CountListing(const std::string& path) {
+// The files a listing lists, counted by the update run's own listing rule.
+AreaCounts CountListing(const std::string& path) {
   TextInput input(path, false);
-  ItemReader items(input);
-  Counted counted;
-  while (!items.AtEnd()) {
-    const std::string field = items.ReadText();
-    if (field.size() < 26 || field[25] != '-' || field[13] == '<') continue;
-    const size_t first = (field[8] >= '0' && field[8] <= '9') ? 8 : 12;
-    ++counted.files;
-    counted.bytes += std::stoull(field.substr(first, 22 - first));
-  }
-  return counted;
+  return kav::CountListing(input);
 }
 
 class DirListingTest : public testing::Test {
@@ -161,9 +145,9 @@ TEST_F(DirListingTest, FilesOfHundredZeroAndTwoHundredFiftyBytesAndASubdirectory
   EXPECT_EQ(lines[10].substr(0, 17), "        3 dir(s) ");
   EXPECT_NE(lines[10].find(" bytes free"), std::string::npos);
 
-  const Counted counted = CountListing(dir_ / "dir.txt");
+  const AreaCounts counted = CountListing(dir_ / "dir.txt");
   EXPECT_EQ(counted.files, 3);
-  EXPECT_EQ(counted.bytes, 350u);
+  EXPECT_EQ(counted.bytes, 350);
 }
 
 TEST_F(DirListingTest, LongAndOddNamesStayOneFieldEach) {
@@ -178,9 +162,9 @@ TEST_F(DirListingTest, LongAndOddNamesStayOneFieldEach) {
       EXPECT_EQ(line.substr(12, 10), "         5");
     }
   EXPECT_TRUE(seen) << test::ReadFile(dir_ / "dir.txt");
-  const Counted counted = CountListing(dir_ / "dir.txt");
+  const AreaCounts counted = CountListing(dir_ / "dir.txt");
   EXPECT_EQ(counted.files, 5);
-  EXPECT_EQ(counted.bytes, 361u);
+  EXPECT_EQ(counted.bytes, 361);
 }
 
 TEST_F(DirListingTest, SizeOfTenGigabytesInColumnsNineToTwentyTwo) {
@@ -198,9 +182,9 @@ TEST_F(DirListingTest, SizeOfTenGigabytesInColumnsNineToTwentyTwo) {
       EXPECT_EQ(line.substr(line.size() - 9), " DISC.ISO");
     }
   EXPECT_TRUE(seen) << test::ReadFile(dir_ / "dir.txt");
-  const Counted counted = CountListing(dir_ / "dir.txt");
+  const AreaCounts counted = CountListing(dir_ / "dir.txt");
   EXPECT_EQ(counted.files, 4);
-  EXPECT_EQ(counted.bytes, 10737418240ULL + 350);
+  EXPECT_EQ(counted.bytes, 10737418240LL + 350);
 }
 
 TEST_F(DirListingTest, MissingDirectoryGivesTheHeaderAndFileNotFound) {
@@ -216,9 +200,9 @@ TEST_F(DirListingTest, EmptyPathListsTheWorkingDirectory) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[1].substr(0, 15), " Directory of /");
   EXPECT_EQ(lines[1].substr(lines[1].size() - 5), "/Area");
-  const Counted counted = CountListing(dir_ / "dir.txt");
+  const AreaCounts counted = CountListing(dir_ / "dir.txt");
   EXPECT_EQ(counted.files, 3);
-  EXPECT_EQ(counted.bytes, 350u);
+  EXPECT_EQ(counted.bytes, 350);
 }
 
 // The header names the directory, but is never read as a file's line: not
@@ -231,7 +215,7 @@ TEST_F(DirListingTest, HeaderNeverCountsAsAFile) {
     for (const char* file : {"a.dat", "b.dat", "c.dat"}) test::WriteFile(dir_ / (name + "/" + file), "12345");
     List("C:\\" + name);
     EXPECT_EQ(CountListing(dir_ / "dir.txt").files, 3) << test::ReadFile(dir_ / "dir.txt");
-    EXPECT_EQ(CountListing(dir_ / "dir.txt").bytes, 15u);
+    EXPECT_EQ(CountListing(dir_ / "dir.txt").bytes, 15);
     List(dir_ / name);
     EXPECT_EQ(CountListing(dir_ / "dir.txt").files, 3) << test::ReadFile(dir_ / "dir.txt");
   }
@@ -242,7 +226,7 @@ TEST_F(DirListingTest, HeaderNeverCountsAsAFile) {
 TEST_F(DirListingTest, ThroughTheDriveMapAndWithoutCase) {
   map_.AddLine("D:=" + dir_.path());
   List("d:\\area");
-  EXPECT_EQ(CountListing(dir_ / "dir.txt").bytes, 350u);
+  EXPECT_EQ(CountListing(dir_ / "dir.txt").bytes, 350);
   // A wildcard in the last component lists only the files it matches.
   List("D:\\AREA\\*.DAT");
   EXPECT_EQ(CountListing(dir_ / "dir.txt").files, 1);

@@ -1,2 +1,2 @@
-kav_test(mkboard_test mkboard_test.cc LIBS kavboard)
+kav_test(mkboard_test mkboard_test.cc LIBS kavboard kavren_run)
 add_dependencies(mkboard_test mkboard)  # one test runs the mkboard program

@@ -13,13 +13,13 @@
 #include "common/byte_order.h"
 #include "common/drop_file.h"
 #include "common/host_records.h"
-#include "common/item_reader.h"
 #include "common/record_layout.h"
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "host/text_input.h"
+#include "kavren/file_list_count.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"
@@ -47,29 +47,10 @@ class StringSink final : public ByteSink {
   std::string text;
 };
 
-// The file counter's test of one field of a file list: at least 31
-// characters, dashes in columns 27 and 30, none in 28, a nonzero number in
-// columns 15-22. Returns the size, or 0 when the field is no entry.
-long EntrySize(const std::string& field) {
-  if (field.size() < 31 || field[26] != '-' || field[29] != '-' || field[27] == '-') return 0;
-  return std::atol(field.substr(14, 8).c_str());
-}
-
-struct ListCount {
-  long files = 0;
-  long bytes = 0;
-};
-
-// Reads a list field by field, as the update run does, and counts it.
-ListCount CountList(const std::string& path) {
+// Reads a list field by field and counts it by the update run's own rule.
+AreaCounts CountList(const std::string& path) {
   TextInput input(path, false);
-  ItemReader reader(input);
-  ListCount count;
-  while (!reader.AtEnd()) {
-    const long size = EntrySize(reader.ReadText());
-    if (size != 0) ++count.files, count.bytes += size;
-  }
-  return count;
+  return CountFileList(input);
 }
 
 DriveMap MapOf(const Board& board, const std::string& dir) {
@@ -245,7 +226,7 @@ TEST_F(WrittenBoard, ListEntriesStandWhereTheCounterReadsThem) {
   EXPECT_THAT(list, HasSubstr("\r\n" + entry));
   // The header lines, the piece after each comma and the shifted raw line
   // are no entries; the two formatted ones are.
-  const ListCount count = CountList(dir / "C/LISTS/UTIL.LST");
+  const AreaCounts count = CountList(dir / "C/LISTS/UTIL.LST");
   EXPECT_EQ(count.files, 2);
   EXPECT_EQ(count.bytes, 12345 + 7);
 }
@@ -389,7 +370,7 @@ TEST(Synthetic, ListsHoldTheAskedNumberOfEntries) {
   const Board board = MakeSyntheticBoard(options);
   const DriveMap map = MapOf(board, dir.path());
   for (const Area& area : board.areas) {
-    const ListCount count = CountList(ResolvePath(area.list, map));
+    const AreaCounts count = CountList(ResolvePath(area.list, map));
     ASSERT_EQ(count.files, options.lines) << area.list;
     EXPECT_GT(count.bytes, 0);
   }
