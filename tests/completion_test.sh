@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Sources the bash completion of the four programs, as bash-completion loads
+# it, and checks what a few command lines complete to.
+#
+#   tests/completion_test.sh [COMPLETION-DIR]   (default: completion/ of this tree)
+#
+# Needs bash-completion (/usr/share/bash-completion/bash_completion).
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-$here/completion}
+framework=/usr/share/bash-completion/bash_completion
+
+[ -r "$framework" ] || { echo "completion_test: $framework is missing (Debian package bash-completion)" >&2; exit 1; }
+# bash_completion reads unset variables in places; it is not ours to fix.
+set +u
+# shellcheck disable=SC1090
+. "$framework"
+for program in kavren krlv krcheck krview; do
+  # shellcheck disable=SC1090
+  . "$dir/$program" || { echo "completion_test: cannot source $dir/$program" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+mkdir lists node1
+touch page.ans notes.txt out.html
+
+failures=0
+
+# complete LINE: the completions bash offers for the last word of LINE (a
+# LINE that ends in a blank completes an empty word), sorted, one line.
+complete_line() {
+  local line=$1
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  read -r -a COMP_WORDS <<<"$line"
+  [[ $line == *' ' ]] && COMP_WORDS+=('')
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  local function
+  function=$(complete -p "${COMP_WORDS[0]}" | sed -n 's/.*-F \([^ ]*\) .*/\1/p')
+  "$function" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
+}
+
+# expect LINE WANT: the completions of LINE are exactly WANT (blank-separated, sorted).
+expect() {
+  local got
+  got=$(complete_line "$1")
+  if [ "$got" != "$2" ]; then
+    printf 'FAIL: "%s"\n  want: %s\n  got:  %s\n' "$1" "$2" "$got"
+    failures=$((failures + 1))
+  fi
+}
+
+# Command words, also from small letters, and only one of them.
+expect 'kavren ' 'CDUPDATE F FOFF M MOFF OFF UPDATE'
+expect 'kavren U' 'UPDATE'
+expect 'kavren cd' 'CDUPDATE'
+expect 'kavren M' 'M MOFF'
+expect 'kavren UPDATE ' ''
+expect 'kavren -C node1 ' 'CDUPDATE F FOFF M MOFF OFF UPDATE'
+expect 'krlv ' 'FOFF M MOFF OFF'
+expect 'krlv 20 ' ''
+expect 'krlv --into lists ' ''
+expect 'krlv --into lists 10 ' ''
+
+# Options.
+expect 'kavren -' '--help --version -C -h'
+expect 'kavren --v' '--version'
+expect 'krlv --' '--help --into --version'
+expect 'krcheck -' '--help --json --version -C -h'
+expect 'krcheck ' '--help --json --version -C -h'
+expect 'krview --' '-- --all --help --html --png --version'
+expect 'kavren --help ' ''
+
+# Directories after -C, --into and --png; files after --html; screens for krview.
+expect 'kavren -C ' 'lists node1'
+expect 'krcheck -C n' 'node1'
+expect 'krlv --into ' 'lists node1'
+expect 'krlv -C node1 --into l' 'lists'
+expect 'krview --png ' 'lists node1'
+expect 'krview --html o' 'out.html'
+expect 'krview ' 'lists node1 page.ans'
+expect 'krview page.ans --all ' 'lists node1 page.ans'
+expect 'krview -- ' 'lists node1 page.ans'
+
+if [ "$failures" -ne 0 ]; then
+  echo "completion_test: $failures failed"
+  exit 1
+fi
+echo "completion_test: all passed"
