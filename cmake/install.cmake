@@ -1,24 +1,50 @@
-# Installation: the four programs in bin, the man pages in their sections,
-# and the sample KAVREN.CFG with the scheduling files under share/doc.
+# Installation: the four programs in bin, the man pages (gzipped, as Debian
+# wants them) in their sections, bash completion for the four programs, and
+# under share/doc/kavren the DOS guides KAVREN.DOC and KRLV.DOC that the
+# failure message names, the sysop's guide, the sample KAVREN.CFG, the
+# scheduling files, the copyright file and the changelog.
 # Each program's folder brings the install rule of its program.
 include(GNUInstallDirs)
 
-set(KAVREN_MAN_DIR ${CMAKE_CURRENT_LIST_DIR}/../man)
-install(FILES
-  ${KAVREN_MAN_DIR}/kavren.1
-  ${KAVREN_MAN_DIR}/krlv.1
-  ${KAVREN_MAN_DIR}/krview.1
-  ${KAVREN_MAN_DIR}/krcheck.1
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${KAVREN_MAN_DIR}/kavren.cfg.5 DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
+set(KAVREN_TOP ${CMAKE_CURRENT_LIST_DIR}/..)
+set(KAVREN_GZ_DIR ${CMAKE_BINARY_DIR}/gz)
+find_program(KAVREN_GZIP gzip REQUIRED)
+
+# Compresses SOURCE into the build tree as NAME.gz with gzip -9n (no name
+# or time stamp inside, so the same source always gives the same bytes),
+# and appends the result to the list named by OUT.
+function(kavren_gzip source name out)
+  set(target ${KAVREN_GZ_DIR}/${name}.gz)
+  add_custom_command(OUTPUT ${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KAVREN_GZ_DIR}
+    COMMAND sh -c "\"$1\" -9n -c \"$2\" > \"$3\"" sh ${KAVREN_GZIP} ${source} ${target}
+    DEPENDS ${source}
+    VERBATIM)
+  set(${out} ${${out}} ${target} PARENT_SCOPE)
+endfunction()
+
+set(KAVREN_GZ_FILES)
+foreach(page kavren.1 krlv.1 krview.1 krcheck.1 kavren.cfg.5)
+  kavren_gzip(${KAVREN_TOP}/man/${page} ${page} KAVREN_GZ_FILES)
+  string(REGEX REPLACE ".*\\.([0-9])$" "\\1" section ${page})
+  install(FILES ${KAVREN_GZ_DIR}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
 
 set(KAVREN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kavren)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/../docs/KAVREN.CFG.sample DESTINATION ${KAVREN_DOC_DIR})
-foreach(doc docs/sysop-guide.md)
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../${doc})
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/../${doc} DESTINATION ${KAVREN_DOC_DIR})
-  endif()
+kavren_gzip(${KAVREN_TOP}/docs/changelog changelog KAVREN_GZ_FILES)
+install(FILES ${KAVREN_GZ_DIR}/changelog.gz DESTINATION ${KAVREN_DOC_DIR})
+add_custom_target(kavren_gzipped_docs ALL DEPENDS ${KAVREN_GZ_FILES})
+
+install(FILES
+  ${KAVREN_TOP}/docs/KAVREN.DOC
+  ${KAVREN_TOP}/docs/KRLV.DOC
+  ${KAVREN_TOP}/docs/KAVREN.CFG.sample
+  ${KAVREN_TOP}/docs/sysop-guide.md
+  ${KAVREN_TOP}/docs/copyright
+  DESTINATION ${KAVREN_DOC_DIR})
+install(DIRECTORY ${KAVREN_TOP}/contrib/ DESTINATION ${KAVREN_DOC_DIR}/contrib)
+
+foreach(program kavren krlv krview krcheck)
+  install(FILES ${KAVREN_TOP}/completion/${program}
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
 endforeach()
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../contrib)
-  install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/../contrib/ DESTINATION ${KAVREN_DOC_DIR}/contrib)
-endif()
