@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cctype>
 
+
 namespace kav {
 
 namespace {
-
-unsigned char Lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -36,13 +35,6 @@ std::string LookUp(const std::string& dir, const std::string& name) {
 }
 
 }  // namespace
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(static_cast<unsigned char>(a[i])) != Lower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 std::string MatchName(const std::vector<std::string>& names, const std::string& wanted) {
   if (std::find(names.begin(), names.end(), wanted) != names.end()) return wanted;
