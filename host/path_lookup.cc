@@ -1,11 +1,12 @@
 #include "host/path_lookup.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+
+#include "host/directory_names.h"
 
 
 namespace kav {
@@ -17,21 +18,12 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::vector<std::string> ListNames(const std::string& dir) {
-  std::vector<std::string> names;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return names;
-  while (const dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
-  ::closedir(d);
-  return names;
-}
-
 // Looks up one component `name` inside `dir` ("" is the working directory).
 std::string LookUp(const std::string& dir, const std::string& name) {
   if (name == "." || name == "..") return name;
   std::string exact = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
   if (Exists(exact)) return name;
-  return MatchName(ListNames(dir), name);
+  return MatchName(DirectoryNames(dir).value_or(std::vector<std::string>{}), name);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "host/directory_names.h"
 #include "host/failure.h"
 #include "host/text_case.h"
 
@@ -69,9 +70,7 @@ std::string BoardPaths::LookUp(const fs::path& dir, const std::string& name) con
   auto [known, fresh] = known_.try_emplace(dir);
   KnownNames& names = known->second;
   if (fresh) {
-    std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-      std::string entry = it->path().filename().string();
+    for (std::string& entry : DirectoryNames(dir.string()).value_or(std::vector<std::string>{})) {
       auto [first, added] = names.by_upper.try_emplace(kav::UpperCase(entry), entry);
       if (!added && entry < first->second) first->second = entry;
       names.exact.insert(std::move(entry));
