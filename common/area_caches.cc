@@ -65,18 +65,6 @@ int64_t TrueCount(int32_t field, const std::string& text) {
   return value < field ? field : value;
 }
 
-ConferenceCacheRecord ConferenceCache::Read(uint64_t n) const {
-  unsigned char record[layout::conference_cache::kRecordLength];
-  file_.ReadAt((n - 1) * layout::conference_cache::kRecordLength, record, sizeof record);
-  return DecodeConferenceCache(record);
-}
-
-AreaCacheRecord AreaCache::Read(uint64_t n) const {
-  unsigned char record[layout::area_cache::kRecordLength];
-  file_.ReadAt((n - 1) * layout::area_cache::kSlotLength, record, sizeof record);
-  return DecodeAreaCache(record);
-}
-
 std::string CachePath(const char* name) { return ResolvePath(name, DriveMap{}); }
 
 }  // namespace kav

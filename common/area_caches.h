@@ -7,14 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/board_file_names.h"
 #include "common/record_layout.h"
 #include "host/drive_map.h"
-#include "host/record_file.h"
+#include "common/record_reader.h"
 
 namespace kav {
-
-inline constexpr const char* kConferenceCacheName = "messconf.krd";
-inline constexpr const char* kAreaCacheName = "filearea.krd";
 
 struct ConferenceCacheRecord {
   std::string name;     // 40 bytes
@@ -41,25 +39,12 @@ AreaCacheRecord DecodeAreaCache(const unsigned char* in);
 // largest 64-bit count).
 int64_t TrueCount(int32_t field, const std::string& text);
 
-// Read-only access to a cache by record number (from 1). A missing cache is
+// Read access to a cache by record number (from 1). A missing cache is
 // created empty; records beyond its end read as zero bytes.
-class ConferenceCache {
- public:
-  explicit ConferenceCache(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
-  ConferenceCacheRecord Read(uint64_t n) const;
-
- private:
-  RecordFile file_;
-};
-
-class AreaCache {
- public:
-  explicit AreaCache(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
-  AreaCacheRecord Read(uint64_t n) const;
-
- private:
-  RecordFile file_;
-};
+using ConferenceCache =
+    RecordReader<ConferenceCacheRecord, layout::conference_cache::kRecordLength, DecodeConferenceCache>;
+using AreaCache = RecordReader<AreaCacheRecord, layout::area_cache::kRecordLength, DecodeAreaCache,
+                               layout::area_cache::kSlotLength>;
 
 // The host path of a cache in the working directory.
 std::string CachePath(const char* name);

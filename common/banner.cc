@@ -1,11 +1,16 @@
 #include "common/banner.h"
 
+#include <string_view>
+
 namespace kav {
 
 namespace {
 
-// Three words whose leading letters, in colour 10, spell KAVREN.
-constexpr const char* kTitleSegments[6] = {"KAV", "ern", " RE", "cord ", "N", "avigator"};
+// The long title cut into six pieces, drawn in colours 10 and 2 by turns,
+// so that the leading letters of its three words spell KAVREN in colour 10:
+// "KAV" "ern" " RE" "cord " "N" "avigator".
+constexpr size_t kTitleCuts[7] = {0, 3, 6, 9, 14, 15, 23};
+static_assert(std::string_view(kLongTitle).size() == kTitleCuts[6]);
 
 }  // namespace
 
@@ -22,7 +27,7 @@ void PrintBanner(Console& console, const std::string& product, const std::string
   console.Print(std::string(kProgramVersion) + std::string(10, ' '));
   for (int i = 0; i < 6; ++i) {
     console.SetColor(i % 2 == 0 ? 10 : 2);
-    console.Print(kTitleSegments[i]);
+    console.Print(std::string_view(kLongTitle).substr(kTitleCuts[i], kTitleCuts[i + 1] - kTitleCuts[i]));
   }
   console.NewLine();
   console.SetColor(1);

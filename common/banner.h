@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "common/product_identity.h"
 #include "host/console.h"
 
 namespace kav {
 
-inline constexpr const char* kProgramVersion = "3.0";
 inline constexpr const char* kCreditLine = "ANSI conference and file area lists for TriBBS";
 
 // Clears the console and shows: `product` (colour 10, "KAV-REN " or

@@ -37,8 +37,8 @@ CallerInfo ReadCallerInfo(TextInput& input) {
 }
 
 CallerInfo ReadCallerInfo(Console& console, const Settings& settings) {
-  console.PrintLine("READING TRIBBS.SYS...");
-  return ReadCallerInfo(ResolvePath(settings.drop_file_dir + "\\TRIBBS.SYS", settings.map));
+  console.PrintLine(std::string("READING ") + kDropFileName + "...");
+  return ReadCallerInfo(ResolvePath(settings.drop_file_dir + "\\" + kDropFileName, settings.map));
 }
 
 }  // namespace kav

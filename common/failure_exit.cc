@@ -1,6 +1,9 @@
 #include "common/failure_exit.h"
 
+#include <exception>
+
 #include "host/process.h"
+#include "host/std_console.h"
 
 namespace kav {
 
@@ -16,6 +19,17 @@ int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console&
   WriteCauseLine(texts.program, cause);
   keys.WaitKeyFor(kFailurePauseMs);
   return kFailureStatus;
+}
+
+int RunProgram(const FailureTexts& texts, const std::function<void(Console&, KeySource&)>& body) {
+  StdConsole console;
+  StdKeyboard keys;
+  try {
+    body(console, keys);
+    return 0;
+  } catch (const std::exception& e) {  // Failure, and what the library throws
+    return RunFailureExit(texts, e.what(), console, keys);
+  }
 }
 
 }  // namespace kav

@@ -1,9 +1,10 @@
 // The failure exit, the one end of every run-time failure: the console is
 // cleared, the program's fixed message shown in white on black, the cause
 // named on standard error, a pause of 3 seconds that a key ends early, and
-// exit status 1.
+// exit status 1. RunProgram runs a program's body inside it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/console.h"
@@ -24,5 +25,9 @@ inline constexpr int kFailurePauseMs = 3000;
 // Shows the message and the cause, pauses, and returns the exit status.
 int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console& console,
                    KeySource& keys);
+
+// Runs `body` on the program's console and keyboard and returns the exit
+// status: 0 when it returns, the failure exit's when it throws.
+int RunProgram(const FailureTexts& texts, const std::function<void(Console&, KeySource&)>& body);
 
 }  // namespace kav

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/byte_order.h"
+#include "host/record_file.h"
 
 namespace kav {
 
@@ -51,18 +52,6 @@ uint64_t CountRecords(const std::string& host_path, size_t record_length) {
   RecordFile file(host_path, RecordFile::Mode::kRead);
   uint64_t size = file.Size();
   return size < 4 ? 0 : (size - 4) / record_length + 1;
-}
-
-ConferenceRecord ConferenceFile::Read(uint64_t n) const {
-  unsigned char record[layout::conference::kRecordLength];
-  file_.ReadAt((n - 1) * sizeof record, record, sizeof record);
-  return DecodeConference(record);
-}
-
-FileAreaRecord FileAreaFile::Read(uint64_t n) const {
-  unsigned char record[layout::area::kRecordLength];
-  file_.ReadAt((n - 1) * sizeof record, record, sizeof record);
-  return DecodeFileArea(record);
 }
 
 }  // namespace kav

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/record_layout.h"
-#include "host/record_file.h"
+#include "common/record_reader.h"
 
 namespace kav {
 
@@ -43,24 +43,8 @@ std::string FieldText(const unsigned char* field, size_t width);
 // from its size. A missing file is created empty (count 0).
 uint64_t CountRecords(const std::string& host_path, size_t record_length);
 
-// MCONF.DAT or FAREA.DAT held open for record reads by number (from 1);
-// bytes beyond the end of the file read as 0.
-class ConferenceFile {
- public:
-  explicit ConferenceFile(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
-  ConferenceRecord Read(uint64_t n) const;
-
- private:
-  RecordFile file_;
-};
-
-class FileAreaFile {
- public:
-  explicit FileAreaFile(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
-  FileAreaRecord Read(uint64_t n) const;
-
- private:
-  RecordFile file_;
-};
+// MCONF.DAT and FAREA.DAT held open for record reads by number (from 1).
+using ConferenceFile = RecordReader<ConferenceRecord, layout::conference::kRecordLength, DecodeConference>;
+using FileAreaFile = RecordReader<FileAreaRecord, layout::area::kRecordLength, DecodeFileArea>;
 
 }  // namespace kav

@@ -1,16 +1,11 @@
 #include "common/settings.h"
 
 #include "common/item_reader.h"
+#include "host/text_case.h"
 #include "host/path_lookup.h"
 #include "host/text_input.h"
 
 namespace kav {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return text;
-}
 
 Settings LoadSettings(Console& console, const std::string& path) {
   console.PrintLine("READING KAVREN.CFG...");

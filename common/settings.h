@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/board_file_names.h"
+#include "host/text_case.h"
 #include "host/console.h"
 #include "host/drive_map.h"
 
@@ -24,9 +26,6 @@ struct Settings {
   DriveMap map;
 };
 
-// The name the programs open in the working directory (any case on disk).
-inline constexpr const char* kConfigFileName = "kavren.cfg";
-
 // Prints "READING KAVREN.CFG..." and reads the settings from the host file
 // `path`. Throws Failure when it is missing or holds fewer than 11 items.
 Settings LoadSettings(Console& console, const std::string& path);
@@ -42,8 +41,5 @@ void ExtendTitles(Settings& settings);
 // one backslash and the name, resolved through the drive map.
 std::string DataFilePath(const Settings& settings, const std::string& name);
 std::string ScreenFilePath(const Settings& settings, const std::string& name);
-
-// Letters a-z turned into A-Z; every other byte stays.
-std::string UpperCase(std::string text);
 
 }  // namespace kav

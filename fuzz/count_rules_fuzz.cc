@@ -19,7 +19,7 @@
 #include "kavren/field_scanner.h"
 #include "kavren/file_list_count.h"
 #include "kavren/listing_count.h"
-#include "kavren/reference_fields.h"
+#include "support/reference_fields.h"
 
 namespace {
 

@@ -10,28 +10,20 @@
 #include <cstring>
 #include <string>
 
+#include "host/clock.h"
+#include "host/descriptor.h"
 #include "host/path_lookup.h"
 
 namespace kav {
 
 namespace {
 
-long long NowMs() {
-  struct timespec ts;
-  ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
-}
-
 bool ReadWhole(const std::string& path, std::string& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenDescriptor(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char block[4096];
   ssize_t n;
-  while ((n = ::read(fd, block, sizeof block)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    bytes.append(block, static_cast<size_t>(n));
-  }
+  while ((n = ReadDescriptor(fd, block, sizeof block)) > 0) bytes.append(block, static_cast<size_t>(n));
   ::close(fd);
   return n == 0;
 }
@@ -64,7 +56,7 @@ int WriteBefore(int fd, std::string_view bytes, long long deadline) {
       continue;
     }
     if (n < 0 && errno != EAGAIN && errno != EINTR) return errno;
-    long long left = deadline - NowMs();
+    long long left = deadline - MonotonicMs();
     if (left <= 0) return ETIMEDOUT;
     struct pollfd p{fd, POLLOUT, 0};
     ::poll(&p, 1, static_cast<int>(left));
@@ -76,7 +68,7 @@ int WriteBefore(int fd, std::string_view bytes, long long deadline) {
 
 void CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
                   Console& console, int limit_ms) {
-  long long deadline = NowMs() + limit_ms;
+  long long deadline = MonotonicMs() + limit_ms;
   std::string bytes;
   if (!ReadWhole(ResolvePath(dos_file, map), bytes)) {
     console.PrintLine("File not found - " + std::string(dos_file));
@@ -88,10 +80,7 @@ void CopyToDevice(std::string_view dos_file, std::string_view device, const Driv
     console.PrintLine("Cannot copy to " + std::string(device) + " device not available");
     return;
   }
-  int fd;
-  do {
-    fd = ::open(target->c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_APPEND | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
+  int fd = OpenDescriptor(*target, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_APPEND | O_CLOEXEC);
   if (fd < 0) {
     console.PrintLine("Cannot copy to " + std::string(device) + " " + std::strerror(errno));
     return;

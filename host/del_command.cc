@@ -1,13 +1,13 @@
 #include "host/del_command.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/directory_names.h"
 #include "host/path_lookup.h"
 #include "host/wildcard.h"
 
@@ -24,24 +24,21 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
     wildcard = dos_pattern.substr(2);
   }
   if (dir.empty()) dir = ".";
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) {
+  const std::optional<std::vector<std::string>> names = DirectoryNames(dir);
+  if (!names) {
     console.PrintLine("Path not found");
     return;
   }
+  const std::string prefix = dir.back() == '/' ? dir : dir + "/";
   std::vector<std::string> victims;
-  while (const dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name == "." || name == ".." || !WildcardMatch(wildcard, name)) continue;
+  for (const std::string& name : *names) {
+    if (!WildcardMatch(wildcard, name)) continue;
     struct stat st;
-    if (::fstatat(::dirfd(d), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode))
-      victims.push_back(name);
+    if (::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) victims.push_back(name);
   }
-  int dfd = ::dirfd(d);
   bool denied = false;
   for (const std::string& name : victims)
-    if (::unlinkat(dfd, name.c_str(), 0) != 0) denied = true;
-  ::closedir(d);
+    if (::unlink((prefix + name).c_str()) != 0) denied = true;
   if (victims.empty()) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
 }

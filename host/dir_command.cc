@@ -1,6 +1,5 @@
 #include "host/dir_command.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <time.h>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/directory_names.h"
 #include "host/output_file.h"
 #include "host/path_lookup.h"
 #include "host/wildcard.h"
@@ -86,14 +86,8 @@ bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entr
 
 std::vector<std::string> NamesIn(const std::string& dir, std::string_view wildcard) {
   std::vector<std::string> names;
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return names;
-  while (const dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (wildcard.empty() || WildcardMatch(wildcard, name)) names.push_back(name);
-  }
-  ::closedir(d);
+  for (std::string& name : DirectoryNames(dir).value_or(std::vector<std::string>{}))
+    if (wildcard.empty() || WildcardMatch(wildcard, name)) names.push_back(std::move(name));
   std::sort(names.begin(), names.end());
   return names;
 }

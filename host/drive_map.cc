@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "host/text_case.h"
+
 namespace kav {
 
 namespace {
@@ -13,12 +15,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool IsDriveName(std::string_view n) {
   return n.size() == 2 && std::isalpha(static_cast<unsigned char>(n[0])) && n[1] == ':';
 }
@@ -26,7 +22,7 @@ bool IsDriveName(std::string_view n) {
 // "COM" followed by one or more digits and a colon.
 bool IsComName(std::string_view n) {
   if (n.size() < 5 || n.back() != ':') return false;
-  std::string up = Upper(n.substr(0, 3));
+  std::string up = UpperCase(std::string(n.substr(0, 3)));
   if (up != "COM") return false;
   for (char c : n.substr(3, n.size() - 4))
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
@@ -42,24 +38,24 @@ bool DriveMap::AddLine(std::string_view line) {
   std::string_view target = Trim(line.substr(eq + 1));
   if (target.empty()) return false;
   if (IsDriveName(name)) {
-    drives[static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))] = std::string(target);
+    drives[AsciiUpper(name[0])] = std::string(target);
     return true;
   }
   if (IsComName(name)) {
-    devices[Upper(name)] = std::string(target);
+    devices[UpperCase(std::string(name))] = std::string(target);
     return true;
   }
   return false;
 }
 
 std::optional<std::string> DriveMap::Drive(char letter) const {
-  auto it = drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  auto it = drives.find(AsciiUpper(letter));
   if (it == drives.end()) return std::nullopt;
   return it->second;
 }
 
 std::optional<std::string> DriveMap::Device(std::string_view name) const {
-  std::string up = Upper(name);
+  std::string up = UpperCase(std::string(name));
   auto it = devices.find(up);
   if (it != devices.end()) return it->second;
   if (!IsComName(up)) return std::nullopt;

@@ -14,10 +14,7 @@ std::string Compose(const std::string& doing, const std::string& path, const std
 }  // namespace
 
 Failure::Failure(std::string doing, std::string path, std::string detail)
-    : std::runtime_error(Compose(doing, path, detail)),
-      doing_(std::move(doing)),
-      path_(std::move(path)),
-      detail_(std::move(detail)) {}
+    : std::runtime_error(Compose(doing, path, detail)), detail_(std::move(detail)) {}
 
 Failure SystemFailure(const std::string& doing, const std::string& path, int error_number) {
   return Failure(doing, path, std::strerror(error_number));

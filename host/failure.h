@@ -1,7 +1,7 @@
 // The one failure type. It is thrown where a run-time failure happens and
 // caught once, in each program's main, which runs the program's failure
-// exit. It carries what was being done, the path involved (if any) and the
-// system's error text (if any).
+// exit. Its text says what was being done, the path involved (if any) and
+// the system's error text (if any).
 #pragma once
 
 #include <stdexcept>
@@ -15,12 +15,11 @@ class Failure : public std::runtime_error {
   // `detail` is the system's error text or a short reason.
   Failure(std::string doing, std::string path, std::string detail);
 
-  const std::string& doing() const { return doing_; }
-  const std::string& path() const { return path_; }
+  // The system's error text or the short reason alone.
   const std::string& detail() const { return detail_; }
 
  private:
-  std::string doing_, path_, detail_;
+  std::string detail_;
 };
 
 // A failure from a system call: the detail is strerror(error_number).

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/output_file.h"
 
@@ -18,23 +19,15 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 void EnsureFileExists(const std::string& path) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = OpenDescriptor(path, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw SystemFailure("cannot create", path, errno);
   ::close(fd);
 }
 
 void CopyFileOrEmpty(const std::string& from, const std::string& to) {
   OutputFile out(to);
-  int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenDescriptor(from, O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno != ENOENT) throw SystemFailure("cannot open", from, errno);
   if (fd >= 0) {
     // The copy keeps the permission bits of the file it replaces.
@@ -42,8 +35,7 @@ void CopyFileOrEmpty(const std::string& from, const std::string& to) {
     if (::fstat(fd, &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
     std::vector<char> block(256 * 1024);
     for (;;) {
-      ssize_t n = ::read(fd, block.data(), block.size());
-      if (n < 0 && errno == EINTR) continue;
+      ssize_t n = ReadDescriptor(fd, block.data(), block.size());
       if (n < 0) {
         int e = errno;
         ::close(fd);
@@ -63,7 +55,7 @@ void ReplaceFile(const std::string& from, const std::string& to) {
   // The rename itself reaches the disk with the directory.
   size_t cut = to.rfind('/');
   std::string dir = cut == std::string::npos ? "." : to.substr(0, cut == 0 ? 1 : cut);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = OpenDescriptor(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);

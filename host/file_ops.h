@@ -6,7 +6,6 @@
 namespace kav {
 
 bool FileExists(const std::string& path);
-bool IsDirectory(const std::string& path);
 
 // Creates an empty file when none exists (the file list or dir.txt that the
 // rules expect to find); throws Failure when it cannot be created.

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "host/clock.h"
+#include "host/descriptor.h"
+
 namespace kav {
 
 namespace {
@@ -69,12 +72,6 @@ class RawMode {
   bool active_ = false;
 };
 
-long long NowMs() {
-  struct timespec ts;
-  ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
-}
-
 void SleepMs(long long ms) {
   if (ms <= 0) return;
   struct timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
@@ -101,10 +98,7 @@ std::optional<int> StdKeyboard::ReadOne(int timeout_ms) {
     return std::nullopt;
   }
   unsigned char c;
-  ssize_t n;
-  do {
-    n = ::read(0, &c, 1);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = ReadDescriptor(0, &c, 1);
   if (n <= 0) {
     ended_ = true;
     return std::nullopt;
@@ -117,9 +111,9 @@ std::optional<int> StdKeyboard::ReadPending() { return ReadOne(0); }
 std::optional<int> StdKeyboard::WaitKey() { return ReadOne(-1); }
 
 bool StdKeyboard::WaitKeyFor(int milliseconds) {
-  long long deadline = NowMs() + milliseconds;
+  long long deadline = MonotonicMs() + milliseconds;
   for (;;) {
-    long long left = deadline - NowMs();
+    long long left = deadline - MonotonicMs();
     if (left <= 0) return false;
     if (ended_) {
       SleepMs(left);

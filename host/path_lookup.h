@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "host/drive_map.h"
+#include "host/text_case.h"
 
 namespace kav {
-
-// True when a and b are equal with ASCII letters compared without case.
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // The entry of `names` that stands for `wanted`: `wanted` itself when it is
 // among them, else the first name in byte order equal to it without case,

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "host/text_case.h"
+
 namespace kav {
 
 std::string CommandTail(int argc, char** argv) {
@@ -11,6 +13,11 @@ std::string CommandTail(int argc, char** argv) {
     tail += argv[i];
   }
   return tail;
+}
+
+std::string FormCommandWord(const std::string& tail) {
+  size_t first = tail.find_first_not_of(' ');
+  return UpperCase(first == std::string::npos ? std::string() : tail.substr(first));
 }
 
 void WriteCauseLine(const std::string& program, const std::string& cause) {

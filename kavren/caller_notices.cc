@@ -1,6 +1,7 @@
 #include "kavren/caller_notices.h"
 
 #include "common/banner.h"
+#include "common/product_identity.h"
 #include "common/number_text.h"
 #include "host/copy_command.h"
 #include "host/del_command.h"

@@ -1,10 +1,9 @@
-// Who may see what in a caller's lists: pure functions of a record, the
-// caller's flags and level, and the settings.
+// Which conferences a caller's message list holds: a pure function of a
+// record, the caller's membership flag and level. The file areas follow
+// the rule both lists share (screens/area_view.h).
 #pragma once
 
 #include "common/host_records.h"
-#include "common/settings.h"
-#include "screens/list_rules.h"
 
 namespace kav {
 
@@ -12,11 +11,5 @@ namespace kav {
 // level, or when it needs no membership and its MinLevel is at most the
 // caller's level.
 bool CallerSeesConference(const ConferenceRecord& record, bool member, float security_level);
-
-// Areas that need a grant the caller lacks show only when ShowLockedAreas
-// is "YES"; areas above the caller's level show only up to FullAccessLevel;
-// a caller below FullAccessLevel sees both kinds with a dark grey name.
-screen::AreaView CallerAreaView(const FileAreaRecord& record, bool granted, float security_level,
-                                const Settings& settings);
 
 }  // namespace kav

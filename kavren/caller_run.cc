@@ -5,11 +5,13 @@
 #include "common/access_slice.h"
 #include "common/area_caches.h"
 #include "common/banner.h"
+#include "common/board_files.h"
 #include "common/drop_file.h"
 #include "common/number_text.h"
 #include "common/deletion_step.h"
 #include "kavren/caller_notices.h"
 #include "kavren/caller_rules.h"
+#include "screens/area_view.h"
 #include "screens/list_writers.h"
 
 namespace kav {
@@ -47,8 +49,7 @@ bool PassesGates(const std::string& word, const CallerInfo& caller, const Settin
 
 }  // namespace
 
-void RunCaller(const std::string& word, Settings& settings, Console& console, KeySource& keys,
-               const screen::Vocabulary& vocabulary) {
+void RunCaller(const std::string& word, Settings& settings, Console& console, KeySource& keys) {
   ExtendTitles(settings);
   const CallerInfo caller = ReadCallerInfo(console, settings);
   RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, settings, console);
@@ -56,13 +57,10 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   if (caller.connect_rate != 0) SendWaitNotice(caller, settings, console);
   PrintBanner(console, "KAV-REN ", "Custom creating KAVREN ANSI LISTS for: ", caller.user_name);
 
-  const uint64_t area_count = CountRecords(DataFilePath(settings, "FAREA.DAT"), layout::area::kRecordLength);
-  const uint64_t conference_count =
-      CountRecords(DataFilePath(settings, "MCONF.DAT"), layout::conference::kRecordLength);
-  const UserAccessSlice slice = LoadUserAccessSlice(DataFilePath(settings, "users.sup"), caller.user_record_number,
-                                                    conference_count, area_count);
-  const ConferenceFile conferences(DataFilePath(settings, "mconf.dat"));
-  const FileAreaFile areas(DataFilePath(settings, "farea.dat"));
+  const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
+  const UserAccessSlice slice = LoadUserAccessSlice(DataFilePath(settings, kUsersFileName), caller.user_record_number,
+                                                    counts.conferences, counts.areas);
+  const BoardFiles board(settings, counts);
 
   // "MOFF" keeps the previous message screens and "FOFF" the previous file
   // area screens, so each writes only the other list.
@@ -72,25 +70,26 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   if (file_list) dirs = std::make_unique<OutputFile>(ScreenFilePath(settings, "dirsall.ans"));
   if (message_list) msgs = std::make_unique<OutputFile>(ScreenFilePath(settings, "msgall.ans"));
 
-  const std::string title_line = screen::TitleLine(vocabulary, settings.message_list_title);
+  const std::string title_line = screen::TitleLine(settings.message_list_title);
   if (message_list) {
     screen::MessageListRules rules{
         [&](uint64_t n, const ConferenceRecord& r) {
           return CallerSeesConference(r, slice.Member(n), caller.security_level);
         },
         "KAVREN processing MESSAGE Conference # "};
-    screen::WriteMessageList(*msgs, console, vocabulary, title_line,
-                             {conferences, conference_count, CachePath(kConferenceCacheName)}, rules);
+    screen::WriteMessageList(*msgs, console, title_line,
+                             {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, rules);
     msgs->Close();
   }
   if (!file_list) return;
   screen::FileAreaListRules rules{
       [&](uint64_t n, const FileAreaRecord& r) {
-        return CallerAreaView(r, slice.Granted(n), caller.security_level, settings);
+        return screen::FileAreaView(r, slice.Granted(n) ? screen::Grant::kGranted : screen::Grant::kNone,
+                                    caller.security_level, settings);
       },
       0, "KAVREN processing FILE Area # "};
-  screen::WriteFileAreaList(*dirs, console, vocabulary,
-                            {areas, area_count, CachePath(kAreaCacheName), settings.file_list_title}, rules);
+  screen::WriteFileAreaList(*dirs, console,
+                            {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title}, rules);
   dirs->Close();
 }
 

@@ -9,12 +9,10 @@
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/keyboard.h"
-#include "screens/vocabulary.h"
 
 namespace kav {
 
 // Runs from the title extension to one of the run's ends. Throws Failure.
-void RunCaller(const std::string& command_word, Settings& settings, Console& console, KeySource& keys,
-               const screen::Vocabulary& vocabulary);
+void RunCaller(const std::string& command_word, Settings& settings, Console& console, KeySource& keys);
 
 }  // namespace kav

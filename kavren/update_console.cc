@@ -1,6 +1,6 @@
 #include "kavren/update_console.h"
 
-#include "common/banner.h"
+#include "common/product_identity.h"
 
 namespace kav {
 

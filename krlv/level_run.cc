@@ -4,12 +4,14 @@
 
 #include "common/area_caches.h"
 #include "common/banner.h"
+#include "common/board_files.h"
 #include "common/drop_file.h"
 #include "common/number_text.h"
 #include "common/settings.h"
 #include "common/deletion_step.h"
 #include "host/output_file.h"
 #include "krlv/level_rules.h"
+#include "screens/area_view.h"
 #include "screens/list_writers.h"
 
 namespace kav {
@@ -18,7 +20,7 @@ float ListLevel(const std::string& command_word) { return ReadDropNumber(command
 
 std::string LevelText(float level) { return TrimmedNumber(level); }
 
-void RunLevel(const std::string& word, Console& console, const screen::Vocabulary& vocabulary) {
+void RunLevel(const std::string& word, Console& console) {
   const float level = ListLevel(word);
   Settings settings = LoadSettings(console);
   ExtendTitles(settings);
@@ -31,28 +33,25 @@ void RunLevel(const std::string& word, Console& console, const screen::Vocabular
   }
   PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
 
-  const uint64_t area_count = CountRecords(DataFilePath(settings, "FAREA.DAT"), layout::area::kRecordLength);
-  const uint64_t conference_count =
-      CountRecords(DataFilePath(settings, "MCONF.DAT"), layout::conference::kRecordLength);
+  const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
   const std::string text = LevelText(level);
-  const ConferenceFile conferences(DataFilePath(settings, "mconf.dat"));
-  const FileAreaFile areas(DataFilePath(settings, "farea.dat"));
+  const BoardFiles board(settings, counts);
   OutputFile dirs(ScreenFilePath(settings, "dirs" + text + ".ans"));
   OutputFile msgs(ScreenFilePath(settings, "msg" + text + ".ans"));
 
-  const std::string title_line = screen::TitleLine(vocabulary, settings.message_list_title);
+  const std::string title_line = screen::TitleLine(settings.message_list_title);
   screen::MessageListRules message_rules{
       [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
       "KAVREN-LV processing MESSAGE Conference # "};
-  screen::WriteMessageList(msgs, console, vocabulary, title_line,
-                           {conferences, conference_count, CachePath(kConferenceCacheName)}, message_rules);
+  screen::WriteMessageList(msgs, console, title_line,
+                           {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, message_rules);
   msgs.Close();
   if (word == "M") return;
   screen::FileAreaListRules area_rules{
-      [&](uint64_t, const FileAreaRecord& r) { return LevelAreaView(r, level, settings); },
+      [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
       kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
-  screen::WriteFileAreaList(dirs, console, vocabulary,
-                            {areas, area_count, CachePath(kAreaCacheName), settings.file_list_title},
+  screen::WriteFileAreaList(dirs, console,
+                            {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title},
                             area_rules);
   dirs.Close();
 }

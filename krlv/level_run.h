@@ -6,7 +6,6 @@
 #include <string>
 
 #include "host/console.h"
-#include "screens/vocabulary.h"
 
 namespace kav {
 
@@ -18,6 +17,6 @@ float ListLevel(const std::string& command_word);
 std::string LevelText(float level);
 
 // Runs from reading KAVREN.CFG to one of the run's ends. Throws Failure.
-void RunLevel(const std::string& command_word, Console& console, const screen::Vocabulary& vocabulary);
+void RunLevel(const std::string& command_word, Console& console);
 
 }  // namespace kav

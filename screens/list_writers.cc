@@ -28,7 +28,7 @@ int64_t AddCount(int64_t total, int64_t count) {
 
 }  // namespace
 
-void WriteMessageList(ByteSink& out, Console& console, const Vocabulary& v, const std::string& title_line,
+void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const MessageListRules& rules) {
   out.Write(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
   ConferenceCache cache(input.cache_path);
@@ -40,17 +40,17 @@ void WriteMessageList(ByteSink& out, Console& console, const Vocabulary& v, cons
     out.Write(ConferenceRow(n, kFirstRow + slot, record, cache.Read(n)));
     if (++slot < kRowsPerPage) continue;
     if (n + 1 > input.count) break;
-    out.Write(std::string(kCrLf) + PageBreakSequence(v));
+    out.Write(std::string(kCrLf) + PageBreakSequence());
     slot = 0;
   }
-  out.Write(MessageCreditLine() + v.end_of_list + kCrLf);
+  out.Write(MessageCreditLine() + EndOfListLine() + kCrLf);
 }
 
-void WriteFileAreaList(ByteSink& out, Console& console, const Vocabulary& v, const FileAreaListInput& input,
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
   AreaCache cache(input.cache_path);
-  out.Write(TopOfFileSequence() + TitleLine(v, input.title) + FileHeadingLine() + kCrLf);
+  out.Write(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
@@ -63,17 +63,17 @@ void WriteFileAreaList(ByteSink& out, Console& console, const Vocabulary& v, con
     out.Write(AreaRow(n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground));
     if (n + 1 > input.count) break;
     if (++row > kFirstRow + kRowsPerPage - 1) {
-      out.Write(PageBreakSequence(v));
+      out.Write(PageBreakSequence());
       row = kFirstRow;
     }
   }
-  out.Write(FileListFooter(v, row + 1, byte_total, file_total));
+  out.Write(FileListFooter(row + 1, byte_total, file_total));
 }
 
-std::string FileListFooter(const Vocabulary& v, long long row, int64_t byte_total, int64_t file_total) {
+std::string FileListFooter(long long row, int64_t byte_total, int64_t file_total) {
   return FileCreditLine(row) + Escape("1m") + CursorTo(row, 40) + ColourPair(4, 0) + "TOTALS >" + kCrLf +
          RightAligned(row, 79, 2, GroupDigits(std::to_string(byte_total))) +
-         RightAligned(row, 60, 3, GroupDigits(std::to_string(file_total))) + v.end_of_list + kCrLf;
+         RightAligned(row, 60, 3, GroupDigits(std::to_string(file_total))) + EndOfListLine() + kCrLf;
 }
 
 }  // namespace kav::screen

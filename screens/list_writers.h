@@ -34,15 +34,15 @@ struct FileAreaListInput {
 
 // Writes the message conference list; `title_line` was built before (its
 // failure for a long title comes before any list is written).
-void WriteMessageList(ByteSink& out, Console& console, const Vocabulary& v, const std::string& title_line,
+void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const MessageListRules& rules);
 
 // Writes the file area list with its totals.
-void WriteFileAreaList(ByteSink& out, Console& console, const Vocabulary& v, const FileAreaListInput& input,
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
                        const FileAreaListRules& rules);
 
 // The totals and footer of the file area list on row `row`, then the
 // end-of-list line.
-std::string FileListFooter(const Vocabulary& v, long long row, int64_t byte_total, int64_t file_total);
+std::string FileListFooter(long long row, int64_t byte_total, int64_t file_total);
 
 }  // namespace kav::screen

@@ -1,5 +1,6 @@
 #include "screens/vocabulary.h"
 
+#include "common/product_identity.h"
 #include "host/failure.h"
 
 namespace kav::screen {
@@ -13,6 +14,9 @@ constexpr char kMessageCreditText[] = " - TriBBS ANSI list maker";
 constexpr char kFileCreditText[] = " - TriBBS ANSI list maker     ";
 static_assert(sizeof kMessageCreditText - 1 == 25);
 static_assert(sizeof kFileCreditText - 1 == 30);
+
+// The product's name in the credit lines, before the version.
+constexpr char kProductName[] = "KAV-REN ";
 
 std::string Bytes(std::initializer_list<int> codes) {
   std::string s;
@@ -35,19 +39,32 @@ std::string CursorTo(long long row, long long column) {
   return Escape(std::to_string(row) + ";" + std::to_string(column) + "H");
 }
 
-Vocabulary::Vocabulary() {
-  end_of_list = std::string(68, ' ') + Escape("1m") + Escape("5m") + ColourPair(7, 0) + "END OF LIST" +
-                Escape("3A") + Escape("0m");
-  shade_bar = Escape("0m") + ColourPair(4, 0) + kLightToDark + ColourPair(7, 4);
-  for (int row = 23; row >= 3; --row) line_clear += CursorTo(row, 1) + Escape("K");
+const std::string& EndOfListLine() {
+  static const std::string line = std::string(68, ' ') + Escape("1m") + Escape("5m") + ColourPair(7, 0) +
+                                  "END OF LIST" + Escape("3A") + Escape("0m");
+  return line;
 }
 
-std::string TitleLine(const Vocabulary& v, const std::string& title) {
+const std::string& ShadeBar() {
+  static const std::string bar = Escape("0m") + ColourPair(4, 0) + kLightToDark + ColourPair(7, 4);
+  return bar;
+}
+
+const std::string& LineClear() {
+  static const std::string clear = [] {
+    std::string text;
+    for (int row = 23; row >= 3; --row) text += CursorTo(row, 1) + Escape("K");
+    return text;
+  }();
+  return clear;
+}
+
+std::string TitleLine(const std::string& title) {
   long long blanks = 37 - static_cast<long long>(title.size()) / 2;
   if (blanks < 0)
     throw Failure("cannot centre the list title", "", "longer than 74 characters: \"" + title + "\"");
   std::string pad(static_cast<size_t>(blanks), ' ');
-  return v.shade_bar + pad + title + pad + ColourPair(4, 0) + kDarkToLight;
+  return ShadeBar() + pad + title + pad + ColourPair(4, 0) + kDarkToLight;
 }
 
 std::string MessageHeadingLine() {
@@ -67,7 +84,7 @@ std::string FileHeadingLine() {
 
 std::string TopOfFileSequence() { return Escape("0m") + "@CLS@@MOREOFF@"; }
 
-std::string PageBreakSequence(const Vocabulary& v) { return "@MOREON@@MORE@@MOREOFF@" + v.line_clear; }
+std::string PageBreakSequence() { return "@MOREON@@MORE@@MOREOFF@" + LineClear(); }
 
 std::string MessageCreditLine() {
   return Escape("1m") + ColourPair(0, 0) + kProductName + kProgramVersion + kMessageCreditText +

@@ -21,21 +21,16 @@ std::string ColourPair(int foreground, int background);
 std::string CursorTo(long long row, long long column);
 
 inline constexpr const char* kCrLf = "\r\n";
-inline constexpr const char* kProductName = "KAV-REN ";
-inline constexpr const char* kProgramVersion = "3.0";
 
-// Built once at the start of a run; none of them depends on a setting.
-struct Vocabulary {
-  Vocabulary();
-  std::string end_of_list;  // 103 bytes
-  std::string shade_bar;    // 23 bytes
-  std::string line_clear;   // 203 bytes: rows 23 down to 3 erased
-};
+// Built once, on first use; none of them depends on a setting.
+const std::string& EndOfListLine();  // 103 bytes
+const std::string& ShadeBar();       // 23 bytes
+const std::string& LineClear();      // 203 bytes: rows 23 down to 3 erased
 
 // The title centred between the shades, 80 columns for a title of even
 // length. Throws Failure for a title longer than 74 characters, which
 // would need a negative number of blanks.
-std::string TitleLine(const Vocabulary& v, const std::string& title);
+std::string TitleLine(const std::string& title);
 
 std::string MessageHeadingLine();
 std::string FileHeadingLine();
@@ -46,7 +41,7 @@ std::string TopOfFileSequence();
 
 // "@MOREON@@MORE@@MOREOFF@" and the line clear: the board pauses, then the
 // previous page's rows are erased under the title and heading.
-std::string PageBreakSequence(const Vocabulary& v);
+std::string PageBreakSequence();
 
 // The footer's credit line; the message list's variant is not placed, the
 // file list's is placed on `row`.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/command_word.h"
+#include "host/process.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
 #include "host/output_file.h"

@@ -224,7 +224,7 @@ TEST(LoadUserAccessSlice, StartBelowWordOneFails) {
       LoadUserAccessSlice(dir / "USERS.SUP", user, 10, 20);
       ADD_FAILURE() << "user " << user << " read";
     } catch (const Failure& f) {
-      EXPECT_EQ(f.path(), dir / "USERS.SUP");
+      EXPECT_EQ(std::string(f.what()), "cannot read " + dir / "USERS.SUP" + ": invalid record number");
     }
   }
   // With no words to read there is no position to refuse.

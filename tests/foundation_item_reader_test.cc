@@ -187,8 +187,7 @@ TEST(TextInputFile, MissingFileAndDirectoryFailToOpen) {
     TextInput input(dir / "none.cfg", false);
     FAIL() << "opened a missing file";
   } catch (const Failure& f) {
-    EXPECT_EQ(f.path(), dir / "none.cfg");
-    EXPECT_EQ(f.detail(), "No such file or directory");
+    EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "none.cfg" + ": No such file or directory");
   }
   EXPECT_FALSE(test::Exists(dir / "none.cfg"));
   EXPECT_THROW(TextInput(dir.path(), false), Failure);

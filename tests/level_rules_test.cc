@@ -1,8 +1,9 @@
-// The level lists' access and greying rules as one table: for each level L,
+// The level lists' conference rule as one table: for each level L,
 // FullAccessLevel F, record MinLevel M, membership need N and
-// ShowLockedAreas S, whether a conference is listed and how a file area is
-// shown. Every row was worked out by hand from the rules, and the rows sit
-// on the boundaries (M = L, L = F, M = F) where an off-by-one shows.
+// ShowLockedAreas S, whether a conference is listed. Every row was worked
+// out by hand from the rules, and the rows sit on the boundaries (M = L,
+// L = F) where an off-by-one shows. The file areas follow the caller's rule
+// with no grant (screens_area_view_test).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,8 +15,6 @@
 namespace kav {
 namespace {
 
-using screen::AreaView;
-
 enum class Conf { kIn, kOut };
 
 struct RuleCase {
@@ -25,7 +24,6 @@ struct RuleCase {
   float l;
   float f;
   Conf conference;
-  AreaView area;
 };
 
 std::ostream& operator<<(std::ostream& os, const RuleCase& c) {
@@ -33,47 +31,46 @@ std::ostream& operator<<(std::ostream& os, const RuleCase& c) {
 }
 
 constexpr Conf kIn = Conf::kIn, kOut = Conf::kOut;
-constexpr AreaView kListed = AreaView::kListed, kGreyed = AreaView::kGreyed, kLeftOut = AreaView::kLeftOut;
 
 const RuleCase kCases[] = {
-    //  S      N     M      L      F     conference  area
+    //  S      N     M      L      F     conference
     // No membership needed: only the levels count.
-    {"YES", false, 10, 10, 50, kIn, kListed},     // M = L
-    {"YES", false, 20, 10, 50, kIn, kGreyed},     // above L, below F
-    {"YES", false, 50, 10, 50, kIn, kGreyed},     // M = F still shown
-    {"YES", false, 51, 10, 50, kIn, kLeftOut},    // M above F
-    {"YES", false, 60, 50, 50, kIn, kLeftOut},    // L = F keeps the conference
-    {"YES", false, 60, 51, 50, kOut, kLeftOut},   // L above F drops it
-    {"YES", false, 51, 51, 50, kIn, kListed},     // at or above F: never greyed
-    {"YES", false, 45, 40, 40, kIn, kLeftOut},
-    {"NO", false, 10, 20, 50, kIn, kListed},      // S plays no part without N
-    {"NO", false, 30, 20, 50, kIn, kGreyed},
-    {"", false, 30, 20, 50, kIn, kGreyed},
-    // Membership needed: S decides, differently for the two lists.
-    {"YES", true, 10, 20, 50, kIn, kGreyed},      // shown locked below F
-    {"YES", true, 10, 50, 50, kIn, kListed},      // L = F: normal colours
-    {"YES", true, 10, 60, 50, kIn, kListed},
-    {"YES", true, 30, 20, 50, kIn, kGreyed},      // above L, up to F: greyed
-    {"YES", true, 50, 20, 50, kIn, kGreyed},
-    {"YES", true, 60, 20, 50, kIn, kLeftOut},     // above F
-    {"YES", true, 60, 51, 50, kOut, kLeftOut},
-    {"NO", true, 0, 100, 50, kOut, kLeftOut},
-    {"", true, 10, 20, 50, kIn, kLeftOut},        // empty: not "NO", not "YES"
-    {"ASK", true, 10, 20, 50, kIn, kLeftOut},
-    {"YES ", true, 10, 20, 50, kIn, kLeftOut},    // a trailing blank is not "YES"
+    {"YES", false, 10, 10, 50, kIn},     // M = L
+    {"YES", false, 20, 10, 50, kIn},     // above L, below F
+    {"YES", false, 50, 10, 50, kIn},     // M = F
+    {"YES", false, 51, 10, 50, kIn},    // M above F
+    {"YES", false, 60, 50, 50, kIn},    // L = F keeps the conference
+    {"YES", false, 60, 51, 50, kOut},   // L above F drops it
+    {"YES", false, 51, 51, 50, kIn},     // L above F, M = L
+    {"YES", false, 45, 40, 40, kIn},
+    {"NO", false, 10, 20, 50, kIn},      // S plays no part without N
+    {"NO", false, 30, 20, 50, kIn},
+    {"", false, 30, 20, 50, kIn},
+    // Membership needed: only S = "NO" drops it.
+    {"YES", true, 10, 20, 50, kIn},
+    {"YES", true, 10, 50, 50, kIn},      // L = F
+    {"YES", true, 10, 60, 50, kIn},
+    {"YES", true, 30, 20, 50, kIn},      // above L, up to F
+    {"YES", true, 50, 20, 50, kIn},
+    {"YES", true, 60, 20, 50, kIn},     // above F, L below it
+    {"YES", true, 60, 51, 50, kOut},
+    {"NO", true, 0, 100, 50, kOut},
+    {"", true, 10, 20, 50, kIn},        // empty: not "NO", not "YES"
+    {"ASK", true, 10, 20, 50, kIn},
+    {"YES ", true, 10, 20, 50, kIn},    // a trailing blank is not "YES"
     // Fractional and negative levels compare as numbers.
-    {"YES", false, 11, 10.5f, 10, kOut, kLeftOut},
-    {"YES", false, 10, 10.5f, 10, kIn, kListed},
-    {"YES", false, 11, 10.5f, 20, kIn, kGreyed},
-    {"YES", false, 0, -5, -10, kOut, kLeftOut},
-    {"YES", false, 0, -1, 0, kIn, kGreyed},
-    {"YES", false, -32768, 0, 0, kIn, kListed},
-    {"YES", false, 32767, 100, 50, kOut, kLeftOut},
+    {"YES", false, 11, 10.5f, 10, kOut},
+    {"YES", false, 10, 10.5f, 10, kIn},
+    {"YES", false, 11, 10.5f, 20, kIn},
+    {"YES", false, 0, -5, -10, kOut},
+    {"YES", false, 0, -1, 0, kIn},
+    {"YES", false, -32768, 0, 0, kIn},
+    {"YES", false, 32767, 100, 50, kOut},
 };
 
 class LevelRulesTest : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(LevelRulesTest, DecidesBothLists) {
+TEST_P(LevelRulesTest, DecidesTheMessageList) {
   const RuleCase& c = GetParam();
   Settings settings;
   settings.show_locked_areas = c.s;
@@ -81,11 +78,7 @@ TEST_P(LevelRulesTest, DecidesBothLists) {
   ConferenceRecord conference;
   conference.min_level = c.m;
   conference.needs_membership = c.n;
-  FileAreaRecord area;
-  area.min_level = c.m;
-  area.needs_membership = c.n;
   EXPECT_EQ(LevelSeesConference(conference, c.l, settings), c.conference == kIn);
-  EXPECT_EQ(LevelAreaView(area, c.l, settings), c.area);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelRulesTest, ::testing::ValuesIn(kCases));
@@ -100,10 +93,6 @@ TEST(LevelRulesFields, OnlyLevelAndMembershipCount) {
   conference.is_networked = conference.aliases_allowed = true;
   conference.high_message = -1;
   EXPECT_TRUE(LevelSeesConference(conference, 20, settings));
-  FileAreaRecord area;
-  area.min_level = 30;
-  area.is_cd_rom = true;
-  EXPECT_EQ(LevelAreaView(area, 20, settings), kGreyed);
 }
 
 }  // namespace

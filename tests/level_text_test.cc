@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/command_word.h"
+#include "host/process.h"
 #include "krlv/level_run.h"
 
 namespace kav {

@@ -97,7 +97,7 @@ class ListWriterTest : public testing::Test {
     ConferenceFile file(dir_ / "MCONF.DAT");
     MessageListRules rules{[&](uint64_t n, const ConferenceRecord&) { return conferences.at(n - 1).listed; },
                            "KAVREN processing MESSAGE Conference # "};
-    WriteMessageList(screen_, console_, vocabulary_, TitleLine(vocabulary_, "Messages"),
+    WriteMessageList(screen_, console_, TitleLine("Messages"),
                      {file, conferences.size(), dir_ / "messconf.krd"}, rules);
     return screen_.text;
   }
@@ -111,7 +111,7 @@ class ListWriterTest : public testing::Test {
     FileAreaFile file(dir_ / "FAREA.DAT");
     FileAreaListRules rules{[&](uint64_t n, const FileAreaRecord&) { return areas.at(n - 1).view; }, 0,
                             "KAVREN processing FILE Area # "};
-    WriteFileAreaList(screen_, console_, vocabulary_, {file, areas.size(), dir_ / "filearea.krd", title}, rules);
+    WriteFileAreaList(screen_, console_, {file, areas.size(), dir_ / "filearea.krd", title}, rules);
     return screen_.text;
   }
 
@@ -139,7 +139,6 @@ class ListWriterTest : public testing::Test {
   const std::string kFileOpening = test::kTopOfFile + test::Title("File Areas") + test::kFileHeading + CRLF;
 
   test::TempDir dir_;
-  Vocabulary vocabulary_;
   StringSink screen_, console_text_;
   Console console_{console_text_, ConsoleMode::kPlain};
 };
@@ -341,12 +340,12 @@ TEST_F(ListWriterTest, FileListTitleTooLongWritesNothing) {
 }
 
 TEST(FileListFooter, HasItsExactBytes) {
-  EXPECT_EQ(FileListFooter(Vocabulary(), 4, 0, 0),
+  EXPECT_EQ(FileListFooter(4, 0, 0),
             ESC "[1m" ESC "[4;1H" ESC "[30;40mKAV-REN 3.0 - TriBBS ANSI list maker     " ESC "[34;40m" +
                 Repeat(37, '\xc4') + CRLF ESC "[1m" ESC "[4;40H" ESC "[34;40mTOTALS >" CRLF
                 ESC "[1m" ESC "[4;79H" ESC "[32;40m0" CRLF ESC "[1m" ESC "[4;60H" ESC "[33;40m0" CRLF +
                 test::kEndOfList + CRLF);
-  EXPECT_NE(FileListFooter(Vocabulary(), 22, 1234567, 1000).find(ESC "[1m" ESC "[22;71H" ESC "[32;40m1,234,567" CRLF
+  EXPECT_NE(FileListFooter(22, 1234567, 1000).find(ESC "[1m" ESC "[22;71H" ESC "[32;40m1,234,567" CRLF
                                                                   ESC "[1m" ESC "[22;56H" ESC "[33;40m1,000" CRLF),
             std::string::npos);
 }

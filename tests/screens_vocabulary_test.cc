@@ -14,22 +14,20 @@ namespace {
 using test::At;
 using test::Repeat;
 
-TEST(Vocabulary, StringsBuiltAtTheStartHaveTheirExactBytes) {
-  const Vocabulary v;
-  EXPECT_EQ(v.end_of_list.size(), 103u);
-  EXPECT_EQ(v.end_of_list, test::kEndOfList);
-  EXPECT_EQ(v.shade_bar.size(), 23u);
-  EXPECT_EQ(v.shade_bar, ESC "[0m" ESC "[34;40m" LIGHT_TO_DARK ESC "[37;44m");
-  EXPECT_EQ(v.line_clear.size(), 203u);
-  EXPECT_EQ(v.line_clear.substr(0, 10), ESC "[23;1H" ESC "[K");
-  EXPECT_EQ(v.line_clear.substr(203 - 9), ESC "[3;1H" ESC "[K");
-  EXPECT_EQ(v.line_clear, test::LineClear());
+TEST(Vocabulary, StringsBuiltOnceHaveTheirExactBytes) {
+  EXPECT_EQ(EndOfListLine().size(), 103u);
+  EXPECT_EQ(EndOfListLine(), test::kEndOfList);
+  EXPECT_EQ(ShadeBar().size(), 23u);
+  EXPECT_EQ(ShadeBar(), ESC "[0m" ESC "[34;40m" LIGHT_TO_DARK ESC "[37;44m");
+  EXPECT_EQ(LineClear().size(), 203u);
+  EXPECT_EQ(LineClear().substr(0, 10), ESC "[23;1H" ESC "[K");
+  EXPECT_EQ(LineClear().substr(203 - 9), ESC "[3;1H" ESC "[K");
+  EXPECT_EQ(LineClear(), test::LineClear());
 }
 
 TEST(Vocabulary, EndOfListPutsItsTextInColumns69To79) {
-  const Vocabulary v;
-  EXPECT_EQ(v.end_of_list.find_first_not_of(' '), 68u);
-  EXPECT_EQ(v.end_of_list.find("END OF LIST"), 68u + 16u);
+  EXPECT_EQ(EndOfListLine().find_first_not_of(' '), 68u);
+  EXPECT_EQ(EndOfListLine().find("END OF LIST"), 68u + 16u);
 }
 
 TEST(Vocabulary, ColourPairsAndCursorPlacement) {
@@ -56,7 +54,7 @@ TEST_P(TitleLineTest, CentresTheTitleBetweenTheShades) {
   const std::string pad(c.blanks_each_side, ' ');
   const std::string expected =
       ESC "[0m" ESC "[34;40m" LIGHT_TO_DARK ESC "[37;44m" + pad + c.title + pad + ESC "[34;40m" DARK_TO_LIGHT;
-  EXPECT_EQ(TitleLine(Vocabulary(), c.title), expected);
+  EXPECT_EQ(TitleLine(c.title), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 TEST(TitleLine, ATitleOver74CharactersIsAFailure) {
-  EXPECT_THROW(TitleLine(Vocabulary(), std::string(76, 'T')), Failure);
+  EXPECT_THROW(TitleLine(std::string(76, 'T')), Failure);
 }
 
 TEST(HeadingLines, MessageHeadingHasItsExactBytes) {
@@ -106,7 +104,7 @@ TEST(HeadingLines, BothAre80ColumnsWide) {
 
 TEST(FixedSequences, TopOfFileAndPageBreak) {
   EXPECT_EQ(TopOfFileSequence(), ESC "[0m@CLS@@MOREOFF@");
-  EXPECT_EQ(PageBreakSequence(Vocabulary()), "@MOREON@@MORE@@MOREOFF@" + test::LineClear());
+  EXPECT_EQ(PageBreakSequence(), "@MOREON@@MORE@@MOREOFF@" + test::LineClear());
 }
 
 TEST(CreditLines, MessageVariantIsNotPlaced) {

@@ -20,7 +20,7 @@
 #include "kavren/field_scanner.h"
 #include "kavren/file_list_count.h"
 #include "kavren/listing_count.h"
-#include "kavren/reference_fields.h"
+#include "support/reference_fields.h"
 #include "support/temp_dir.h"
 #include "update_fixture.h"
 
@@ -132,8 +132,7 @@ TEST(FileListCountTest, AListInAMissingDirectoryIsAFailureNamingThePath) {
     FileListCount(path, DriveMap{});
     FAIL() << "no failure";
   } catch (const Failure& f) {
-    EXPECT_EQ(f.path(), path);
-    EXPECT_EQ(f.detail(), "No such file or directory");
+    EXPECT_EQ(std::string(f.what()), "cannot open " + path + ": No such file or directory");
   }
 }
 

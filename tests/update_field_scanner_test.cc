@@ -8,7 +8,7 @@
 #include "host/text_input.h"
 #include "kavren/field_scanner.h"
 #include "kavren/file_list_count.h"
-#include "kavren/reference_fields.h"
+#include "support/reference_fields.h"
 #include "support/temp_dir.h"
 #include "update_fixture.h"
 

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <system_error>
 
+#include "host/directory_names.h"
 #include "host/failure.h"
+#include "host/text_case.h"
 
 namespace kav::mkboard {
 
@@ -14,11 +16,6 @@ namespace {
 
 bool IsDrive(const std::string& text) {
   return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 bool IsWithin(const fs::path& path, const fs::path& dir) {
@@ -73,16 +70,14 @@ std::string BoardPaths::LookUp(const fs::path& dir, const std::string& name) con
   auto [known, fresh] = known_.try_emplace(dir);
   KnownNames& names = known->second;
   if (fresh) {
-    std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-      std::string entry = it->path().filename().string();
-      auto [first, added] = names.by_upper.try_emplace(Upper(entry), entry);
+    for (std::string& entry : DirectoryNames(dir.string()).value_or(std::vector<std::string>{})) {
+      auto [first, added] = names.by_upper.try_emplace(kav::UpperCase(entry), entry);
       if (!added && entry < first->second) first->second = entry;
       names.exact.insert(std::move(entry));
     }
   }
   if (names.exact.count(name) != 0) return name;
-  const auto [first, added] = names.by_upper.try_emplace(Upper(name), name);
+  const auto [first, added] = names.by_upper.try_emplace(kav::UpperCase(name), name);
   if (added) names.exact.insert(name);
   return first->second;
 }

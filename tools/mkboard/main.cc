@@ -4,15 +4,13 @@
 //   mkboard DESCRIPTION OUTDIR
 //   mkboard --synthetic [--conferences N] [--areas N] [--lines N]
 //           [--users N] [--seed N] OUTDIR
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/failure.h"
+#include "host/text_input.h"
 #include "tools/mkboard/board_description.h"
 #include "tools/mkboard/line_scanner.h"
 #include "tools/mkboard/synthetic_board.h"
@@ -28,10 +26,12 @@ constexpr const char* kUsage =
     "               [--seed N] OUTDIR\n";
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw kav::SystemFailure("cannot open", path, errno);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw kav::SystemFailure("cannot read", path, errno);
+  kav::TextInput input(path, false);
+  std::string text;
+  for (const unsigned char* begin; (begin = input.Begin()) != input.End();) {
+    text.append(reinterpret_cast<const char*>(begin), static_cast<size_t>(input.End() - begin));
+    input.Advance(static_cast<size_t>(input.End() - begin));
+  }
   return text;
 }
 

@@ -1,4 +1,4 @@
-#include "kavren/reference_fields.h"
+#include "support/reference_fields.h"
 
 #include "common/item_reader.h"
 

@@ -1,0 +1,33 @@
+// The board's two record files as every run opens them: first counted from
+// their sizes, in the order the run needs (a run may read other files in
+// between), then held open for reads by record number.
+#pragma once
+
+#include <cstdint>
+
+#include "common/host_records.h"
+#include "common/settings.h"
+
+namespace kav {
+
+struct BoardCounts {
+  uint64_t conferences = 0;  // records in MCONF.DAT
+  uint64_t areas = 0;        // records in FAREA.DAT
+};
+
+// Which file is counted first; a missing one is created, so the order shows
+// in which failure a run reports and which file it creates.
+enum class CountOrder { kAreasFirst, kConferencesFirst };
+
+BoardCounts CountBoard(const Settings& settings, CountOrder order);
+
+// MCONF.DAT then FAREA.DAT, opened for reading with the counts taken before.
+struct BoardFiles {
+  BoardFiles(const Settings& settings, BoardCounts counts);
+
+  const BoardCounts counts;
+  const ConferenceFile conferences;
+  const FileAreaFile areas;
+};
+
+}  // namespace kav

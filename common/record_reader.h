@@ -1,0 +1,32 @@
+// A record file held open for reads by record number (from 1): record n
+// starts at (n - 1) * Slot and its first Length bytes are decoded; bytes
+// beyond the end of the file read as 0. A missing file is created empty.
+// The board's two record files and the two area caches are read this way.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "host/record_file.h"
+
+namespace kav {
+
+template <typename Record, size_t Length, Record (*Decode)(const unsigned char*), size_t Slot = Length>
+class RecordReader {
+ public:
+  static_assert(Length <= Slot);
+
+  explicit RecordReader(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+
+  Record Read(uint64_t n) const {
+    unsigned char record[Length];
+    file_.ReadAt((n - 1) * Slot, record, Length);
+    return Decode(record);
+  }
+
+ private:
+  RecordFile file_;
+};
+
+}  // namespace kav

@@ -1,0 +1,13 @@
+#include "host/clock.h"
+
+#include <time.h>
+
+namespace kav {
+
+long long MonotonicMs() {
+  struct timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+}  // namespace kav
