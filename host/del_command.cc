@@ -33,12 +33,17 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
   std::vector<std::string> victims;
   for (const std::string& name : *names) {
     if (!WildcardMatch(wildcard, name)) continue;
+    // The entry itself, never what a link points to: a matching link goes,
+    // dangling or not, and its target stays.
     struct stat st;
-    if (::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) victims.push_back(name);
+    if (::lstat((prefix + name).c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+      victims.push_back(name);
   }
   bool denied = false;
-  for (const std::string& name : victims)
-    if (::unlink((prefix + name).c_str()) != 0) denied = true;
+  for (const std::string& name : victims) {
+    if (::unlink((prefix + name).c_str()) == 0) NoteNameRemoved(prefix + name);
+    else denied = true;
+  }
   if (victims.empty()) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
 }

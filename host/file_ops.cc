@@ -11,6 +11,7 @@
 #include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/output_file.h"
+#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -20,9 +21,15 @@ bool FileExists(const std::string& path) {
 }
 
 void EnsureFileExists(const std::string& path) {
-  int fd = OpenDescriptor(path, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw SystemFailure("cannot create", path, errno);
+  int fd = OpenDescriptor(path, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    // A symbolic link holds the name: nothing is made through it.
+    struct stat st;
+    if (errno == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return;
+    throw SystemFailure("cannot create", path, errno);
+  }
   ::close(fd);
+  NoteNameCreated(path);
 }
 
 void CopyFileOrEmpty(const std::string& from, const std::string& to) {
@@ -62,6 +69,8 @@ void ReplaceFile(const std::string& from, const std::string& to) {
   }
 }
 
-void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
+void RemoveQuietly(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+}
 
 }  // namespace kav

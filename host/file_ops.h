@@ -8,7 +8,9 @@ namespace kav {
 bool FileExists(const std::string& path);
 
 // Creates an empty file when none exists (the file list or dir.txt that the
-// rules expect to find); throws Failure when it cannot be created.
+// rules expect to find); a symbolic link at the name, dangling or not,
+// counts as there and is never followed. Throws Failure when it cannot be
+// created.
 void EnsureFileExists(const std::string& path);
 
 // Copies `from` to `to` (replaced), in large blocks, with the permission

@@ -1,4 +1,5 @@
-// A buffered output file: created, or emptied if it exists. Bytes go out in
+// A buffered output file: created, or emptied if it exists; a symbolic link
+// or anything but a regular file at its name is refused. Bytes go out in
 // large writes. Close() reports a failed write; the destructor flushes what
 // is left without throwing, so a screen keeps what was written before a
 // failure elsewhere.

@@ -8,20 +8,12 @@
 #include <cstring>
 
 #include "host/failure.h"
+#include "host/input_open.h"
 
 namespace kav {
 
 RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
-  int flags = (mode == Mode::kRead ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC;
-  do {
-    fd_ = ::open(path.c_str(), flags, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) throw SystemFailure("cannot open", path, errno);
-  struct stat st;
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    throw SystemFailure("cannot open", path, EISDIR);
-  }
+  fd_ = OpenInputFile(path, mode == Mode::kRead ? O_RDONLY : O_RDWR, /*create=*/true);
 }
 
 RecordFile::~RecordFile() {

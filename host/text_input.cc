@@ -9,24 +9,17 @@
 #include <cstring>
 
 #include "host/failure.h"
+#include "host/input_open.h"
 
 namespace kav {
 
 TextInput::TextInput(const std::string& path, bool create)
     : path_(path), buffer_(new unsigned char[kBlockSize]), cur_(buffer_), end_(buffer_) {
-  int flags = O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0);
-  do {
-    fd_ = ::open(path.c_str(), flags, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
+  try {
+    fd_ = OpenInputFile(path, O_RDONLY, create);
+  } catch (...) {
     delete[] buffer_;
-    throw SystemFailure("cannot open", path, errno);
-  }
-  struct stat st;
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    delete[] buffer_;
-    throw SystemFailure("cannot open", path, EISDIR);
+    throw;
   }
 #ifdef POSIX_FADV_SEQUENTIAL
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
