@@ -1,5 +1,6 @@
 #include "common/drop_file.h"
 
+#include "common/item_reader.h"
 #include "common/number_text.h"
 #include "host/path_lookup.h"
 
@@ -10,7 +11,7 @@ std::string DropLineReader::ReadLine() {
   for (;;) {
     int c = in_.Get();
     if (c == TextInput::kEnd || c == '\r') return text;
-    if (c != '\n') text += static_cast<char>(c);
+    if (c != '\n' && text.size() < kLongestHeldText) text += static_cast<char>(c);
   }
 }
 

@@ -20,6 +20,12 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+void RequireDirectory(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) throw SystemFailure("cannot use the directory", path, errno);
+  if (!S_ISDIR(st.st_mode)) throw SystemFailure("cannot use the directory", path, ENOTDIR);
+}
+
 void EnsureFileExists(const std::string& path) {
   int fd = OpenDescriptor(path, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -55,6 +61,40 @@ void CopyFileOrEmpty(const std::string& from, const std::string& to) {
   }
   out.Sync();
   out.Close();
+}
+
+void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
+  int fd = OpenDescriptor(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return;
+  if (fd < 0) throw SystemFailure("cannot open", from, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) throw SystemFailure("cannot open", from, EISDIR);
+    throw Failure("cannot open", from, "not a regular file");
+  }
+  ::fchmod(to_fd, st.st_mode & 07777);
+  std::vector<char> block(256 * 1024);
+  for (;;) {
+    const ssize_t n = ReadDescriptor(fd, block.data(), block.size());
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      throw SystemFailure("cannot read", from, e);
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(to_fd, block.data() + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) {
+        const int e = errno;
+        ::close(fd);
+        throw SystemFailure("cannot write", to_name, e);
+      }
+      done += w;
+    }
+  }
+  ::close(fd);
 }
 
 void ReplaceFile(const std::string& from, const std::string& to) {

@@ -7,6 +7,10 @@ namespace kav {
 
 bool FileExists(const std::string& path);
 
+// Throws Failure naming `path` unless it is a directory (a link to one
+// will do).
+void RequireDirectory(const std::string& path);
+
 // Creates an empty file when none exists (the file list or dir.txt that the
 // rules expect to find); a symbolic link at the name, dangling or not,
 // counts as there and is never followed. Throws Failure when it cannot be
@@ -17,6 +21,12 @@ void EnsureFileExists(const std::string& path);
 // bits of `from`; a missing `from` gives an empty `to`. The copy is flushed
 // to disk. Throws Failure.
 void CopyFileOrEmpty(const std::string& from, const std::string& to);
+
+// Copies `from` into the open, empty file `to_fd` (named `to_name` in
+// failures), in large blocks, and gives it the permission bits of `from`; a
+// missing `from` copies nothing. `from` must be a regular file. Throws
+// Failure.
+void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name);
 
 // Renames `from` over `to` in one step and flushes the directory; throws
 // Failure.

@@ -13,7 +13,7 @@
 namespace kav {
 
 RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
-  fd_ = OpenInputFile(path, mode == Mode::kRead ? O_RDONLY : O_RDWR, /*create=*/true);
+  fd_ = OpenInputFile(path, mode == Mode::kRead ? O_RDONLY : O_RDWR | O_NOFOLLOW, /*create=*/true);
 }
 
 RecordFile::~RecordFile() {

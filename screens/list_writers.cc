@@ -30,8 +30,19 @@ int64_t AddCount(int64_t total, int64_t count) {
 
 void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const MessageListRules& rules) {
+  const ConferenceCache cache(input.cache_path);
+  WriteMessageList(out, console, title_line, input, cache, rules);
+}
+
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
+                       const FileAreaListRules& rules) {
+  const AreaCache cache(input.cache_path);
+  WriteFileAreaList(out, console, input, cache, rules);
+}
+
+void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
+                      const MessageListInput& input, const ConferenceCache& cache, const MessageListRules& rules) {
   out.Write(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
-  ConferenceCache cache(input.cache_path);
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
@@ -46,10 +57,9 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
   out.Write(MessageCreditLine() + EndOfListLine() + kCrLf);
 }
 
-void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input, const AreaCache& cache,
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
-  AreaCache cache(input.cache_path);
   out.Write(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
