@@ -1,18 +1,10 @@
-# The foundation: the item read, the numbers as text, the settings, the drop
-# file, the host records and caches, and the host layer; the programs' ends.
-kav_test(foundation_item_reader_test foundation_item_reader_test.cc)
-kav_test(foundation_number_text_test foundation_number_text_test.cc)
-kav_test(foundation_settings_test foundation_settings_test.cc)
-kav_test(foundation_drop_file_test foundation_drop_file_test.cc)
-kav_test(foundation_host_records_test foundation_host_records_test.cc)
-kav_test(foundation_area_caches_test foundation_area_caches_test.cc)
-kav_test(foundation_path_lookup_test foundation_path_lookup_test.cc)
-kav_test(foundation_del_test foundation_del_test.cc)
-kav_test(foundation_dir_test foundation_dir_test.cc LIBS kavren_run)
-kav_test(foundation_copy_test foundation_copy_test.cc)
-kav_test(foundation_console_test foundation_console_test.cc)
-kav_test(foundation_programs_test foundation_programs_test.cc)
-add_dependencies(foundation_programs_test kavren krlv)
-kav_test(foundation_shell_syntax_test foundation_shell_syntax_test.cc)
-add_dependencies(foundation_shell_syntax_test kavren krlv)
-kav_test(foundation_files_test foundation_files_test.cc)
+# common/: the item read, the numbers as text, the settings, the drop file,
+# the host records and the area caches; the programs' failure exit end to end.
+kav_test(common_item_reader_test common_item_reader_test.cc)
+kav_test(common_number_text_test common_number_text_test.cc)
+kav_test(common_settings_test common_settings_test.cc)
+kav_test(common_drop_file_test common_drop_file_test.cc)
+kav_test(common_host_records_test common_host_records_test.cc)
+kav_test(common_area_caches_test common_area_caches_test.cc)
+kav_test(common_failure_exit_e2e_test common_failure_exit_e2e_test.cc)
+add_dependencies(common_failure_exit_e2e_test kavren krlv)

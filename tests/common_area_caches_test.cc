@@ -9,7 +9,7 @@
 
 #include "common/area_caches.h"
 #include "common/number_text.h"
-#include "foundation_support.h"
+#include "support/in_directory.h"
 #include "host/record_file.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "common/drop_file.h"
-#include "foundation_support.h"
+#include "support/captured_console.h"
+#include "support/file_stamp.h"
 #include "host/failure.h"
 #include "support/temp_dir.h"
 

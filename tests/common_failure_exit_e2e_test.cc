@@ -10,7 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation_board.h"
+#include "support/file_stamp.h"
+#include "support/small_board.h"
 
 namespace kav {
 namespace {

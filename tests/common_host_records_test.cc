@@ -9,7 +9,8 @@
 
 #include "common/access_slice.h"
 #include "common/host_records.h"
-#include "foundation_support.h"
+#include "support/file_stamp.h"
+#include "support/host_record_bytes.h"
 #include "host/failure.h"
 #include "support/temp_dir.h"
 

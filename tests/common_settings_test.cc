@@ -8,7 +8,8 @@
 
 #include "common/number_text.h"
 #include "common/settings.h"
-#include "foundation_support.h"
+#include "support/captured_console.h"
+#include "support/text_lines.h"
 #include "host/failure.h"
 #include "support/temp_dir.h"
 

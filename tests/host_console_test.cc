@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "common/failure_exit.h"
-#include "foundation_support.h"
+#include "support/ansi_bytes.h"
+#include "support/captured_console.h"
 #include "host/keyboard.h"
 #include "host/std_console.h"
 
 namespace kav {
 namespace {
 
-#define ESC "\x1b"
 
 TEST(ConsoleTerminal, DosColoursBecomeSgrByColour) {
   // DOS 0-7: black, blue, green, cyan, red, magenta, brown, light grey;

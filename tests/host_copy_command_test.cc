@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "foundation_support.h"
+#include "support/captured_console.h"
 #include "host/copy_command.h"
 #include "support/temp_dir.h"
 

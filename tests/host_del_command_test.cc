@@ -7,7 +7,9 @@
 
 #include <string>
 
-#include "foundation_support.h"
+#include "support/ansi_bytes.h"
+#include "support/captured_console.h"
+#include "support/in_directory.h"
 #include "host/del_command.h"
 #include "host/wildcard.h"
 #include "support/temp_dir.h"

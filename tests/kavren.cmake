@@ -1,9 +1,13 @@
-# The caller run's tests: the screen vocabulary, the rows and the list
-# writers; the caller's rules and notices; the built kavren end to end.
-kav_test(screens_vocabulary_test screens_vocabulary_test.cc)
-kav_test(screens_list_rows_test screens_list_rows_test.cc)
-kav_test(screens_list_writers_test screens_list_writers_test.cc)
-kav_test(caller_rules_test caller_rules_test.cc LIBS kavren_run)
-kav_test(caller_notices_test caller_notices_test.cc LIBS kavren_run)
-kav_test(caller_e2e_test caller_e2e_test.cc LIBS kavboard)
-add_dependencies(caller_e2e_test kavren)
+# kavren/: the caller's rules and notices, the update run's counting rules,
+# field scanner, list count pool and run; the built kavren end to end, as a
+# caller's run and as an update run.
+kav_test(kavren_caller_rules_test kavren_caller_rules_test.cc LIBS kavren_run)
+kav_test(kavren_caller_notices_test kavren_caller_notices_test.cc LIBS kavren_run)
+kav_test(kavren_count_rules_test kavren_count_rules_test.cc support/update_board.cc LIBS kavren_run)
+kav_test(kavren_field_scanner_test kavren_field_scanner_test.cc support/update_board.cc LIBS kavren_run)
+kav_test(kavren_list_count_pool_test kavren_list_count_pool_test.cc support/update_board.cc LIBS kavren_run)
+kav_test(kavren_update_run_test kavren_update_run_test.cc support/update_board.cc LIBS kavren_run)
+kav_test(kavren_caller_e2e_test kavren_caller_e2e_test.cc LIBS kavboard)
+add_dependencies(kavren_caller_e2e_test kavren)
+kav_test(kavren_update_e2e_test kavren_update_e2e_test.cc support/update_board.cc)
+add_dependencies(kavren_update_e2e_test kavren)

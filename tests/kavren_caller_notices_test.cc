@@ -8,9 +8,12 @@
 #include <string>
 
 #include "common/banner.h"
+#include "support/string_sink.h"
 
 namespace kav {
 namespace {
+
+using test::StringSink;
 
 TEST(WaitNotice, DeviceIsTheComPortWithoutBlanks) {
   EXPECT_EQ(WaitNoticeDevice(1), "COM1:");
@@ -23,18 +26,12 @@ TEST(WaitNotice, FourLinesEachEndedByCrLf) {
   EXPECT_EQ(WaitNoticeText(), std::string(" \r\n") + "Engaging KAV-REN 3.0\r\n" + kCreditLine + "\r\n \r\n");
 }
 
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-
 // A console that remembers what had been flushed when it last flushed.
 class RecordingConsole final : public Console {
  public:
   explicit RecordingConsole(ConsoleMode mode) : Console(sink_, mode) {}
-  void Flush() override { flushed = sink_.text; }
-  const std::string& text() const { return sink_.text; }
+  void Flush() override { flushed = sink_.bytes(); }
+  const std::string& text() const { return sink_.bytes(); }
   std::string flushed;
 
  private:

@@ -10,7 +10,7 @@
 #include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
 #include "support/temp_dir.h"
-#include "update_fixture.h"
+#include "support/update_board.h"
 
 namespace kav {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "common/area_caches.h"
 #include "common/record_layout.h"
-#include "update_fixture.h"
+#include "support/update_board.h"
 
 namespace kav::test {
 namespace {
@@ -53,9 +53,9 @@ void WriteSampleBoard(UpdateBoard& board) {
                     {"CD-ROM Games", "C:\\LISTS\\GAMES.LST", "C:\\CD\\GAMES", true},
                     {"New Uploads", "C:\\LISTS\\NEW.LST", "C:\\FILES\\NEW"}});
   board.Put("C/LISTS/UTIL.LST",
-            Lines({"Utilities", std::string(60, '-'), ListLine("PKZIP.EXE", "42166", kDate, "Archiver, the best"),
+            DosLines({"Utilities", std::string(60, '-'), ListLine("PKZIP.EXE", "42166", kDate, "Archiver, the best"),
                    ListLine("LIST.COM", "1000", kDate, "Viewer"), ListLine("EMPTY.TXT", "0", kDate, "nothing")}));
-  board.Put("C/LISTS/GAMES.LST", Lines({ListLine("DOOM.ZIP", "2500000", kDate, "Shareware")}));
+  board.Put("C/LISTS/GAMES.LST", DosLines({ListLine("DOOM.ZIP", "2500000", kDate, "Shareware")}));
   board.Put("C/CD/GAMES/A.ZIP", std::string(100, 'a'));
   board.Put("C/CD/GAMES/B.ZIP", "");
   board.Put("C/CD/GAMES/C.ZIP", std::string(250, 'c'));
@@ -154,7 +154,7 @@ TEST_F(UpdateRunTest, AHostWithFewerAreasKeepsTheRecordsBeyondThem) {
   for (int n = 1; n <= 12; ++n) {
     twelve.push_back({"Area " + std::to_string(n), "C:\\LISTS\\A" + std::to_string(n) + ".LST", ""});
     board_.Put("C/LISTS/A" + std::to_string(n) + ".LST",
-               Lines(std::vector<std::string>(n, ListLine("F.ZIP", std::to_string(n), kDate))));
+               DosLines(std::vector<std::string>(n, ListLine("F.ZIP", std::to_string(n), kDate))));
   }
   board_.WriteAreas(twelve);
   ExpectRun("UPDATE");
@@ -248,7 +248,7 @@ TEST_F(UpdateRunTest, NoConferencesAndNoAreasWriteNothingAfterTheHeader) {
 }
 
 TEST_F(UpdateRunTest, AnAreaOfMoreThan2GiBSaturatesItsByteFieldAndKeepsTheTrueText) {
-  board_.Put("C/LISTS/UTIL.LST", Lines(std::vector<std::string>(22, ListLine("DISK.IMG", "99999999", kDate))));
+  board_.Put("C/LISTS/UTIL.LST", DosLines(std::vector<std::string>(22, ListLine("DISK.IMG", "99999999", kDate))));
   ExpectRun("UPDATE");
   const AreaCacheRecord record = AreaRecord(board_.Cache("filearea.krd"), 1);
   EXPECT_EQ(record.file_count, 22);

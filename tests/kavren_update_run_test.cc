@@ -8,18 +8,15 @@
 #include "host/console.h"
 #include "host/failure.h"
 #include "kavren/update_run.h"
-#include "update_fixture.h"
+#include "support/ansi_bytes.h"
+#include "support/string_sink.h"
+#include "support/update_board.h"
 
 namespace kav {
 namespace {
 
-#define ESC "\x1b"
+using test::StringSink;
 
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text += bytes; }
-  std::string text;
-};
 
 Settings BoardSettings(const test::UpdateBoard& board) {
   Settings settings;
@@ -39,7 +36,7 @@ TEST(RunUpdateTest, ATerminalShowsTheHeaderAndEachProgressLineInPlace) {
     test::InDirectory in(board.dir());
     RunUpdate(false, BoardSettings(board), console);
   }
-  EXPECT_EQ(sink.text,
+  EXPECT_EQ(sink.bytes(),
             ESC "[2J" ESC "[H"
             ESC "[93m" "KAV-REN " ESC "[97m" "3.0\n"
             ESC "[96m" "Updating File & Message Area Data...\n"

@@ -1,17 +1,15 @@
 // krlv's console on a terminal (a pseudo-terminal): the colours and places
 // of its texts, as the sysop sees them. On a pipe the same texts appear
-// without escapes (level_run_e2e_test.cc).
+// without escapes (krlv_e2e_test.cc).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "level_board.h"
+#include "support/ansi_bytes.h"
+#include "support/board_with_caches.h"
+#include "support/pty_program.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"
 
@@ -21,41 +19,18 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-#define ESC "\x1b"
-
 struct TerminalRun {
   int status = -1;
   std::string out;  // as the terminal got it (line ends are CR LF there)
 };
 
-// Runs `program` directly on a new 80 x 25 pseudo-terminal, in `cwd`, with
-// a clean environment, and collects everything it writes until it ends.
+// Runs `program` on a new 80 x 25 pseudo-terminal, in `cwd`, and collects
+// everything it writes until it ends.
 TerminalRun RunOnTerminal(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
-  struct winsize size = {25, 80, 0, 0};
-  int master = -1;
-  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) throw std::runtime_error("forkpty failed");
-  if (pid == 0) {
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("TERM=ansi"), nullptr};
-    ::execve(program.c_str(), argv.data(), envp);
-    ::_exit(127);
-  }
+  LiveProgram live(LiveProgram::Kind::kTerminal, program, args, cwd);
   TerminalRun run;
-  char block[4096];
-  for (;;) {
-    const ssize_t n = ::read(master, block, sizeof block);
-    if (n > 0) run.out.append(block, static_cast<size_t>(n));
-    else if (n < 0 && errno == EINTR) continue;
-    else break;  // EIO once the program has ended and closed the terminal
-  }
-  ::close(master);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.status = live.Wait();
+  run.out = live.output();
   return run;
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "level_board.h"
+#include "support/ansi_bytes.h"
+#include "support/board_with_caches.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 #include "tools/mkboard/board.h"
 
 namespace kav::test {
@@ -28,8 +30,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-#define ESC "\x1b"
-#define CRLF "\r\n"
 
 std::string At(int row, int column) {
   return ESC "[" + std::to_string(row) + ";" + std::to_string(column) + "H";
@@ -145,7 +145,7 @@ TEST_P(CommandLineTest, DeletesAndWritesTheLevelsFiles) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, IsEmpty());
   EXPECT_THAT(EntryNames(screens()), ElementsAreArray(c.screens_after));
-  EXPECT_THAT(Lines(run.out), Contains("Custom creating KAVREN ANSI LISTS for Level: " + c.banner_word));
+  EXPECT_THAT(SplitLines(run.out), Contains("Custom creating KAVREN ANSI LISTS for Level: " + c.banner_word));
 
   const std::string msg = Screen(c.msg);
   EXPECT_TRUE(IsWholeList(msg)) << c.msg << ": " << msg.substr(0, 40);
@@ -168,7 +168,7 @@ TEST_F(LevelRunTest, OffInSmallLettersDeletesAndWritesNothing) {
   const ProgramResult run = Krlv({"off"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(EntryNames(screens()), ElementsAre("notes.txt"));
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = SplitLines(run.out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "TURNING OFF KAVREN-LV...");
   EXPECT_THAT(run.out, Not(HasSubstr("version:")));
@@ -197,7 +197,7 @@ TEST_F(LevelRunTest, ConsoleShowsBannerAndEveryRecordsProgress) {
   MakeDir(screens());
   const ProgramResult run = Krlv({"010"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = SplitLines(run.out);
   ASSERT_GE(lines.size(), 19u) << run.out;
   EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 7),
               ElementsAre("READING KAVREN.CFG...", "READING TRIBBS.SYS...", "Deleting KAVREN-LV screens...", "",
@@ -327,12 +327,12 @@ TEST_P(FailureExitTest, EndsWithStatusOneAndNamesTheCause) {
   if (*c.removed) fs::remove_all(dir_ / c.removed);
   const ProgramResult run = Krlv({"10"});
   EXPECT_EQ(run.status, 1);
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = SplitLines(run.out);
   ASSERT_GE(lines.size(), 3u) << run.out;
   EXPECT_THAT(std::vector<std::string>(lines.end() - 3, lines.end()),
               ElementsAre(kFailureMessage, "", "Read KRLV.DOC..."));
   EXPECT_THAT(run.err, AllOf(StartsWith("krlv: "), HasSubstr(c.cause), EndsWith("\n")));
-  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  EXPECT_EQ(SplitLines(run.err).size(), 1u) << run.err;
   EXPECT_THAT(EntryNames(screens()), ElementsAreArray(c.screens_after));
   for (const std::string& name : c.empty_files) EXPECT_EQ(Screen(name), "") << name;
   if (std::string(c.name) == "LongFileTitle") {

@@ -21,6 +21,7 @@
 #include "host/text_input.h"
 #include "kavren/file_list_count.h"
 #include "support/run_program.h"
+#include "support/string_sink.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_description.h"
@@ -33,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kav::test::ReadFile;
+using kav::test::StringSink;
 using kav::test::TempDir;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -40,12 +42,6 @@ using ::testing::StartsWith;
 const unsigned char* Bytes(const std::string& s, size_t offset = 0) {
   return reinterpret_cast<const unsigned char*>(s.data()) + offset;
 }
-
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
 
 // Reads a list field by field and counts it by the update run's own rule.
 AreaCounts CountList(const std::string& path) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "screens_bytes.h"
+#include "support/screen_bytes.h"
 
 namespace kav::screen {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "level_board.h"
-#include "render_terminal.h"
+#include "support/board_with_caches.h"
+#include "support/caller_terminal.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"

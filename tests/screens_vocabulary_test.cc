@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "host/failure.h"
-#include "screens_bytes.h"
+#include "support/screen_bytes.h"
 
 namespace kav::screen {
 namespace {

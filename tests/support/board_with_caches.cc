@@ -1,4 +1,4 @@
-#include "level_board.h"
+#include "support/board_with_caches.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,15 +50,6 @@ std::vector<std::string> EntryNames(const std::string& dir) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
 }
 
 }  // namespace kav::test

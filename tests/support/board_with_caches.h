@@ -27,7 +27,4 @@ void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<AreaCou
 // The names of the entries in `dir`, sorted; empty when it does not exist.
 std::vector<std::string> EntryNames(const std::string& dir);
 
-// The plain console's lines (split at "\n").
-std::vector<std::string> Lines(const std::string& text);
-
 }  // namespace kav::test

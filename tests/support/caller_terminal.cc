@@ -1,4 +1,4 @@
-#include "render_terminal.h"
+#include "support/caller_terminal.h"
 
 #include <vterm.h>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#define ESC "\x1b"
-#define CRLF "\r\n"
+#include "support/ansi_bytes.h"
+
 #define LIGHT_TO_DARK "\xb0\xb1\xb2"  // light, medium, dark shade
 #define DARK_TO_LIGHT "\xb2\xb1\xb0"
 #define CHECK_MARK "\xfb"

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation_support.h"
+#include "support/host_record_bytes.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 namespace kav::test {
 

@@ -1,4 +1,4 @@
-#include "update_fixture.h"
+#include "support/update_board.h"
 
 #include <cstring>
 #include <filesystem>
@@ -22,9 +22,7 @@ void UpdateBoard::WriteConfig(const std::string& cd_dir_listing, const std::stri
   const std::vector<std::string> items = {"C:\\TRIBBS", data_dir, "C:\\TRIBBS\\SCREENS", "2400", "YES", "250",
                                           "File Areas", "Message Conferences", cd_dir_listing, "YES", "50",
                                           "C:=" + (temp_ / "C")};
-  std::string text;
-  for (const std::string& item : items) text += item + std::string(kCrLf);
-  WriteFile(temp_ / "KAVREN.CFG", text);
+  WriteFile(temp_ / "KAVREN.CFG", DosLines(items));
 }
 
 void UpdateBoard::WriteConferences(const std::vector<BoardConference>& conferences) {
@@ -69,12 +67,6 @@ std::string ListLine(std::string name, const std::string& size, const std::strin
   std::string line = name + std::string(8 - std::min<size_t>(8, size.size()), ' ') + size + "  " + date;
   if (!description.empty()) line += " " + description;
   return line;
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + std::string(kCrLf);
-  return text;
 }
 
 }  // namespace kav::test

@@ -5,7 +5,6 @@
 // directory, which is the working directory of every run.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,7 +12,9 @@
 
 #include "kavren/area_counts.h"
 #include "support/run_program.h"
+#include "support/in_directory.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 namespace kav::test {
 
@@ -57,25 +58,6 @@ class UpdateBoard {
 std::string ListLine(std::string name, const std::string& size, const std::string& date,
                      const std::string& description = "");
 
-// Makes `dir` the working directory for its lifetime, and then goes back
-// whatever happened meanwhile.
-class InDirectory {
- public:
-  explicit InDirectory(const std::string& dir) : before_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() { std::filesystem::current_path(before_); }
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  std::filesystem::path before_;
-};
-
-inline constexpr std::string_view kCrLf = "\r\n";
-
-// The lines, each ended by CR LF.
-std::string Lines(const std::vector<std::string>& lines);
 
 }  // namespace kav::test
 
