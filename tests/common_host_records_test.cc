@@ -9,6 +9,7 @@
 
 #include "common/access_slice.h"
 #include "common/host_records.h"
+#include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/host_record_bytes.h"
 #include "host/failure.h"
@@ -50,7 +51,8 @@ TEST(CountRecords, MissingFileIsCreatedEmptyUnderTheNameAsWritten) {
 
 TEST(CountRecords, MissingDirectoryFails) {
   test::TempDir dir;
-  EXPECT_THROW(CountRecords(dir / "nowhere/MCONF.DAT", 256), Failure);
+  EXPECT_FAILURE(CountRecords(dir / "nowhere/MCONF.DAT", 256),
+                 "cannot open " + (dir / "nowhere/MCONF.DAT") + ": No such file or directory");
 }
 
 // The last record of a file cut short reads as its bytes and then zeros.

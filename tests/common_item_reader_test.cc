@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "host/failure.h"
 #include "host/text_input.h"
+#include "support/expect_failure.h"
 #include "support/temp_dir.h"
 
 namespace kav {
@@ -191,7 +192,7 @@ TEST(TextInputFile, MissingFileAndDirectoryFailToOpen) {
     EXPECT_EQ(f.detail(), "No such file or directory");
   }
   EXPECT_FALSE(test::Exists(dir / "none.cfg"));
-  EXPECT_THROW(TextInput(dir.path(), false), Failure);
+  EXPECT_FAILURE(TextInput(dir.path(), false), "cannot open " + dir.path() + ": Is a directory");
 }
 
 TEST(TextInputFile, CreateMakesAnEmptyFile) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/host_record_bytes.h"
 #include "support/in_directory.h"
@@ -236,7 +237,8 @@ TEST_F(DirListingTest, ThroughTheDriveMapAndWithoutCase) {
 }
 
 TEST_F(DirListingTest, ListingFileThatCannotBeCreatedFails) {
-  EXPECT_THROW(WriteDirectoryListing(dir_ / "Area", map_, dir_ / "nowhere/dir.txt"), Failure);
+  EXPECT_FAILURE(WriteDirectoryListing(dir_ / "Area", map_, dir_ / "nowhere/dir.txt"),
+                 "cannot create " + (dir_ / "nowhere/dir.txt") + ": No such file or directory");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host/output_file.h"
 #include "host/process.h"
 #include "host/record_file.h"
+#include "support/expect_failure.h"
 #include "support/temp_dir.h"
 
 namespace kav {
@@ -62,7 +63,8 @@ TEST(RecordFile, DirectoryOrMissingDirectoryFails) {
   } catch (const Failure& f) {
     EXPECT_EQ(f.detail(), "Is a directory");
   }
-  EXPECT_THROW(RecordFile(dir / "none/x.dat", RecordFile::Mode::kReadWrite), Failure);
+  EXPECT_FAILURE(RecordFile(dir / "none/x.dat", RecordFile::Mode::kReadWrite),
+                 "cannot open " + (dir / "none/x.dat") + ": No such file or directory");
 }
 
 TEST(OutputFile, ReplacesTheFileAndKeepsEveryByte) {
@@ -95,8 +97,8 @@ TEST(OutputFile, WritingAfterCloseAndCreatingInAMissingDirectoryFail) {
   test::TempDir dir;
   OutputFile out(dir / "x.ans");
   out.Close();
-  EXPECT_THROW(out.Write("late"), Failure);
-  EXPECT_THROW(OutputFile(dir / "none/x.ans"), Failure);
+  EXPECT_FAILURE(out.Write("late"), "cannot write " + (dir / "x.ans") + ": file is closed");
+  EXPECT_FAILURE(OutputFile(dir / "none/x.ans"), "cannot create " + (dir / "none/x.ans") + ": No such file or directory");
 }
 
 // The update run's copy of a cache keeps the old file's permission bits, so
@@ -116,7 +118,8 @@ TEST(FileOps, CopyKeepsTheModeAndReplaceSwapsWhole) {
   EXPECT_FALSE(test::Exists(dir / "cache.new"));
   CopyFileOrEmpty(dir / "missing", dir / "empty");
   EXPECT_EQ(test::ReadFile(dir / "empty"), "");
-  EXPECT_THROW(ReplaceFile(dir / "missing", dir / "cache"), Failure);
+  EXPECT_FAILURE(ReplaceFile(dir / "missing", dir / "cache"),
+                 "cannot replace " + (dir / "cache") + ": No such file or directory");
 }
 
 TEST(CommandTail, ArgumentsJoinedBySingleBlanks) {

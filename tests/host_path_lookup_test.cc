@@ -10,6 +10,7 @@
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "host/record_file.h"
+#include "support/expect_failure.h"
 #include "support/temp_dir.h"
 
 namespace kav {
@@ -87,7 +88,7 @@ TEST_F(ResolvePathTest, DrivesThroughTheMap) {
 TEST_F(ResolvePathTest, UnmappedDriveNamesNoExistingDirectory) {
   const std::string path = Resolve("E:\\DATA\\MCONF.DAT");
   EXPECT_EQ(path.find(dir_.path()), std::string::npos);
-  EXPECT_THROW(RecordFile(path, RecordFile::Mode::kRead), Failure);
+  EXPECT_FAILURE(RecordFile(path, RecordFile::Mode::kRead), "cannot open E:/DATA/MCONF.DAT: No such file or directory");
   EXPECT_FALSE(test::Exists(path));
 }
 

@@ -21,6 +21,7 @@
 #include "kavren/file_list_count.h"
 #include "kavren/listing_count.h"
 #include "kavren/reference_fields.h"
+#include "support/expect_failure.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
 
@@ -239,7 +240,7 @@ TEST(ListingCountTest, AListingThatCannotBeWrittenIsAFailure) {
   TempDir dir;
   MakeDirectory(dir / "CD", {{"A.ZIP", 100}});
   test::MakeDir(dir / "dir.txt");  // a directory stands where the listing goes
-  EXPECT_THROW(ListingCount(dir / "CD", DriveMap{}, dir / "dir.txt"), Failure);
+  EXPECT_FAILURE(ListingCount(dir / "CD", DriveMap{}, dir / "dir.txt"), "cannot create " + (dir / "dir.txt") + ": Is a directory");
 }
 
 TEST(FormatCountFieldTest, RightAlignsWithCommasInTwentyFiveCharacters) {

@@ -9,6 +9,7 @@
 #include "host/failure.h"
 #include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
+#include "support/expect_failure.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
 
@@ -60,8 +61,8 @@ TEST_P(ListCountPoolTest, RaisesAListsFailureInItsTurn) {
   pool.Submit(dir / "ADIR.LST");
   pool.Submit(std::string(80, ' '));
   pool.Submit(dir / "AFTER.LST");
-  EXPECT_THROW(pool.TakeOldest(), Failure);
-  EXPECT_THROW(pool.TakeOldest(), Failure);
+  EXPECT_FAILURE(pool.TakeOldest(), "cannot open " + (dir / "NOWHERE/X.LST") + ": No such file or directory");
+  EXPECT_FAILURE(pool.TakeOldest(), "cannot open " + (dir / "ADIR.LST") + ": Is a directory");
   EXPECT_EQ(pool.TakeOldest(), (AreaCounts{0, 0}));
   EXPECT_EQ(pool.TakeOldest(), (AreaCounts{2, 10}));
 }

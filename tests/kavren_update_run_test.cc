@@ -9,6 +9,7 @@
 #include "host/failure.h"
 #include "kavren/update_run.h"
 #include "support/ansi_bytes.h"
+#include "support/expect_failure.h"
 #include "support/string_sink.h"
 #include "support/update_board.h"
 
@@ -51,7 +52,8 @@ TEST(RunUpdateTest, AFailureIsThrownAndRemovesTheNewCopies) {
   StringSink sink;
   Console console(sink, ConsoleMode::kPlain);
   test::InDirectory in(board.dir());
-  EXPECT_THROW(RunUpdate(false, BoardSettings(board), console), Failure);
+  EXPECT_FAILURE(RunUpdate(false, BoardSettings(board), console),
+                 "cannot open " + (board / "C/NOWHERE/UTIL.LST") + ": No such file or directory");
   EXPECT_FALSE(test::Exists("filearea.krd.new"));
   EXPECT_FALSE(test::Exists("messconf.krd.new"));
   EXPECT_FALSE(test::Exists("filearea.krd"));  // never there, and not made

@@ -14,6 +14,7 @@
 #include "common/record_layout.h"
 #include "host/failure.h"
 #include "screens/list_rows.h"
+#include "support/expect_failure.h"
 #include "support/screen_bytes.h"
 #include "support/string_sink.h"
 #include "support/temp_dir.h"
@@ -332,7 +333,8 @@ TEST_F(ListWriterTest, FileProgressLineForEveryArea) {
 }
 
 TEST_F(ListWriterTest, FileListTitleTooLongWritesNothing) {
-  EXPECT_THROW(WriteAreas(Areas(1), true, std::string(76, 'T')), Failure);
+  EXPECT_FAILURE(WriteAreas(Areas(1), true, std::string(76, 'T')),
+                 "cannot centre the list title: longer than 74 characters: \"" + std::string(76, 'T') + "\"");
   EXPECT_EQ(screen_.bytes(), "");
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "host/failure.h"
+#include "support/expect_failure.h"
 #include "support/screen_bytes.h"
 
 namespace kav::screen {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 TEST(TitleLine, ATitleOver74CharactersIsAFailure) {
-  EXPECT_THROW(TitleLine(Vocabulary(), std::string(76, 'T')), Failure);
+  EXPECT_FAILURE(TitleLine(Vocabulary(), std::string(76, 'T')),
+                 "cannot centre the list title: longer than 74 characters: \"" + std::string(76, 'T') + "\"");
 }
 
 TEST(HeadingLines, MessageHeadingHasItsExactBytes) {

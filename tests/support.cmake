@@ -1,0 +1,2 @@
+# support/: the shared test helpers that can themselves be wrong.
+kav_test(support_expect_failure_test support_expect_failure_test.cc)
