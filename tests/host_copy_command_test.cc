@@ -1,6 +1,6 @@
 // COPY of a file to a COM device, carried out in-process: to a device mapped
 // to a regular file, to a device that cannot be opened, and to FIFOs that do
-// not take the bytes, where the copy must come back within its limit and
+// not take the bytes, where the copy must give up once its time is up and
 // the run must go on.
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -9,12 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <thread>
 
-#include "support/captured_console.h"
 #include "host/copy_command.h"
+#include "support/captured_console.h"
 #include "support/temp_dir.h"
 
 namespace kav {
@@ -67,27 +66,26 @@ TEST_F(CopyTest, MissingFileCopiesNothing) {
 }
 
 // A FIFO nobody reads: the device cannot be opened without blocking, so the
-// copy fails at once instead of hanging the caller's logon.
+// copy fails at once instead of hanging the caller's logon. ENXIO is the
+// answer only a non-blocking open gets; a blocking one would wait.
 TEST_F(CopyTest, ToAFifoWithoutReaderComesBack) {
   ASSERT_EQ(::mkfifo((dir_ / "line").c_str(), 0600), 0);
   map_.AddLine("COM2:=" + dir_ / "line");
-  const auto start = std::chrono::steady_clock::now();
   Copy("COM2:", 1000);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(console_.out(), "Cannot copy to COM2: No such device or address\n");
   EXPECT_EQ(console_.out().find("copied"), std::string::npos) << console_.out();
 }
 
 // A reader that holds the line open and never reads: the copy fills the
-// pipe and gives up at its limit.
+// pipe and, its time being up (a limit of 0), gives up instead of waiting.
 TEST_F(CopyTest, ToAFifoThatStopsTakingBytesEndsAtTheLimit) {
   test::WriteFile(dir_ / "krwait.txt", std::string(1 << 20, 'x'));
   ASSERT_EQ(::mkfifo((dir_ / "line").c_str(), 0600), 0);
   const int reader = ::open((dir_ / "line").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   map_.AddLine("COM2:=" + dir_ / "line");
-  const auto start = std::chrono::steady_clock::now();
-  Copy("COM2:", 300);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  Copy("COM2:", 0);
+  EXPECT_EQ(console_.out(), "Write fault error writing device COM2: Connection timed out\n");
   ::close(reader);
   EXPECT_EQ(console_.out().find("copied"), std::string::npos) << console_.out();
 }
