@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "support/run_program.h"
+
 namespace kav::test {
 
 namespace {
@@ -48,6 +50,7 @@ void CloseFd(int& fd) {
 LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const std::string& typed_ahead)
     : kind_(kind) {
+  RequireBuilt(program);
   ::signal(SIGPIPE, SIG_IGN);  // typing to a program that has ended
   if (kind == Kind::kTerminal) {
     if (!typed_ahead.empty()) throw std::invalid_argument("no typed-ahead keys on a terminal");

@@ -11,8 +11,13 @@
 
 namespace kav::test {
 
+void RequireBuilt(const std::string& program) {
+  if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("program not built: " + program);
+}
+
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const std::string& input) {
+  RequireBuilt(program);
   ::signal(SIGPIPE, SIG_IGN);  // a program that ends without reading its input
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
