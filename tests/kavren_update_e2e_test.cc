@@ -12,19 +12,14 @@
 
 #include "common/area_caches.h"
 #include "common/record_layout.h"
+#include "support/host_record_bytes.h"
+#include "support/screen_bytes.h"
 #include "support/update_board.h"
 
 namespace kav::test {
 namespace {
 
 namespace slot = layout::area_cache;
-
-std::string Padded(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::string CountText(const std::string& digits) { return Padded("", 25 - digits.size()) + digits; }
 
 AreaCacheRecord AreaRecord(const std::string& cache, int n) {
   std::string bytes = cache.substr((n - 1) * slot::kSlotLength, slot::kRecordLength);
@@ -80,9 +75,9 @@ TEST_F(UpdateRunTest, CdUpdateIntoMissingCachesWritesEveryRecord) {
 
   const std::string conferences = board_.Cache("messconf.krd");
   ASSERT_EQ(conferences.size(), 165u);
-  EXPECT_EQ(conferences.substr(0, 55), Padded("General Chat", 40) + Padded("", 15));
-  EXPECT_EQ(conferences.substr(55, 55), Padded("FidoNet Echo", 40) + "FidoNet Network");
-  EXPECT_EQ(conferences.substr(110, 55), std::string(40, 'L') + Padded("RIME", 15));
+  EXPECT_EQ(conferences.substr(0, 55), Pad("General Chat", 40) + Pad("", 15));
+  EXPECT_EQ(conferences.substr(55, 55), Pad("FidoNet Echo", 40) + "FidoNet Network");
+  EXPECT_EQ(conferences.substr(110, 55), std::string(40, 'L') + Pad("RIME", 15));
 
   const std::string areas = board_.Cache("filearea.krd");
   ASSERT_EQ(areas.size(), 298u);  // two 100-byte slots and a last 98-byte record
@@ -98,7 +93,7 @@ TEST_F(UpdateRunTest, CdUpdateIntoMissingCachesWritesEveryRecord) {
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     const AreaCacheRecord record = AreaRecord(areas, n);
-    EXPECT_EQ(record.name, Padded(expected[n - 1].name, 40));
+    EXPECT_EQ(record.name, Pad(expected[n - 1].name, 40));
     EXPECT_EQ(record.file_count, expected[n - 1].files);
     EXPECT_EQ(record.byte_count, expected[n - 1].bytes);
     EXPECT_EQ(record.file_count_text, CountText(expected[n - 1].files_text));
@@ -128,7 +123,7 @@ TEST_F(UpdateRunTest, UpdateLeavesACdRomRecordAsItWasAndCdUpdateRewritesIt) {
   ExpectRun("CDUPDATE");
   after = board_.Cache("filearea.krd");
   const AreaCacheRecord cd = AreaRecord(after, 2);
-  EXPECT_EQ(cd.name, Padded("CD-ROM Games", 40));
+  EXPECT_EQ(cd.name, Pad("CD-ROM Games", 40));
   EXPECT_EQ(cd.file_count, 3);
   EXPECT_EQ(cd.byte_count, 350);
   EXPECT_EQ(after.substr(198, 2), before.substr(198, 2));
@@ -169,7 +164,7 @@ TEST_F(UpdateRunTest, AHostWithFewerAreasKeepsTheRecordsBeyondThem) {
   const std::string after = board_.Cache("filearea.krd");
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after.substr(1000), before.substr(1000));
-  EXPECT_EQ(AreaRecord(after, 10).name, Padded("Area 10 renamed", 40));
+  EXPECT_EQ(AreaRecord(after, 10).name, Pad("Area 10 renamed", 40));
 }
 
 TEST_F(UpdateRunTest, TwoRunsOverTheSameDataGiveIdenticalCaches) {

@@ -15,6 +15,7 @@
 #include "support/board_with_caches.h"
 #include "support/caller_terminal.h"
 #include "support/run_program.h"
+#include "support/screen_bytes.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"
 
@@ -145,8 +146,6 @@ void ExpectCells(const Page& page, int row, int first, int last, bool bold, int 
     EXPECT_EQ(cell.bg, bg) << "row " << row << " column " << column;
   }
 }
-
-std::string Repeat(int count, char byte) { return std::string(count, byte); }
 
 // Row 1: the shades, blue on black, and the title centred white on blue.
 void ExpectTitle(const Page& page, std::string title) {

@@ -26,6 +26,9 @@ inline std::string Padded(const std::string& text, size_t width) {
   return text + std::string(width - text.size(), ' ');
 }
 
+// A count text as the cache holds it: right-aligned in 25 characters.
+inline std::string CountText(const std::string& digits) { return Repeat(25 - digits.size(), ' ') + digits; }
+
 // Rows 23 down to 3 erased, the bottom one first.
 inline std::string LineClear() {
   std::string bytes;
