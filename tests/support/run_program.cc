@@ -9,6 +9,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "support/exec_program.h"
+
 namespace kav::test {
 
 void RequireBuilt(const std::string& program) {
@@ -28,13 +30,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"), nullptr};
-    ::execve(program.c_str(), argv.data(), envp);
-    ::_exit(127);
+    ExecProgram(program, args, cwd, false);
   }
   ::close(in[0]);
   ::close(out[1]);
