@@ -9,8 +9,8 @@
 
 #include "common/area_caches.h"
 #include "common/number_text.h"
-#include "support/in_directory.h"
 #include "host/record_file.h"
+#include "support/in_directory.h"
 #include "support/temp_dir.h"
 
 namespace kav {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/drop_file.h"
+#include "host/failure.h"
 #include "support/captured_console.h"
 #include "support/file_stamp.h"
-#include "host/failure.h"
 #include "support/temp_dir.h"
 
 namespace kav {

@@ -9,10 +9,10 @@
 
 #include "common/access_slice.h"
 #include "common/host_records.h"
+#include "host/failure.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/host_record_bytes.h"
-#include "host/failure.h"
 #include "support/temp_dir.h"
 
 namespace kav {

@@ -8,10 +8,10 @@
 
 #include "common/number_text.h"
 #include "common/settings.h"
-#include "support/captured_console.h"
-#include "support/text_lines.h"
 #include "host/failure.h"
+#include "support/captured_console.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 namespace kav {
 namespace {

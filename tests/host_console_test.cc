@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/failure_exit.h"
-#include "support/ansi_bytes.h"
-#include "support/captured_console.h"
 #include "host/keyboard.h"
 #include "host/std_console.h"
+#include "support/ansi_bytes.h"
+#include "support/captured_console.h"
 
 namespace kav {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "host/del_command.h"
+#include "host/wildcard.h"
 #include "support/ansi_bytes.h"
 #include "support/captured_console.h"
 #include "support/in_directory.h"
-#include "host/del_command.h"
-#include "host/wildcard.h"
 #include "support/temp_dir.h"
 
 namespace kav {

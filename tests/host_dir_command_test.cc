@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "host/dir_command.h"
+#include "host/failure.h"
+#include "kavren/listing_count.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/host_record_bytes.h"
 #include "support/in_directory.h"
-#include "support/text_lines.h"
-#include "host/dir_command.h"
-#include "host/failure.h"
-#include "kavren/listing_count.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 namespace kav {
 namespace {

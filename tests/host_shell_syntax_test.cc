@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/area_caches.h"
-#include "support/captured_console.h"
-#include "support/small_board.h"
 #include "host/copy_command.h"
 #include "host/del_command.h"
 #include "host/dir_command.h"
+#include "support/captured_console.h"
+#include "support/small_board.h"
 
 namespace kav {
 namespace {

@@ -17,9 +17,9 @@
 #include "common/area_caches.h"
 #include "common/number_text.h"
 #include "screens/list_rows.h"
-#include "support/screen_bytes.h"
 #include "support/pty_program.h"
 #include "support/run_program.h"
+#include "support/screen_bytes.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"
 

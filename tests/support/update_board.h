@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "kavren/area_counts.h"
-#include "support/run_program.h"
 #include "support/in_directory.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
 
