@@ -12,12 +12,12 @@
 #include "cell.h"
 #include "page.h"
 
-namespace krview {
+namespace kav::krview {
 
 // The SGR sequence that selects exactly these attributes, from a reset, with
 // bold as SGR 1.
-std::string ansiSgr(const Attributes& attributes);
+std::string AnsiSgr(const Attributes& attributes);
 
-std::string pageToAnsi(const Page& page);
+std::string PageToAnsi(const Page& page);
 
-}  // namespace krview
+}  // namespace kav::krview
