@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/product_identity.h"
 #include "cp437_glyphs.h"
 #include "host/failure.h"
 #include "list_screen_check.h"
@@ -409,51 +411,71 @@ TEST(ListScreenCheck, AcceptsWhatAListOpensWithAndRefusesTheRest) {
   }
 }
 
-std::optional<Options> parse(std::vector<std::string_view> arguments) {
-  try {
-    return ParseOptions(arguments);
-  } catch (const kav::Failure&) {
-    return std::nullopt;
+TEST(CommandLine, ReadsTheFilesAndTheOptions) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::vector<std::string> files;
+    bool all;
+    std::optional<std::string> png_dir;
+    std::optional<std::string> html_file;
+    std::optional<std::string> directory;
+  };
+  const std::optional<std::string> none;
+  const std::vector<Case> cases = {
+      {{"msgall.ans"}, {"msgall.ans"}, false, none, none, none},
+      {{"--all", "msgall.ans"}, {"msgall.ans"}, true, none, none, none},
+      {{"msgall.ans", "--png", "out"}, {"msgall.ans"}, false, "out", none, none},
+      {{"--png=out", "x.ans", "--all"}, {"x.ans"}, true, "out", none, none},
+      {{"--png", "--all", "x.ans"}, {"x.ans"}, false, "--all", none, none},  // the folder is the next argument
+      {{"--", "--all"}, {"--all"}, false, none, none, none},
+      {{"--html", "l.html", "a.ans", "b.ans"}, {"a.ans", "b.ans"}, false, none, "l.html", none},
+      {{"a.ans", "--html=l.html"}, {"a.ans"}, false, none, "l.html", none},
+      {{"-C", "/srv/bbs", "msg20.ans"}, {"msg20.ans"}, false, none, none, "/srv/bbs"},
+  };
+  for (const Case& c : cases) {
+    Options options = ParseOptions(c.arguments);
+    std::string name = c.files.front();
+    EXPECT_EQ(options.usage_error, "") << name;
+    EXPECT_EQ(options.files, c.files) << name;
+    EXPECT_EQ(options.all, c.all) << name;
+    EXPECT_EQ(options.png_dir, c.png_dir) << name;
+    EXPECT_EQ(options.html_file, c.html_file) << name;
+    EXPECT_EQ(options.directory, c.directory) << name;
   }
 }
 
-TEST(CommandLine, ReadsTheFileAndTheOptions) {
-  struct Case {
-    std::vector<std::string_view> arguments;
-    std::string file;
-    bool all;
-    std::optional<std::string> png_dir;
-  };
-  const std::vector<Case> cases = {
-      {{"msgall.ans"}, "msgall.ans", false, std::nullopt},
-      {{"--all", "msgall.ans"}, "msgall.ans", true, std::nullopt},
-      {{"msgall.ans", "--png", "out"}, "msgall.ans", false, "out"},
-      {{"--png=out", "x.ans", "--all"}, "x.ans", true, "out"},
-      {{"--png", "--all", "x.ans"}, "x.ans", false, "--all"},  // the folder is the next argument
-      {{"--", "--all"}, "--all", false, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    std::optional<Options> options = parse(c.arguments);
-    ASSERT_TRUE(options) << c.file;
-    EXPECT_EQ(options->file, c.file);
-    EXPECT_EQ(options->all, c.all) << c.file;
-    EXPECT_EQ(options->png_dir, c.png_dir) << c.file;
-  }
+TEST(CommandLine, HelpAndVersionNeedNoFile) {
+  EXPECT_TRUE(ParseOptions(std::vector<std::string_view>{"-h"}).help);
+  EXPECT_TRUE(ParseOptions(std::vector<std::string_view>{"--help"}).help);
+  Options version = ParseOptions(std::vector<std::string_view>{"--version"});
+  EXPECT_TRUE(version.version);
+  EXPECT_EQ(version.usage_error, "");
 }
 
 TEST(CommandLine, RefusesWhatItCannotRead) {
-  const std::vector<std::vector<std::string_view>> cases = {
-      {},
-      {"--all"},
-      {"a.ans", "b.ans"},
-      {"a.ans", "--png"},
-      {"a.ans", "--png="},
-      {"a.ans", "--colour"},
-      {"-"},
-      {""},
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string error;  // part of the reason
   };
-  for (const auto& arguments : cases) {
-    EXPECT_FALSE(parse(arguments)) << arguments.size() << " arguments";
+  const std::vector<Case> cases = {
+      {{}, "no file"},
+      {{"--all"}, "no file"},
+      {{"a.ans", "b.ans"}, "more than one file"},
+      {{"a.ans", "b.ans", "--png", "out"}, "more than one file"},
+      {{"a.ans", "--png"}, "--png needs"},
+      {{"a.ans", "--png="}, "--png needs"},
+      {{"a.ans", "--html"}, "--html needs"},
+      {{"a.ans", "-C"}, "-C needs"},
+      {{"a.ans", "--colour"}, "unknown option: --colour"},
+      {{"a.ans", "--into", "dir"}, "unknown option: --into"},
+      {{"a.ans", "--html", "l.html", "--png", "out"}, "do not go together"},
+      {{"a.ans", "--html", "l.html", "--all"}, "--all"},
+      {{"-"}, "unknown option: -"},
+      {{""}, "empty"},
+  };
+  for (const Case& c : cases) {
+    std::string error = ParseOptions(c.arguments).usage_error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.error << ": " << error;
   }
 }
 
@@ -474,6 +496,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   std::string operator/(std::string_view name) const { return (path_ / name).string(); }
+  std::string Path() const { return path_.string(); }
 
  private:
   fs::path path_;
@@ -481,7 +504,7 @@ class TempDir {
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.Write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
 
@@ -672,8 +695,6 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
   const std::vector<Case> cases = {
       {"a full disk", {dir / "msgall.ans"}, "/dev/full", "cannot write to standard output"},
       {"png folder is a file", {dir / "msgall.ans", "--png", dir / "a-file"}, "", "a-file"},
-      {"no file", {}, "", "usage: krview"},
-      {"unknown option", {"--colour", dir / "msgall.ans"}, "", "unknown option: --colour"},
   };
   for (const Case& c : cases) {
     RunResult run = RunKrview(dir, c.arguments, c.stdout_path);
@@ -681,6 +702,83 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
     EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.name << ": " << run.err;
   }
+}
+
+// Every file in a directory tree with its bytes, to show that a run
+// touched nothing.
+std::map<std::string, std::string> TreeOf(const std::string& dir) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    tree[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
+  }
+  return tree;
+}
+
+TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  auto before = TreeOf(dir / "");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out;  // part of standard output
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "usage: krview"},
+      {{"-h"}, "--html OUT.html"},
+      {{dir / "msgall.ans", "--help", "--png", dir / "pngs"}, "Exit status"},
+      {{"--version"}, std::string("krview ") + kav::kProgramVersion + "\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out_path = dir.Path() + ".out";
+    RunResult run = RunKrview(dir, c.arguments, out_path);
+    std::string out = ReadFile(out_path);
+    fs::remove(out_path);
+    EXPECT_EQ(run.status, 0) << c.out << ": " << run.err;
+    EXPECT_NE(out.find(c.out), std::string::npos) << out;
+    EXPECT_EQ(run.err, "");
+    fs::remove(dir / "stderr");
+    EXPECT_EQ(TreeOf(dir / ""), before) << c.out;
+  }
+}
+
+TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--colour", dir / "msgall.ans"},
+      {"--png", dir / "pngs", "--bogus", dir / "msgall.ans"},
+      {"--html", dir / "l.html", "--png", dir / "pngs", dir / "msgall.ans"},
+      {dir / "msgall.ans", dir / "msgall.ans"},
+      {"-C", dir / "missing", "msgall.ans"},
+  };
+  for (const auto& arguments : cases) {
+    std::string out_path = dir.Path() + ".out";
+    RunResult run = RunKrview(dir, arguments, out_path);
+    std::string out = ReadFile(out_path);
+    fs::remove(out_path);
+    std::string name = arguments.empty() ? "no argument" : arguments.front();
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(out, "") << name;
+    EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << name << ": " << run.err;
+    if (name != "-C") EXPECT_NE(run.err.find("usage: krview"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir / "pngs")) << name;
+    EXPECT_FALSE(fs::exists(dir / "l.html")) << name;
+  }
+  RunResult missing = RunKrview(dir, {"-C", dir / "missing", "msgall.ans"});
+  EXPECT_NE(missing.err.find("missing: No such file"), std::string::npos) << missing.err;
+}
+
+TEST(KrviewProgram, RunsInTheDirectoryThatDashCNames) {
+  TempDir dir;
+  fs::create_directories(dir / "board/screens");
+  WriteFile(dir / "board/screens/msgall.ans", ThreePageScreen());
+  RunResult text = RunKrview(dir, {"-C", dir / "board", "screens/msgall.ans"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(NamesIn(text.out), Range(1, 45));
+  RunResult pictures = RunKrview(dir, {"-C", dir / "board/screens", "--png", "pages", "msgall.ans"});
+  ASSERT_EQ(pictures.status, 0) << pictures.err;
+  EXPECT_TRUE(fs::exists(dir / "board/screens/pages/page-3.png"));
 }
 
 // krview on a pseudo-terminal, as a caller's sysop runs it.
