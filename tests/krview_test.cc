@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <vterm.h>
 
 #include "common/product_identity.h"
 #include "cp437_glyphs.h"
@@ -761,7 +763,9 @@ TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
     EXPECT_EQ(run.status, 2) << name;
     EXPECT_EQ(out, "") << name;
     EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << name << ": " << run.err;
-    if (name != "-C") EXPECT_NE(run.err.find("usage: krview"), std::string::npos) << run.err;
+    if (name != "-C") {
+      EXPECT_NE(run.err.find("usage: krview"), std::string::npos) << run.err;
+    }
     EXPECT_FALSE(fs::exists(dir / "pngs")) << name;
     EXPECT_FALSE(fs::exists(dir / "l.html")) << name;
   }
@@ -784,19 +788,22 @@ TEST(KrviewProgram, RunsInTheDirectoryThatDashCNames) {
 // krview on a pseudo-terminal, as a caller's sysop runs it.
 class PtyRun {
  public:
-  explicit PtyRun(const std::string& file) {
+  explicit PtyRun(const std::string& file, int rows = 30, int columns = 100, const std::string& option = "") {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
     std::string slave_name = ::ptsname(master_);
     slave_ = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave_ < 0) throw std::runtime_error("cannot open the pty");
     struct winsize size {};
-    size.ws_row = 30;
-    size.ws_col = 100;
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
     ::ioctl(master_, TIOCSWINSZ, &size);
     ::tcgetattr(slave_, &before_);
 
-    std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH), const_cast<char*>(file.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH)};
+    if (!option.empty()) argv.push_back(const_cast<char*>(option.c_str()));
+    argv.push_back(const_cast<char*>(file.c_str()));
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
@@ -927,6 +934,84 @@ TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
     EXPECT_EQ(run.Wait(), c.status) << c.name;
     EXPECT_TRUE(SameLocalModes(run.settings(), run.before())) << c.name;
     EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << c.name;
+  }
+}
+
+// The rows a terminal of that size shows after the bytes, as UTF-8 with
+// the blanks at the end left out: the terminal emulator is libvterm.
+std::vector<std::string> TerminalRows(const std::string& bytes, int rows, int columns) {
+  std::unique_ptr<VTerm, void (*)(VTerm*)> terminal(vterm_new(rows, columns), vterm_free);
+  vterm_set_utf8(terminal.get(), 1);
+  VTermScreen* screen = vterm_obtain_screen(terminal.get());
+  vterm_screen_reset(screen, 1);
+  vterm_input_write(terminal.get(), bytes.data(), bytes.size());
+  std::vector<std::string> shown;
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int column = 0; column < columns; ++column) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen, VTermPos{row, column}, &cell);
+      char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
+      // UTF-8 of the glyph.
+      if (glyph < 0x80) {
+        line += static_cast<char>(glyph);
+      } else if (glyph < 0x800) {
+        line += static_cast<char>(0xC0 | (glyph >> 6));
+        line += static_cast<char>(0x80 | (glyph & 0x3F));
+      } else {
+        line += static_cast<char>(0xE0 | (glyph >> 12));
+        line += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+        line += static_cast<char>(0x80 | (glyph & 0x3F));
+      }
+    }
+    shown.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+  return shown;
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(KrviewOnATerminal, APageAndItsPromptFitIntoTwentyFiveRows) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  PtyRun run(dir / "msgall.ans", 25, 80);
+  for (int page = 1; page <= 2; ++page) {
+    std::string prompt = "page " + std::to_string(page) + ": any key";
+    ASSERT_TRUE(run.WaitFor(prompt)) << run.seen();
+    std::vector<std::string> rows = TerminalRows(run.seen(), 25, 80);
+    EXPECT_NE(rows[0].find("Conferences"), std::string::npos) << "page " << page << " keeps its title: " << rows[0];
+    EXPECT_EQ(rows[1].rfind("AREAConference Name", 0), 0u) << rows[1];
+    EXPECT_NE(rows[2].find(NameText(page == 1 ? 1 : 20)), std::string::npos) << rows[2];
+    EXPECT_NE(rows[24].find(prompt), std::string::npos) << "the prompt stands on row 25: " << rows[24];
+    run.Type(" ");
+  }
+  ASSERT_TRUE(run.WaitFor("END OF LIST"));
+  EXPECT_EQ(run.Wait(), 0);
+  EXPECT_EQ(run.seen().find("warning"), std::string::npos) << "80 x 25 is large enough";
+}
+
+TEST(KrviewOnATerminal, SaysOnceThatATerminalIsTooSmallAndGoesOn) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  const std::string warning = "krview: warning: the terminal is 80x20; a page needs 80x25";
+  {
+    PtyRun run(dir / "msgall.ans", 20, 80);
+    ASSERT_TRUE(run.WaitFor("page 1: any key")) << run.seen();
+    run.Type(" ");
+    ASSERT_TRUE(run.WaitFor("page 2: any key")) << run.seen();
+    run.Type("q");
+    EXPECT_EQ(run.Wait(), 0);
+    EXPECT_EQ(CountOf(run.seen(), warning), 1u) << run.seen();
+  }
+  {
+    PtyRun run(dir / "msgall.ans", 25, 60, "--all");
+    EXPECT_EQ(run.Wait(), 0);
+    EXPECT_EQ(CountOf(run.seen(), "krview: warning: the terminal is 60x25; a page needs 80x25"), 1u);
+    EXPECT_EQ(CountOf(run.seen(), "END OF LIST"), 1u) << "every page is still shown";
   }
 }
 
