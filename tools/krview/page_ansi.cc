@@ -2,6 +2,10 @@
 
 namespace kav::krview {
 
+namespace {
+
+// The SGR sequence that selects exactly these attributes, from a reset, with
+// bold as SGR 1.
 std::string AnsiSgr(const Attributes& attributes) {
   std::string sgr = "\x1b[0";
   if (attributes.bold) sgr += ";1";
@@ -10,6 +14,8 @@ std::string AnsiSgr(const Attributes& attributes) {
          std::to_string(40 + attributes.background) + "m";
   return sgr;
 }
+
+}  // namespace
 
 std::string PageToAnsi(const Page& page) {
   std::string out;

@@ -14,10 +14,6 @@
 
 namespace kav::krview {
 
-// The SGR sequence that selects exactly these attributes, from a reset, with
-// bold as SGR 1.
-std::string AnsiSgr(const Attributes& attributes);
-
 std::string PageToAnsi(const Page& page);
 
 }  // namespace kav::krview

@@ -2,12 +2,15 @@
 
 namespace kav::krview {
 
-const char* const kVgaColours[16] = {
+namespace {
+
+// The 16 colours of the VGA text mode, in its order (0 black, 1 blue, 2
+// green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey), as CSS hex
+// colours: 8-15 are the bright ones a bold foreground shows.
+constexpr const char* kVgaColours[16] = {
     "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
     "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
 };
-
-namespace {
 
 constexpr int kDefaultForeground = 7;
 constexpr int kDefaultBackground = 0;

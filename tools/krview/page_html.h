@@ -13,11 +13,6 @@
 
 namespace kav::krview {
 
-// The 16 colours of the VGA text mode, in its order (0 black, 1 blue, 2
-// green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey), as CSS hex
-// colours: 8-15 are the bright ones a bold foreground shows.
-extern const char* const kVgaColours[16];
-
 // The style sheet the classes of PageToHtml need: the grid, the palette,
 // blink (stopped under prefers-reduced-motion) and the rule between pages.
 std::string HtmlStyle();

@@ -2,6 +2,9 @@
 
 namespace kav::krview {
 
+namespace {
+
+// The SGR sequence that selects exactly these attributes, from a reset.
 std::string TerminalSgr(const Attributes& attributes) {
   int foreground = (attributes.bold ? 90 : 30) + attributes.foreground;
   std::string sgr = "\x1b[0;" + std::to_string(foreground) + ";" +
@@ -10,6 +13,8 @@ std::string TerminalSgr(const Attributes& attributes) {
   sgr += 'm';
   return sgr;
 }
+
+}  // namespace
 
 std::string PageToTerminal(const Page& page, const Cp437Glyphs& glyphs) {
   std::string out;

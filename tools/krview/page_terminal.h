@@ -13,9 +13,6 @@
 
 namespace kav::krview {
 
-// The SGR sequence that selects exactly these attributes, from a reset.
-std::string TerminalSgr(const Attributes& attributes);
-
 // kRows lines from the cursor's line on, each ending in a reset and "\n".
 std::string PageToTerminal(const Page& page, const Cp437Glyphs& glyphs);
 
