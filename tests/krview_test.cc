@@ -41,6 +41,7 @@
 #include "page_reader.h"
 #include "page_terminal.h"
 #include "page_text.h"
+#include "support/temp_dir.h"
 
 #if !defined(KRVIEW_PATH) && defined(KRVIEW_BIN)
 #define KRVIEW_PATH KRVIEW_BIN
@@ -484,36 +485,9 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
 // ---------------------------------------------------------------------------
 // The built program.
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "krview-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
-  std::string Path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
-
-void WriteFile(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using kav::test::ReadFile;
+using kav::test::TempDir;
+using kav::test::WriteFile;
 
 struct RunResult {
   int status = -1;  // exit status, or 128 + signal
@@ -731,7 +705,7 @@ TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
       {{"--version"}, std::string("krview ") + kav::kProgramVersion + "\n"},
   };
   for (const Case& c : cases) {
-    std::string out_path = dir.Path() + ".out";
+    std::string out_path = dir.path() + ".out";
     RunResult run = RunKrview(dir, c.arguments, out_path);
     std::string out = ReadFile(out_path);
     fs::remove(out_path);
@@ -755,7 +729,7 @@ TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
       {"-C", dir / "missing", "msgall.ans"},
   };
   for (const auto& arguments : cases) {
-    std::string out_path = dir.Path() + ".out";
+    std::string out_path = dir.path() + ".out";
     RunResult run = RunKrview(dir, arguments, out_path);
     std::string out = ReadFile(out_path);
     fs::remove(out_path);
