@@ -28,9 +28,10 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target) {
     try {
       file_ = std::make_unique<OutputFile>(TemporaryName(target, attempt), OutputFile::Creation::kNewOnly);
       return;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
       // A name that is taken (a leftover, or a planted link) is passed over.
-      if (errno != EEXIST || attempt + 1 == kAttempts) throw;
+      int why = errno;
+      if (why != EEXIST || attempt + 1 == kAttempts) throw Failure("cannot create", target, failure.detail());
     }
   }
 }

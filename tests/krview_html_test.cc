@@ -181,6 +181,33 @@ TEST(HtmlDocument, IsSelfContainedWithATitleAndAHeadingPerScreen) {
   }
 }
 
+TEST(KrviewHtmlProgram, WritesNothingWhenAnyFileIsNoListScreen) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", E + "0m@CLS@Lakeside");
+  WriteFile(dir / "text.ans", "just some words\r\n");
+  WriteFile(dir / "lists.html", "the old page");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {{"--html", "lists.html", "msgall.ans", "text.ans"}, "cannot show text.ans: not a list screen"},
+      {{"--html", "lists.html", "msgall.ans", "gone.ans"}, "cannot open gone.ans: No such file"},
+      {{"--html", "missing/lists.html", "msgall.ans"}, "cannot create missing/lists.html: No such file"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult run = RunProgram(KRVIEW_BIN, c.arguments, dir.path());
+    EXPECT_EQ(run.status, 1) << c.cause;
+    EXPECT_EQ(run.err.rfind("krview: " + c.cause, 0), 0u) << run.err;
+    EXPECT_EQ(ReadFile(dir / "lists.html"), "the old page") << c.cause;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3) << "no file left over";
+  // Relative to -C, and the old page replaced.
+  ProgramResult made = RunProgram(KRVIEW_BIN, {"-C", dir.path(), "--html", "lists.html", "msgall.ans"}, "/");
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_NE(ReadFile(dir / "lists.html").find("<title>Lakeside</title>"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // The browser.
 
@@ -340,7 +367,7 @@ double DistanceFromCell(const std::array<int, 3>& pixel, const std::array<int, 3
 }
 
 // The board of tools/demo, built with the built programs, and its lists.
-class DemoBoard : public ::testing::Test {
+class KrviewHtmlOnTheDemoBoard : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
@@ -372,10 +399,10 @@ class DemoBoard : public ::testing::Test {
   static std::vector<std::pair<std::string, std::string>>* screens_;
 };
 
-TempDir* DemoBoard::dir_ = nullptr;
-std::vector<std::pair<std::string, std::string>>* DemoBoard::screens_ = nullptr;
+TempDir* KrviewHtmlOnTheDemoBoard::dir_ = nullptr;
+std::vector<std::pair<std::string, std::string>>* KrviewHtmlOnTheDemoBoard::screens_ = nullptr;
 
-TEST_F(DemoBoard, TheBrowserShowsEveryCellOfEveryPageInItsColoursAndText) {
+TEST_F(KrviewHtmlOnTheDemoBoard, TheBrowserShowsEveryCellOfEveryPageInItsColoursAndText) {
   ASSERT_TRUE(fs::exists(kChromium)) << "the browser test needs Debian's chromium (tools/setup-debian)";
   ASSERT_EQ(screens_->size(), 4u);
   std::string html = *dir_ / "lists.html";
