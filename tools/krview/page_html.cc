@@ -45,7 +45,7 @@ std::string HtmlStyle() {
       "body{margin:16px;background:#1c1c1c;color:#ddd;font-family:sans-serif}"
       "h2{font-size:18px;margin:24px 0 8px}"
       ".screen{display:inline-block}"
-      "pre.page{margin:0;font:16px/19px monospace;color:#aaaaaa;background:#000000;"
+      "pre.page{margin:0;font:16px/19px 'DejaVu Sans Mono',monospace;color:#aaaaaa;background:#000000;"
       "border:1px solid #777777;width:max-content}"
       "pre.page+pre.page{border-top:0}"
       "pre.page span{display:inline-block;vertical-align:top}"
