@@ -286,7 +286,7 @@ TEST(Macros, AreTakenOutBeforeTheTerminalSeesTheBytes) {
 TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
   struct Case {
     std::string bytes;
-    std::vector<std::string> firstRows;  // row 1 of each page
+    std::vector<std::string> first_rows;  // row 1 of each page
   };
   const std::vector<Case> cases = {
       {"A", {"A"}},
@@ -300,9 +300,9 @@ TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
   };
   for (const Case& c : cases) {
     std::vector<Page> pages = Play(c.bytes);
-    std::vector<std::string> firstRows;
-    for (const Page& p : pages) firstRows.push_back(RowBytes(p, 1));
-    EXPECT_EQ(firstRows, c.firstRows) << c.bytes;
+    std::vector<std::string> first_rows;
+    for (const Page& p : pages) first_rows.push_back(RowBytes(p, 1));
+    EXPECT_EQ(first_rows, c.first_rows) << c.bytes;
   }
 }
 
