@@ -6,7 +6,6 @@
 // would have.
 #pragma once
 
-#include <termios.h>
 
 #include <optional>
 
