@@ -1,42 +1,40 @@
-// A file written whole and then put in place: the bytes go through a
-// buffer into a temporary beside the target (host/temporary_file.h), and
-// Commit() flushes them and renames the temporary over the target. Until
-// then the target keeps its old bytes; a replacement destroyed before
-// Commit() removes its temporary. The new file gets the mode a plain create
-// would give it (0666 less the umask). Screens and level lists are written
-// this way.
+// A file that replaces its target whole. The bytes go to a new file beside
+// the target (host/temporary_file.h: a unique name that no deletion pattern
+// matches, created exclusively, never through a symlink, removed by a
+// signal's end too); Commit() flushes it and renames it over the target in
+// one step. A reader of the target sees the old file or the new one, never
+// half of either. Left uncommitted, the new file is removed. The new file
+// has the mode a plain create gives (0666 less the umask).
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "host/output_file.h"
 #include "host/temporary_file.h"
 
 namespace kav {
 
-class ReplacementFile final : public ByteSink {
+class ReplacementFile {
  public:
-  static constexpr size_t kBufferSize = 64 * 1024;
+  // kOnDisk puts the file and the rename on disk before Commit() returns;
+  // kFlushed only hands them to the system, for files a run makes anew each
+  // time (the screens), where a crash costs nothing but that run.
+  enum class Durability { kOnDisk, kFlushed };
 
-  // Throws Failure naming `target` when no temporary can be made beside it.
-  explicit ReplacementFile(const std::string& target);
+  // Throws Failure naming `target` when no new file can be made beside it.
+  explicit ReplacementFile(const std::string& target, Durability durability = Durability::kOnDisk);
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-  void Write(std::string_view bytes) override;
-
-  // Writes what is buffered and renames the file into place; throws
-  // Failure, after which the target is as it was.
+  OutputFile& out() { return *out_; }
+  // Throws Failure; the new file is gone afterwards whatever happened.
   void Commit();
 
-  const std::string& target() const { return temporary_.target(); }
-
  private:
-  void Flush();
-  void WriteOut(const char* data, size_t length);
-
-  TemporaryFile temporary_;
-  std::string buffer_;
-  bool committed_ = false;
+  TemporaryFile file_;
+  std::optional<OutputFile> out_;
+  Durability durability_;
 };
 
 }  // namespace kav

@@ -70,9 +70,10 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   // Each screen goes into a temporary beside it and is renamed into place
   // once whole, so a node reading it, or another caller's run writing it,
   // never meets half a screen.
+  constexpr ReplacementFile::Durability kScreen = ReplacementFile::Durability::kFlushed;
   std::unique_ptr<ReplacementFile> dirs, msgs;
-  if (file_list) dirs = std::make_unique<ReplacementFile>(ScreenFilePath(settings, "dirsall.ans"));
-  if (message_list) msgs = std::make_unique<ReplacementFile>(ScreenFilePath(settings, "msgall.ans"));
+  if (file_list) dirs = std::make_unique<ReplacementFile>(ScreenFilePath(settings, "dirsall.ans"), kScreen);
+  if (message_list) msgs = std::make_unique<ReplacementFile>(ScreenFilePath(settings, "msgall.ans"), kScreen);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   if (message_list) {
@@ -81,7 +82,7 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
           return CallerSeesConference(r, slice.Member(n), caller.security_level);
         },
         "KAVREN processing MESSAGE Conference # "};
-    screen::WriteMessageList(*msgs, console, title_line,
+    screen::WriteMessageList(msgs->out(), console, title_line,
                              {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, rules);
     msgs->Commit();
   }
@@ -92,7 +93,7 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
                                     caller.security_level, settings);
       },
       0, "KAVREN processing FILE Area # "};
-  screen::WriteFileAreaList(*dirs, console,
+  screen::WriteFileAreaList(dirs->out(), console,
                             {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title}, rules);
   dirs->Commit();
 }

@@ -48,7 +48,7 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
   screen::MessageListRules message_rules{
       [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
       "KAVREN-LV processing MESSAGE Conference # "};
-  screen::WriteMessageList(msgs, console, title_line,
+  screen::WriteMessageList(msgs.out(), console, title_line,
                            {open.board.conferences, open.counts.conferences, ""}, open.conference_cache,
                            message_rules);
   msgs.Commit();
@@ -57,7 +57,7 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
   screen::FileAreaListRules area_rules{
       [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
       kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
-  screen::WriteFileAreaList(dirs, console, {open.board.areas, open.counts.areas, "", settings.file_list_title},
+  screen::WriteFileAreaList(dirs.out(), console, {open.board.areas, open.counts.areas, "", settings.file_list_title},
                             open.area_cache, area_rules);
   dirs.Commit();
 }
