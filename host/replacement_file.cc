@@ -1,5 +1,7 @@
 #include "host/replacement_file.h"
 
+#include "host/failure.h"
+
 namespace kav {
 
 ReplacementFile::ReplacementFile(const std::string& target, Durability durability)
@@ -8,7 +10,13 @@ ReplacementFile::ReplacementFile(const std::string& target, Durability durabilit
 }
 
 void ReplacementFile::Commit() {
-  out_->Flush();
+  try {
+    out_->Flush();
+  } catch (const Failure&) {
+    out_.reset();
+    file_.Discard();
+    throw;
+  }
   out_.reset();
   file_.Commit(durability_ == Durability::kOnDisk);
 }

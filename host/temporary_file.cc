@@ -72,21 +72,34 @@ TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(t
 
 TemporaryFile::~TemporaryFile() {
   if (fd_ >= 0) ::close(fd_);
-  if (!committed_ && slot_ >= 0) ::unlink(path_.c_str());
-  LeaveLiveTemporary(slot_);
+  fd_ = -1;
+  if (!committed_) Discard();
 }
 
 void TemporaryFile::Commit(bool sync) {
-  if (sync && ::fsync(fd_) != 0) throw SystemFailure("cannot flush", target_, errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throw SystemFailure("cannot write", target_, errno);
-  if (::rename(path_.c_str(), target_.c_str()) != 0) throw SystemFailure("cannot replace", target_, errno);
+  try {
+    if (sync && ::fsync(fd_) != 0) throw SystemFailure("cannot flush", target_, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw SystemFailure("cannot write", target_, errno);
+    if (::rename(path_.c_str(), target_.c_str()) != 0) throw SystemFailure("cannot replace", target_, errno);
+  } catch (const Failure&) {
+    Discard();
+    throw;
+  }
   committed_ = true;
   LeaveLiveTemporary(slot_);
   slot_ = -1;
   NoteNameCreated(target_);
   if (sync) SyncDirectory(DirectoryOf(target_));
+}
+
+void TemporaryFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (slot_ >= 0) ::unlink(path_.c_str());
+  LeaveLiveTemporary(slot_);
+  slot_ = -1;
 }
 
 }  // namespace kav

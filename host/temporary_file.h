@@ -27,10 +27,13 @@ class TemporaryFile {
   const std::string& path() const { return path_; }
   const std::string& target() const { return target_; }
 
-  // Closes the file and renames it over the target; throws Failure (the
-  // temporary is then removed by the destructor). With `sync`, the file and
-  // then the directory are flushed to disk around the rename.
+  // Closes the file and renames it over the target; throws Failure, after
+  // which the temporary is gone. With `sync`, the file and then the
+  // directory are flushed to disk around the rename.
   void Commit(bool sync);
+
+  // Closes and removes the temporary now, as the destructor would.
+  void Discard();
 
  private:
   std::string target_;
