@@ -5,8 +5,9 @@
 // such a board is timed against the same board with matching case, at each
 // size, the two runs interleaved.
 //
-//   lookup_bench [--sizes 2000,20000,100000] [--runs N] [--dir PATH]
+//   lookup_bench [--sizes 2000,20000,100000] [--runs N] [--dir PATH] [--kavren PATH]
 //
+// --kavren runs another build's kavren (an older one, to compare).
 // Each board is built with the board builder (one entry per list, so the
 // lookup, not the counting, is what grows), copied, and the copy's list
 // directory and lists renamed to lower case. It reports the median wall
@@ -35,11 +36,12 @@ struct Options {
   std::vector<int> sizes = {2000, 20000, 100000};
   int runs = 5;
   std::string dir = (fs::temp_directory_path() / "lookup-bench").string();
+  std::string kavren = KAVREN_BIN;
 };
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  if (argc % 2 == 0) throw std::runtime_error("usage: lookup_bench [--sizes N,N...] [--runs N] [--dir PATH]");
+  if (argc % 2 == 0) throw std::runtime_error("usage: lookup_bench [--sizes N,N...] [--runs N] [--dir PATH] [--kavren PATH]");
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
     if (option == "--sizes") {
@@ -50,6 +52,8 @@ Options ParseOptions(int argc, char** argv) {
       options.runs = std::max(1, std::atoi(value.c_str()));
     } else if (option == "--dir") {
       options.dir = value;
+    } else if (option == "--kavren") {
+      options.kavren = value;
     } else {
       throw std::runtime_error("unknown option " + option);
     }
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
               ".");
       fs::copy(matching, mixed, fs::copy_options::recursive);
       LowerTheLists(mixed);
-      const std::vector<std::string> update = {KAVREN_BIN, "UPDATE"};
+      const std::vector<std::string> update = {options.kavren, "UPDATE"};
       MustRun(update, matching);  // warm the page cache and make the caches
       MustRun(update, mixed);
       std::vector<Outcome> match_runs, mixed_runs;
