@@ -114,6 +114,12 @@ std::vector<std::string> TemporariesIn(const std::string& dir) {
   return names;
 }
 
+std::set<std::string> EntryNamesOf(const std::string& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& dir) {
   std::vector<std::pair<std::string, std::string>> files;
   for (const fs::directory_entry& e : fs::directory_iterator(dir)) {

@@ -10,3 +10,5 @@ kav_test(kavren_safety_nodes_e2e_test kavren_safety_nodes_e2e_test.cc kavren_saf
 add_dependencies(kavren_safety_nodes_e2e_test kavren krlv)
 kav_test(kavren_safety_files_e2e_test kavren_safety_files_e2e_test.cc kavren_safety_board.cc)
 add_dependencies(kavren_safety_files_e2e_test kavren krlv)
+kav_test(krlv_into_e2e_test krlv_into_e2e_test.cc kavren_safety_board.cc)
+add_dependencies(krlv_into_e2e_test krlv)
