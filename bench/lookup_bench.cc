@@ -8,8 +8,8 @@
 //   lookup_bench [--sizes 2000,20000,100000] [--runs N] [--dir PATH] [--kavren PATH]
 //
 // --kavren runs another build's kavren (an older one, to compare).
-// Each board is built with the board builder (one entry per list, so the
-// lookup, not the counting, is what grows), copied, and the copy's list
+// Each board is built twice with the board builder (one entry per list, so
+// the lookup, not the counting, is what grows), and the second one's list
 // directory and lists renamed to lower case. It reports the median wall
 // time and the peak RSS of each, the mixed-case time per area, and the
 // ratio to matching case. The lookup is linear when the time per area stays
@@ -70,10 +70,9 @@ std::string Lower(std::string text) {
 void LowerTheLists(const std::string& board) {
   const fs::path upper = fs::path(board) / "C" / "LISTS", lower = fs::path(board) / "C" / "lists";
   fs::rename(upper, lower);
-  for (const fs::directory_entry& entry : fs::directory_iterator(lower)) {
-    const std::string name = entry.path().filename().string();
-    fs::rename(entry.path(), lower / Lower(name));
-  }
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(lower)) names.push_back(entry.path().filename());
+  for (const std::string& name : names) fs::rename(lower / name, lower / Lower(name));
 }
 
 double Median(std::vector<Outcome> runs) {
@@ -98,10 +97,12 @@ int main(int argc, char** argv) {
       const std::string matching = options.dir + "/matching", mixed = options.dir + "/mixed";
       fs::remove_all(options.dir);
       fs::create_directories(options.dir);
-      MustRun({MKBOARD_BIN, "--synthetic", "--conferences", "1", "--areas", std::to_string(size), "--lines", "1",
-               matching},
-              ".");
-      fs::copy(matching, mixed, fs::copy_options::recursive);
+      // Two boards from the same seed: their KAVREN.CFG maps C: to their own
+      // directory, so neither can be a copy of the other.
+      for (const std::string& board : {matching, mixed})
+        MustRun({MKBOARD_BIN, "--synthetic", "--conferences", "1", "--areas", std::to_string(size), "--lines", "1",
+                 "--seed", "7", board},
+                ".");
       LowerTheLists(mixed);
       const std::vector<std::string> update = {options.kavren, "UPDATE"};
       MustRun(update, matching);  // warm the page cache and make the caches
