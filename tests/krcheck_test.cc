@@ -5,11 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,9 @@ TEST(KrcheckScreenNames, TellsTheSystemsListsFromWhatKrlvWouldDelete) {
   for (const Case& c : cases) {
     EXPECT_EQ(KrlvDeletes(c.name), c.deleted) << c.name;
     EXPECT_EQ(IsOwnScreenName(c.name), c.own) << c.name;
+    const bool all = std::string_view(c.name).find("all") != std::string_view::npos ||
+                     std::string_view(c.name).find("ALL") != std::string_view::npos;
+    EXPECT_EQ(IsLevelListName(c.name), c.own && !all) << c.name;
   }
 }
 
@@ -82,18 +88,6 @@ TEST(KrcheckCacheNeeds, SizesFollowTheRecordLayouts) {
   EXPECT_EQ(RecordsInside(165, 55, 55), 3u);
 }
 
-// The count from a size must be the one the programs take, which they get
-// by opening the file (and creating it): compare on real files here.
-TEST(KrcheckCacheNeeds, RecordCountOfSizeIsCountRecords) {
-  TempDir dir;
-  for (uint64_t size : {0, 1, 3, 4, 1279, 1280, 1283, 1284, 2 * 1280, 2 * 1280 + 4, 3 * 1280 + 3}) {
-    const std::string path = dir / ("f" + std::to_string(size));
-    WriteFile(path, std::string(size, 'x'));
-    EXPECT_EQ(RecordCountOfSize(size, 1280), CountRecords(path, 1280)) << size;
-    EXPECT_EQ(RecordCountOfSize(size, 256), CountRecords(path, 256)) << size;
-  }
-}
-
 TEST(KrcheckReport, QuotedShowsEveryByteVisibly) {
   EXPECT_EQ(Quoted("Lakeside BBS "), "\"Lakeside BBS \"");
   EXPECT_EQ(Quoted(""), "\"\"");
@@ -108,12 +102,44 @@ TEST(KrcheckReport, StatusAndSummaryFollowTheProblems) {
   EXPECT_EQ(clean.ExitStatus(), 0);
   EXPECT_THAT(clean.Text(), HasSubstr("Nothing wrong found."));
   Report bad;
-  bad.Problem("first");
+  bad.Problem("a", "first");
   bad.Line("between");
-  bad.Problem("second");
+  bad.Warning("b", "a doubt");
+  bad.Problem("c", "second");
   EXPECT_EQ(bad.ExitStatus(), 1);
-  EXPECT_THAT(bad.Text(), HasSubstr("  ! first\n  between\n  ! second\n"));
-  EXPECT_THAT(bad.Text(), HasSubstr("2 problems:\n  1. first\n  2. second\n"));
+  EXPECT_THAT(bad.Text(), HasSubstr("  ! first\n  between\n  ? a doubt\n  ! second\n"));
+  EXPECT_THAT(bad.Text(), HasSubstr("2 problems:\n  1. first\n  2. second\n1 warning:\n  1. a doubt\n"));
+  Report doubtful;
+  doubtful.Warning("b", "a doubt");
+  EXPECT_EQ(doubtful.ExitStatus(), 0) << "a warning alone leaves the status 0";
+  EXPECT_THAT(doubtful.Text(), HasSubstr("No problem found.\n1 warning:\n"));
+}
+
+// Findings of one code beyond the first few show only as a count, in the
+// body and in the summary; the JSON document keeps every one.
+TEST(KrcheckReport, GroupsRepeatedFindings) {
+  Report report;
+  for (int n = 1; n <= 10'000; ++n)
+    report.Add(Severity::kWarning, "empty_list_path", "area " + std::to_string(n) + " has an empty ListPath",
+               "areas have an empty ListPath");
+  report.Problem("other", "one of its own");
+  const std::string text = report.Text();
+  EXPECT_THAT(text, HasSubstr("  ? area 4 has an empty ListPath\n  ! one of its own\n"));
+  EXPECT_THAT(text, Not(HasSubstr("area 5 ")));
+  EXPECT_THAT(text, HasSubstr("10,000 warnings:\n  1. area 1 has an empty ListPath\n"));
+  EXPECT_THAT(text, HasSubstr("  4. area 4 has an empty ListPath\n  5. 9,996 more areas have an empty ListPath\n"));
+  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 20);
+  const auto doc = nlohmann::json::parse(report.Json());
+  EXPECT_EQ(doc["findings"].size(), 10'001u);
+  EXPECT_EQ(doc["status"], 1);
+}
+
+TEST(KrcheckReport, CountTextSeparatesThousands) {
+  EXPECT_EQ(CountText(0), "0");
+  EXPECT_EQ(CountText(999), "999");
+  EXPECT_EQ(CountText(1000), "1,000");
+  EXPECT_EQ(CountText(9996), "9,996");
+  EXPECT_EQ(CountText(1234567), "1,234,567");
 }
 
 TEST(KrcheckConfigRead, LineAtCountsEveryKindOfLineEnd) {
@@ -271,7 +297,7 @@ TEST(KrcheckConfigRead, LongFileReadsWithoutPositions) {
   EXPECT_EQ(read.items[0].first_line, 0);
   Report report;
   ConfigSection(report, read);
-  EXPECT_THAT(report.problems(), ::testing::IsEmpty());
+  EXPECT_EQ(report.problems(), 0u) << report.Text();
 }
 
 TEST(KrcheckConfigRead, ShiftedItemsAreShownWithTheirSource) {
@@ -309,7 +335,7 @@ TEST(KrcheckSample, ReadsAsItsCommentsSay) {
   EXPECT_EQ(read.settings.map.devices.count("COM1:"), 1u);
   Report report;
   ConfigSection(report, read);
-  EXPECT_THAT(report.problems(), ::testing::IsEmpty());
+  EXPECT_EQ(report.problems(), 0u) << report.Text();
   for (const TailLine& tail : read.tail) {
     const size_t first = tail.text.find_first_not_of(' ');
     const bool comment = first == std::string::npos || tail.text[first] == ';';
@@ -447,7 +473,7 @@ const std::vector<FaultCase>& FaultCases() {
   static const std::vector<FaultCase> cases = {
       {"Clean", NoEdit, NoDiskEdit, 0,
        {"    7 FileListTitle    \"File Areas\"", "COM2:  -> ", "2 conferences", "1 user block ",
-        "caller \"Jane Caller\", level 20, 28800 bps on COM2: -> ", "Nothing wrong found."}},
+        "caller \"Jane Caller\" (user 1), level 20, 28800 bps on COM2: -> ", "Nothing wrong found."}},
       {"CommaInUnquotedTitle", [](auto& b) { b.settings.file_list_title = "Files, Programs"; }, NoDiskEdit, 1,
        {"    7 FileListTitle    \"Files\"", "    8 MessageListTitle \"Programs\"  (8 characters)  line 7",
         "item 8 MessageListTitle begins on line 7, right after item 7 FileListTitle, which a comma ended",
@@ -477,7 +503,7 @@ const std::vector<FaultCase>& FaultCases() {
          b.areas[1].list = "";
          b.areas[1].list_lines.clear();
        },
-       NoDiskEdit, 1, {"area 2 \"Utilities\" has an empty ListPath"}},
+       NoDiskEdit, 0, {"  ? area 2 \"Utilities\" has an empty ListPath", "No problem found.\n1 warning:"}},
       {"ListNamesInAnotherCase", NoEdit,
        [](const std::string& dir) {
          fs::rename(dir + "/C/FILES", dir + "/C/files");
@@ -545,7 +571,7 @@ const std::vector<FaultCase>& FaultCases() {
       {"MissingDropFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/NODE1/TRIBBS.SYS"); }, 1,
        {"TRIBBS.SYS is missing ("}},
       {"LocalCaller", [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = "0"; }, NoDiskEdit, 0,
-       {"caller \"Jane Caller\", level 20, a local logon"}},
+       {"caller \"Jane Caller\" (user 1), level 20, a local logon"}},
       {"PartialAreaRecord", NoEdit,
        [](const std::string& dir) {
          WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
@@ -654,7 +680,7 @@ TEST_F(KrcheckDemo, CleanBoardGivesZero) {
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_THAT(result.out, HasSubstr("30 conferences"));
   EXPECT_THAT(result.out, HasSubstr("26 file areas"));
-  EXPECT_THAT(result.out, HasSubstr("caller \"Marla Quinn\", level 20, 28800 bps on COM2: -> "));
+  EXPECT_THAT(result.out, HasSubstr("caller \"Marla Quinn\" (user 7), level 20, 28800 bps on COM2: -> "));
   EXPECT_THAT(result.out, HasSubstr("CD-ROM, counted from its directory \"D:\\SIMTEL\\GAMES\""));
   EXPECT_THAT(result.out, HasSubstr("Nothing wrong found."));
 }

@@ -49,7 +49,7 @@ class StringSink final : public ByteSink {
 
 // Reads a list field by field and counts it by the update run's own rule.
 AreaCounts CountList(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   return CountFileList(input);
 }
 

@@ -31,7 +31,11 @@ bool KrlvDeletes(std::string_view name) {
   return StartsWithIgnoringCase(name, "msg") || StartsWithIgnoringCase(name, "dirs");
 }
 
-bool IsOwnScreenName(std::string_view name) {
+namespace {
+
+// The level text of a level list's name, or nullopt-like empty view with
+// `all` set for msgall.ans and dirsall.ans; false when the name is neither.
+bool SplitOwnName(std::string_view name, bool& all) {
   constexpr std::string_view kExtension = ".ans";
   if (name.size() < kExtension.size() || !EqualIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension))
     return false;
@@ -39,9 +43,22 @@ bool IsOwnScreenName(std::string_view name) {
   for (std::string_view prefix : {"msg", "dirs"}) {
     if (!StartsWithIgnoringCase(name, prefix)) continue;
     const std::string_view rest = name.substr(prefix.size());
-    return EqualIgnoringCase(rest, "all") || IsLevelText(rest);
+    all = EqualIgnoringCase(rest, "all");
+    return all || IsLevelText(rest);
   }
   return false;
+}
+
+}  // namespace
+
+bool IsOwnScreenName(std::string_view name) {
+  bool all = false;
+  return SplitOwnName(name, all);
+}
+
+bool IsLevelListName(std::string_view name) {
+  bool all = false;
+  return SplitOwnName(name, all) && !all;
 }
 
 }  // namespace kav::krcheck
