@@ -19,6 +19,7 @@
 #include "common/area_caches.h"
 #include "common/host_records.h"
 #include "common/number_text.h"
+#include "common/product_identity.h"
 #include "common/record_layout.h"
 #include "common/settings.h"
 #include "host/console.h"
@@ -456,6 +457,16 @@ void ReplaceInFile(const std::string& path, const std::string& from, const std::
   WriteFile(path, text);
 }
 
+// Checks a krcheck --json document against docs/krcheck.schema.json with
+// python3-jsonschema.
+void ExpectMatchesSchema(const std::string& document) {
+  TempDir scratch;
+  WriteFile(scratch / "krcheck.json", document);
+  const test::ProgramResult check =
+      RunProgram(PYTHON3_BIN, {SCHEMA_CHECK, KRCHECK_SCHEMA, scratch / "krcheck.json"}, scratch.path());
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+}
+
 struct FaultCase {
   const char* name;
   std::function<void(mkboard::Board&)> edit_board;  // before the board is written
@@ -593,6 +604,44 @@ const std::vector<FaultCase>& FaultCases() {
        },
        1, {"   10 ShowLockedAreas  \"YES\"", "   11 FullAccessLevel  (not read)",
            "KAVREN.CFG ends before item 11 FullAccessLevel (Input past end of file)"}},
+      {"ListInAnotherLayout",
+       [](auto& b) { b.areas[1].list_lines = {"UTIL.ZIP   12345 1995-01-02 A utility"}; }, NoDiskEdit, 1,
+       {"/C/FILES/UTIL.LST  found, no line in the counted layout",
+        "area 2 \"Utilities\": its file list ",
+        "has lines but none in the counted layout (the size right-aligned ending in column 22, the date "
+        "MM-DD-YY in columns 25-32), so kavren UPDATE counts no file in it"}},
+      {"EmptyListIsNoFault", NoEdit, [](const std::string& dir) { WriteFile(dir + "/C/FILES/UTIL.LST", "\r\n \r\n"); },
+       0, {"/C/FILES/UTIL.LST  found, no file", "/C/TRIBBS/LISTS/UP.LST  found, 1 file"}},
+      {"MissingConferenceFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/TRIBBS/MCONF.DAT"); }, 1,
+       {"MCONF.DAT is missing (", "the programs read it as empty and list no conference", "0 conferences"}},
+      {"AreaFileWithoutRecord", NoEdit, [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/FAREA.DAT", "abc"); },
+       1, {"FAREA.DAT holds no record, so the lists show no file areas", "no file area"}},
+      {"UserFileWithoutRecord", NoEdit, [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/USERS.SUP", ""); },
+       1, {"USERS.SUP holds no record, so no caller is a member of anything"}},
+      {"MissingUserFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/TRIBBS/USERS.SUP"); }, 1,
+       {"USERS.SUP is missing ("}},
+      {"DefaultComDeviceCannotOpen",
+       [](auto& b) {
+         b.map_lines = {"C:=${BOARD}/C"};
+         b.drop.lines[mkboard::DropFile::kComPort] = "99";
+       },
+       NoDiskEdit, 1,
+       {"28800 bps on COM99: -> /dev/ttyS98 (not in the map)  cannot be opened: No such file or directory",
+        "the caller's device COM99: -> /dev/ttyS98 (the default for COM99:) cannot be opened"}},
+      {"UnusedDeviceIsAWarning", [](auto& b) { b.map_lines.push_back("COM3:=${BOARD}/nowhere/modem3"); }, NoDiskEdit,
+       0, {"  ? device COM3: -> "}},
+      {"CallerBeyondUsers", [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "5"; }, NoDiskEdit, 1,
+       {"the caller's user number 5 lies beyond USERS.SUP, which holds 1 user block: the caller's lists show no "
+        "membership and no grant"}},
+      {"CallerNumberZero", [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit, 1,
+       {"the caller's user number 0 names no user block, so kavren stops with its failure exit"}},
+      {"LevelListsBesideCallerLists", NoEdit,
+       [](const std::string& dir) {
+         for (const char* name : {"msgall.ans", "dirsall.ans", "msg20.ans", "dirs20.ans"})
+           WriteFile(dir + "/C/TRIBBS/SCREENS/" + name, "x");
+       },
+       0, {"  ? ScreenDir, where kavren writes the caller's lists, holds krlv's level lists (dirs20.ans, msg20.ans): a "
+           "krlv run here deletes the caller's screens; keep one ScreenDir per node and the level lists elsewhere"}},
   };
   return cases;
 }
@@ -616,6 +665,20 @@ TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
   }
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "plain text only";
+
+  // The same facts as JSON, matching the schema and the plain report.
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  EXPECT_EQ(json.status, c.status);
+  EXPECT_EQ(json.err, "");
+  ExpectMatchesSchema(json.out);
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["status"], c.status);
+  size_t problems = 0;
+  for (const auto& finding : doc["findings"]) {
+    problems += finding["severity"] == "problem";
+    EXPECT_THAT(result.out, HasSubstr(finding["text"].get<std::string>()));
+  }
+  EXPECT_EQ(problems > 0, c.status == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, KrcheckBoard, ::testing::ValuesIn(FaultCases()),
@@ -641,14 +704,87 @@ TEST(KrcheckProgram, FindsKavrenCfgInAnyCase) {
   EXPECT_THAT(result.out, HasSubstr("KAVREN.CFG found as Kavren.Cfg"));
 }
 
-TEST(KrcheckProgram, AnArgumentGetsTheUsage) {
+// Help and version go to stdout with status 0; every other argument that
+// is no option gets the usage on stderr and 2. None of them touches a file.
+TEST(KrcheckProgram, CommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;  // each a part of the output, "" for none at all
+  };
+  const std::string version = std::string("krcheck ") + kProgramVersion + "\n";
+  const Case cases[] = {
+      {{"--help"}, 0, "usage: krcheck [-C DIR] [--json]", ""},
+      {{"-h"}, 0, "  -C DIR     run as if started in DIR", ""},
+      {{"--json", "--help"}, 0, "usage: krcheck", ""},
+      {{"--version"}, 0, version, ""},
+      {{"UPDATE"}, 2, "", "usage: krcheck"},
+      {{"--bogus"}, 2, "", "usage: krcheck"},
+      {{"--json=yes"}, 2, "", "usage: krcheck"},
+      {{"-C"}, 2, "", "usage: krcheck"},
+      {{"-C", "no/such/dir"}, 2, "", "krcheck: cannot change to no/such/dir"},
+  };
   TempDir dir;
-  const test::ProgramResult with_argument = RunUnchanged(KRCHECK_BIN, {"UPDATE"}, dir.path());
-  EXPECT_EQ(with_argument.status, 2);
-  EXPECT_THAT(with_argument.err, HasSubstr("usage: krcheck"));
-  const test::ProgramResult help = RunUnchanged(KRCHECK_BIN, {"--help"}, dir.path());
-  EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.out, HasSubstr("usage: krcheck"));
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  for (const Case& c : cases) {
+    const test::ProgramResult result = RunUnchanged(KRCHECK_BIN, c.args, dir.path());
+    const std::string label = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
+    EXPECT_EQ(result.status, c.status) << label;
+    if (c.out.empty()) {
+      EXPECT_EQ(result.out, "") << label;
+    }
+    if (c.err.empty()) {
+      EXPECT_EQ(result.err, "") << label;
+    }
+    EXPECT_THAT(result.out, HasSubstr(c.out)) << label;
+    EXPECT_THAT(result.err, HasSubstr(c.err)) << label;
+  }
+}
+
+// -C DIR checks the board in DIR as if krcheck were started there.
+TEST(KrcheckProgram, DashCRunsInTheDirectoryGiven) {
+  TempDir dir, elsewhere;
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  const test::ProgramResult here = Krcheck(dir.path());
+  const test::ProgramResult there = RunUnchanged(KRCHECK_BIN, {"-C", dir.path()}, elsewhere.path());
+  EXPECT_EQ(there.status, 0) << there.out << there.err;
+  EXPECT_EQ(there.out, here.out);
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json", "-C", dir.path()}, elsewhere.path());
+  EXPECT_EQ(nlohmann::json::parse(json.out)["working_directory"], dir.path());
+}
+
+// On a board of 10,000 areas without ListPaths, the warning is named for
+// the first few areas and counted for the rest; the status stays 0.
+TEST(KrcheckProgram, GroupsTheWarningsOfTenThousandAreas) {
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  board.areas.resize(10'000);
+  for (size_t n = 0; n < board.areas.size(); ++n) {
+    board.areas[n].name = "Area " + std::to_string(n + 1);
+    board.areas[n].path = "C:\\FILES\\A" + std::to_string(n + 1);
+    board.areas[n].list = "";
+    board.areas[n].list_lines.clear();
+  }
+  board.users[0].grants.clear();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  const test::ProgramResult result = Krcheck(dir.path());
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("  area 4 \"Area 4\"                    no ListPath\n"));
+  EXPECT_THAT(result.out, HasSubstr("9,996 more areas have no ListPath\n"));
+  EXPECT_THAT(result.out, HasSubstr("10,000 warnings:\n  1. area 1 \"Area 1\" has an empty ListPath"));
+  EXPECT_THAT(result.out, HasSubstr("  5. 9,996 more areas have an empty ListPath\n"));
+  EXPECT_THAT(result.out, Not(HasSubstr("\"Area 5\"")));
+  EXPECT_LT(std::count(result.out.begin(), result.out.end(), '\n'), 80);
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  EXPECT_EQ(json.status, 0);
+  ExpectMatchesSchema(json.out);
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["findings"].size(), 10'000u) << "the JSON document keeps every finding";
+  EXPECT_EQ(doc["counts"]["areas"], 10'000);
 }
 
 // The demo board as the README's demo builds it. With the kavren program

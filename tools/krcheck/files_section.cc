@@ -26,6 +26,8 @@ namespace {
 
 std::string SizeText(uint64_t size) { return CountText(size) + (size == 1 ? " byte" : " bytes"); }
 
+std::string BlocksText(uint64_t blocks) { return CountText(blocks) + (blocks == 1 ? " user block" : " user blocks"); }
+
 std::string FileLine(const char* label, const PathFacts& f) {
   std::string line = Padded(label, 13) + Quoted(f.written) + " " + Where(f);
   if (f.facts.is_regular) line += ", " + SizeText(f.facts.size);
@@ -123,7 +125,7 @@ std::optional<uint64_t> ShowUserBlocks(Report& report, const FileFacts& users, c
                          (layout::users::kWordsPerConference * host.conferences + host.areas);
   if (!users.is_regular || block == 0) return std::nullopt;
   const uint64_t blocks = users.size / block;
-  std::string line = Padded(CountText(blocks) + (blocks == 1 ? " user block" : " user blocks"), 18) +
+  std::string line = Padded(BlocksText(blocks), 18) +
                      "(USERS.SUP, " + SizeText(block) + " each";
   if (users.size % block != 0) line += ", and " + SizeText(users.size % block) + " more";
   report.Line(line + ")");
@@ -146,9 +148,9 @@ void CheckCallerInUsers(Report& report, const CallerInfo& caller, const FileFact
   }
   if (users.size == 0 || (start - 1) * layout::users::kWordLength < static_cast<double>(users.size)) return;
   report.Problem("caller_beyond_users",
-                 "the caller's user number " + TrimmedNumber(caller.user_record_number) + " lies beyond USERS.SUP (" +
-                     CountText(users.size / (words * layout::users::kWordLength)) +
-                     " user blocks): the caller's lists show no membership and no grant");
+                 "the caller's user number " + TrimmedNumber(caller.user_record_number) + " lies beyond USERS.SUP, which holds " +
+                     BlocksText(users.size / (words * layout::users::kWordLength)) +
+                     ": the caller's lists show no membership and no grant");
 }
 
 std::vector<FileAreaRecord> ReadAreas(Report& report, const std::string& host_path, uint64_t count) {
