@@ -130,7 +130,7 @@ TEST(KrcheckReport, GroupsRepeatedFindings) {
   EXPECT_THAT(text, HasSubstr("10,000 warnings:\n  1. area 1 has an empty ListPath\n"));
   EXPECT_THAT(text, HasSubstr("  4. area 4 has an empty ListPath\n  5. 9,996 more areas have an empty ListPath\n"));
   EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 20);
-  const auto doc = nlohmann::json::parse(report.Json());
+  const auto doc = nlohmann::json::parse(report.JsonText());
   EXPECT_EQ(doc["findings"].size(), 10'001u);
   EXPECT_EQ(doc["status"], 1);
 }
@@ -478,6 +478,11 @@ struct FaultCase {
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 void NoEdit(mkboard::Board&) {}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 void NoDiskEdit(const std::string&) {}
 
 const std::vector<FaultCase>& FaultCases() {
@@ -683,6 +688,135 @@ TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, KrcheckBoard, ::testing::ValuesIn(FaultCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// krcheck and the programs over the same boards: what krcheck says the
+// programs will find is what they do find. Counts and cache sizes against
+// the caches kavren UPDATE writes, each area's file count against its
+// cache record, the list path against the file UPDATE creates, the caller
+// against the caller run's banner, the COM device against the wait
+// notice's copy.
+
+struct AgreementCase {
+  const char* name;
+  std::function<void(mkboard::Board&)> edit_board;
+  std::function<void(const std::string&)> edit_disk;
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
+
+class KrcheckAgreesWithThePrograms : public ::testing::TestWithParam<AgreementCase> {};
+
+const nlohmann::json& PathOf(const nlohmann::json& doc, const std::string& what) {
+  for (const auto& path : doc["paths"])
+    if (path["what"] == what) return path;
+  ADD_FAILURE() << "no path " << what;
+  static const nlohmann::json none;
+  return none;
+}
+
+TEST_P(KrcheckAgreesWithThePrograms, OnEveryValueItPrints) {
+  const AgreementCase& c = GetParam();
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  c.edit_board(board);
+  mkboard::WriteBoard(board, dir.path());
+  c.edit_disk(dir.path());
+  const test::ProgramResult check = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  ASSERT_NE(check.status, 2) << check.err;
+  const auto doc = nlohmann::json::parse(check.out);
+
+  const test::ProgramResult update = RunProgram(KAVREN_BIN, {"UPDATE"}, dir.path());
+  ASSERT_EQ(update.status, 0) << update.out << update.err;
+  const uint64_t conferences = doc["counts"]["conferences"];
+  const uint64_t areas = doc["counts"]["areas"];
+  EXPECT_EQ(fs::file_size(dir / kConferenceCacheName), doc["caches"][0]["needs"].get<uint64_t>());
+  EXPECT_EQ(fs::file_size(dir / kConferenceCacheName), ConferenceCacheNeeds(conferences));
+  EXPECT_EQ(fs::file_size(dir / kAreaCacheName), doc["caches"][1]["needs"].get<uint64_t>());
+  ASSERT_EQ(doc["areas"].size(), areas);
+  const std::string area_cache = ReadFile(dir / kAreaCacheName);
+  for (const auto& area : doc["areas"]) {
+    const uint64_t n = area["number"];
+    const AreaCacheRecord record = DecodeAreaCache(
+        reinterpret_cast<const unsigned char*>(area_cache.data() + (n - 1) * layout::area_cache::kSlotLength));
+    EXPECT_EQ(Visible(Trimmed(record.name)), area["name"].get<std::string>()) << "area " << n;
+    if (area.contains("files")) {
+      EXPECT_EQ(record.file_count, area["files"].get<int64_t>()) << "area " << n;
+      EXPECT_EQ(record.byte_count, area["bytes"].get<int64_t>()) << "area " << n;
+    } else {
+      EXPECT_EQ(record.file_count, 0) << "area " << n;
+    }
+    const bool missing = area.contains("path") && area["path"]["kind"] == "missing";
+    if (missing && area["path"].value("why", "") == "missing") {
+      EXPECT_TRUE(fs::exists(area["path"]["host"].get<std::string>())) << "UPDATE creates the list krcheck names";
+    }
+  }
+
+  const test::ProgramResult caller = RunProgram(KAVREN_BIN, {}, dir.path());
+  const auto& who = doc["caller"];
+  if (who["user_record_number"].get<double>() < 1) {
+    EXPECT_EQ(caller.status, 1) << "a user number before the first block stops the run";
+    return;
+  }
+  ASSERT_EQ(caller.status, 0) << caller.out << caller.err;
+  EXPECT_THAT(Visible(caller.out), HasSubstr("for: " + who["user_name"].get<std::string>()));
+  if (who["local"]) return;
+  if (who["device_error"].is_null()) {
+    EXPECT_THAT(caller.out, HasSubstr("1 file(s) copied"));
+    EXPECT_THAT(ReadFile(who["device"].get<std::string>()), HasSubstr("\r\n"));
+  } else {
+    EXPECT_THAT(caller.out, HasSubstr("Cannot copy to " + who["device_name"].get<std::string>()));
+  }
+  EXPECT_TRUE(fs::exists(PathOf(doc, "TRIBBS.SYS")["host"].get<std::string>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, KrcheckAgreesWithThePrograms,
+    ::testing::Values(
+        AgreementCase{"Clean", NoEdit, NoDiskEdit},
+        AgreementCase{"ListInAnotherLayout",
+                      [](auto& b) { b.areas[1].list_lines = {"UTIL.ZIP   12345 1995-01-02 A utility"}; }, NoDiskEdit},
+        AgreementCase{"SeveralEntries",
+                      [](auto& b) {
+                        b.areas[0].list_lines.push_back(mkboard::FormatListLine({"B.ZIP", 99, "12-31-99", "b"}));
+                        b.areas[0].list_lines.push_back(mkboard::FormatListLine({"C.ZIP", 0, "12-31-99", "none"}));
+                      },
+                      NoDiskEdit},
+        AgreementCase{"MissingList", [](auto& b) { b.areas[1].list_lines.clear(); }, NoDiskEdit},
+        AgreementCase{"EmptyListPath",
+                      [](auto& b) {
+                        b.areas[1].list = "";
+                        b.areas[1].list_lines.clear();
+                      },
+                      NoDiskEdit},
+        AgreementCase{"ListNamesInAnotherCase", NoEdit,
+                      [](const std::string& dir) {
+                        fs::rename(dir + "/C/FILES", dir + "/C/files");
+                        fs::rename(dir + "/C/files/UTIL.LST", dir + "/C/files/util.lst");
+                      }},
+        AgreementCase{"PartialAreaRecord", NoEdit,
+                      [](const std::string& dir) {
+                        WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
+                      }},
+        AgreementCase{"MissingConferenceFile", NoEdit,
+                      [](const std::string& dir) { fs::remove(dir + "/C/TRIBBS/MCONF.DAT"); }},
+        AgreementCase{"ComDeviceCannotOpen", [](auto& b) { b.map_lines[1] = "COM2:=${BOARD}/nowhere/modem"; },
+                      NoDiskEdit},
+        AgreementCase{"DefaultComDevice",
+                      [](auto& b) {
+                        b.map_lines = {"C:=${BOARD}/C"};
+                        b.drop.lines[mkboard::DropFile::kComPort] = "99";
+                      },
+                      NoDiskEdit},
+        AgreementCase{"LocalCaller", [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = "0"; }, NoDiskEdit},
+        AgreementCase{"NameWithCodePageBytes",
+                      [](auto& b) { b.drop.lines[mkboard::DropFile::kUserName] = "J\x81rgen \xb0 M\x94ller"; },
+                      NoDiskEdit},
+        AgreementCase{"CallerBeyondUsers",
+                      [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "5"; }, NoDiskEdit},
+        AgreementCase{"CallerNumberZero",
+                      [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {
   TempDir dir;

@@ -63,7 +63,7 @@ bool HasText(TextInput& list) {
   return false;
 }
 
-nlohmann::json AreaJson(uint64_t n, const FileAreaRecord& area, const char* method) {
+Json AreaJson(uint64_t n, const FileAreaRecord& area, const char* method) {
   return {{"number", n},
           {"name", Visible(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth)))},
           {"cd_rom", area.is_cd_rom},
@@ -71,7 +71,7 @@ nlohmann::json AreaJson(uint64_t n, const FileAreaRecord& area, const char* meth
 }
 
 void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
-                          const DriveMap& map, nlohmann::json& json) {
+                          const DriveMap& map, Json& json) {
   const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
   const PathFacts f = DescribeDirectory(dir, map);
   json["path"] = PathJson("AreaPath", f);
@@ -92,7 +92,7 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
 // The list counted as the update run counts it; a list with text but no
 // entry in the counted layout is reported.
 void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
-               const std::string& line, nlohmann::json& json) {
+               const std::string& line, Json& json) {
   if (const auto error = ReadOpenError(f.host)) {
     lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + *error);
     report.Add(Severity::kProblem, "list_unreadable",
@@ -132,7 +132,7 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
 }
 
 void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
-               nlohmann::json& json) {
+               Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
   if (list.empty()) {
     lines.Show("no_list_path", "have no ListPath", Padded(AreaLabel(n, area), 34) + " no ListPath");
@@ -176,16 +176,16 @@ void AreaListSection(Report& report, const Settings& settings, const HostData& h
   report.Heading("File area lists, through the drive map:");
   if (host.area_records.empty()) report.Line("no file area");
   AreaLines lines(report);
-  nlohmann::json areas = nlohmann::json::array();
+  Json areas = Json::array();
   for (uint64_t n = 1; n <= host.area_records.size(); ++n) {
     const FileAreaRecord& area = host.area_records[n - 1];
     // CDUPDATE is the run that counts CD-ROM areas; UPDATE passes over them.
     if (ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing) {
-      nlohmann::json json = AreaJson(n, area, "listing");
+      Json json = AreaJson(n, area, "listing");
       CheckListedDirectory(report, lines, n, area, settings.map, json);
       areas.push_back(std::move(json));
     } else {
-      nlohmann::json json = AreaJson(n, area, "file_list");
+      Json json = AreaJson(n, area, "file_list");
       CheckList(report, lines, n, area, settings.map, json);
       areas.push_back(std::move(json));
     }

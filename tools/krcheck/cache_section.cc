@@ -67,9 +67,9 @@ void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source
   const std::string path = CachePath(shape.name);
   const FileFacts cache = Examine(path);
   std::string line = Padded(shape.name, 13);
-  nlohmann::json json = {{"name", shape.name},         {"made_from", shape.made_from}, {"exists", cache.is_regular},
+  Json json = {{"name", shape.name},         {"made_from", shape.made_from}, {"exists", cache.is_regular},
                          {"size", cache.size},         {"needs", shape.needs},         {"stale", false},
-                         {"records_missing", nlohmann::json::array()}};
+                         {"records_missing", Json::array()}};
   if (!cache.is_regular) {
     report.facts()["caches"].push_back(std::move(json));
     report.Line(line + "missing; " + std::to_string(shape.count) + " " + shape.what + " need " +
@@ -114,7 +114,7 @@ void CacheSection(Report& report, const HostData& host) {
   namespace c = layout::conference_cache;
   namespace a = layout::area_cache;
   report.Heading("Caches, in the working directory:");
-  report.facts()["caches"] = nlohmann::json::array();
+  report.facts()["caches"] = Json::array();
   CheckCache(report,
              {kConferenceCacheName, "MCONF.DAT", host.conferences, "conferences", "conference",
               ConferenceCacheNeeds(host.conferences),

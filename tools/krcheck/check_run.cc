@@ -23,18 +23,18 @@ CheckResult RunCheck() {
   report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config_file.size) + " bytes");
   report.facts()["working_directory"] = Visible(cwd);
   report.facts()["config"] = {{"path", Visible(config_path)}, {"size", config_file.size}};
-  report.facts()["paths"] = nlohmann::json::array();
   ConfigSection(report, config);
   if (config.items.size() == kItems.size()) {
     const Settings& settings = config.settings;
     MapSection(report, config);
+    report.facts()["paths"] = Json::array();
     DirectorySection(report, settings);
     const HostData host = HostFileSection(report, settings);
     CacheSection(report, host);
     AreaListSection(report, settings, host);
     ScreenSection(report, settings);
   }
-  return {report.Text(), report.Json(), report.ExitStatus()};
+  return {report.Text(), report.JsonText(), report.ExitStatus()};
 }
 
 }  // namespace kav::krcheck

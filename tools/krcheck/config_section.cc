@@ -92,12 +92,12 @@ void CheckTitles(Report& report, const ConfigRead& c) {
   }
 }
 
-nlohmann::json ItemJson(size_t k, const ItemRead& item) {
+Json ItemJson(size_t k, const ItemRead& item) {
   const bool number = kItems[k].kind == ItemKind::kNumber;
-  nlohmann::json json = {{"number", k + 1},
+  Json json = {{"number", k + 1},
                          {"name", kItems[k].name},
                          {"kind", number ? "number" : "text"},
-                         {"value", number ? nlohmann::json(item.number) : nlohmann::json(Visible(item.text))}};
+                         {"value", number ? Json(item.number) : Json(Visible(item.text))}};
   if (number && !item.source.empty()) json["source"] = Visible(item.source);
   if (item.first_line > 0) {
     json["first_line"] = item.first_line;
@@ -115,7 +115,7 @@ std::string Padded(std::string text, size_t width) {
 
 void ConfigSection(Report& report, const ConfigRead& c) {
   report.Heading("The eleven items, as kavren and krlv read them:");
-  nlohmann::json items = nlohmann::json::array();
+  Json items = Json::array();
   for (size_t k = 0; k < kItems.size(); ++k) {
     std::string number = std::to_string(k + 1);
     std::string head = Padded(std::string(3 - number.size(), ' ') + number + " " + kItems[k].name, 21);

@@ -56,7 +56,7 @@ PathFacts ShowFile(Report& report, const char* label, const std::string& text, c
   return f;
 }
 
-nlohmann::json CallerJson(const CallerInfo& caller) {
+Json CallerJson(const CallerInfo& caller) {
   return {{"user_record_number", caller.user_record_number},
           {"user_name", Visible(caller.user_name)},
           {"security_level", caller.security_level},
@@ -76,7 +76,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
     report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + std::string(failure.what()));
     return std::nullopt;
   }
-  nlohmann::json json = CallerJson(caller);
+  Json json = CallerJson(caller);
   std::string line = Padded("", 13) + "caller " + Quoted(caller.user_name) + " (user " +
                      TrimmedNumber(caller.user_record_number) + "), level " + TrimmedNumber(caller.security_level);
   if (caller.connect_rate == 0) {
@@ -93,9 +93,9 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
               (device ? Visible(*device) : std::string("no device")) + (mapped ? "" : " (not in the map)") +
               (error ? "  cannot be opened: " + *error : "  opens"));
   json["device_name"] = Visible(port);
-  json["device"] = device ? nlohmann::json(Visible(*device)) : nlohmann::json(nullptr);
+  json["device"] = device ? Json(Visible(*device)) : Json(nullptr);
   json["device_mapped"] = mapped;
-  json["device_error"] = error ? nlohmann::json(*error) : nlohmann::json(nullptr);
+  json["device_error"] = error ? Json(*error) : Json(nullptr);
   report.facts()["caller"] = std::move(json);
   if (error)
     report.Problem("caller_device_unopenable",
@@ -213,7 +213,7 @@ HostData HostFileSection(Report& report, const Settings& s) {
   if (caller) CheckCallerInUsers(report, *caller, users.facts, host);
   report.facts()["counts"] = {{"conferences", host.conferences},
                               {"areas", host.areas},
-                              {"user_blocks", blocks ? nlohmann::json(*blocks) : nlohmann::json(nullptr)}};
+                              {"user_blocks", blocks ? Json(*blocks) : Json(nullptr)}};
   if (farea.facts.is_regular) host.area_records = ReadAreas(report, farea.host, host.areas);
   return host;
 }

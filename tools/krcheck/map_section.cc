@@ -38,7 +38,7 @@ void ShowDevices(Report& report, const DriveMap& map) {
     const auto error = DeviceOpenError(device);
     report.Line(Padded(name, 7) + "-> " + Visible(device) + "  " + (error ? "cannot be opened: " + *error : "opens"));
     report.facts()["map"]["devices"].push_back(
-        {{"device", Visible(name)}, {"path", Visible(device)}, {"error", error ? nlohmann::json(*error) : nullptr}});
+        {{"device", Visible(name)}, {"path", Visible(device)}, {"error", error ? Json(*error) : nullptr}});
     if (error)
       report.Warning("device_unopenable", "device " + name + " -> " + Visible(device) + " cannot be opened (" + *error +
                      "): the wait notice would not reach the caller");
@@ -70,9 +70,9 @@ void ShowOtherLines(Report& report, const ConfigRead& c) {
 void MapSection(Report& report, const ConfigRead& c) {
   report.Heading("The drive and device map (the lines after the items):");
   const DriveMap& map = c.settings.map;
-  report.facts()["map"] = {{"drives", nlohmann::json::array()},
-                           {"devices", nlohmann::json::array()},
-                           {"ignored_lines", nlohmann::json::array()}};
+  report.facts()["map"] = {{"drives", Json::array()},
+                           {"devices", Json::array()},
+                           {"ignored_lines", Json::array()}};
   if (map.drives.empty()) report.Line("no drive is mapped: a path on a drive such as C: reaches nothing");
   ShowDrives(report, map);
   if (map.devices.empty()) report.Line("no device is mapped: COMn: is /dev/ttyS<n-1>");

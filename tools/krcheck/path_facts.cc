@@ -74,12 +74,12 @@ std::string Finding(const PathFacts& f) {
 
 std::string Where(const PathFacts& f) { return "-> " + Visible(f.host) + "  " + Finding(f); }
 
-nlohmann::json PathJson(std::string_view what, const PathFacts& f) {
+Json PathJson(std::string_view what, const PathFacts& f) {
   const char* kind = !f.facts.exists      ? "missing"
                      : f.facts.is_regular   ? "file"
                      : f.facts.is_directory ? "directory"
                                             : "other";
-  nlohmann::json entry = {{"what", Visible(what)},   {"written", Visible(f.written)},
+  Json entry = {{"what", Visible(what)},   {"written", Visible(f.written)},
                           {"host", Visible(f.host)}, {"kind", kind},
                           {"case_differs", f.case_differs}};
   if (f.facts.is_regular) entry["size"] = f.facts.size;

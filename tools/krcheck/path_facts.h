@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "host/drive_map.h"
-#include <nlohmann/json.hpp>
+#include "tools/krcheck/report.h"
 
 #include "host/file_facts.h"
 
@@ -41,6 +41,6 @@ std::string Finding(const PathFacts& facts);
 
 // The path as an entry of the JSON document's "paths": what it is, the
 // board's text, the host path, what was found there.
-nlohmann::json PathJson(std::string_view what, const PathFacts& facts);
+Json PathJson(std::string_view what, const PathFacts& facts);
 
 }  // namespace kav::krcheck

@@ -78,12 +78,10 @@ std::string Report::Text() const {
   return out;
 }
 
-std::string Report::Json() const {
-  nlohmann::json doc = facts_;
-  doc["program"] = "krcheck";
-  doc["version"] = kProgramVersion;
-  doc["schema_version"] = 1;
-  nlohmann::json findings = nlohmann::json::array();
+std::string Report::JsonText() const {
+  Json doc = {{"program", "krcheck"}, {"version", kProgramVersion}, {"schema_version", 1}};
+  doc.update(facts_);
+  Json findings = Json::array();
   for (const Finding& f : findings_)
     findings.push_back({{"severity", SeverityName(f.severity)}, {"code", f.code}, {"text", Visible(f.text)}});
   doc["findings"] = std::move(findings);

@@ -15,6 +15,10 @@
 
 namespace kav::krcheck {
 
+// JSON values keep their keys in the order written, so the document reads
+// in the order of the plain report.
+using Json = nlohmann::ordered_json;
+
 // A problem makes a program fail or a list come out wrong; a warning is
 // worth a look but changes no result.
 enum class Severity { kWarning, kProblem };
@@ -37,7 +41,7 @@ class Report {
   void Warning(const std::string& code, const std::string& text) { Add(Severity::kWarning, code, text); }
 
   // The facts of the JSON document, filled by the sections.
-  nlohmann::json& facts() { return facts_; }
+  Json& facts() { return facts_; }
 
   size_t problems() const { return problems_; }
   int ExitStatus() const { return problems_ == 0 ? 0 : 1; }
@@ -46,7 +50,7 @@ class Report {
   std::string Text() const;
 
   // The facts, every finding and the status, as one JSON document.
-  std::string Json() const;
+  std::string JsonText() const;
 
  private:
   struct Finding {
@@ -63,7 +67,7 @@ class Report {
   std::vector<Finding> findings_;  // every finding, in the order found
   std::map<std::string, Group> groups_;  // by code, for the grouped ones
   size_t problems_ = 0;
-  nlohmann::json facts_ = nlohmann::json::object();
+  Json facts_ = Json::object();
 };
 
 // `text` between double quotes, with every byte that is no printable ASCII

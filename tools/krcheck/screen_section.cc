@@ -14,12 +14,12 @@ namespace kav::krcheck {
 void ScreenSection(Report& report, const Settings& settings) {
   report.Heading("ScreenDir:");
   const PathFacts dir = DescribeDirectory(settings.screen_dir, settings.map);
-  nlohmann::json json = {{"host", Visible(dir.host)},
+  Json json = {{"host", Visible(dir.host)},
                          {"found", dir.facts.is_directory},
                          {"files", 0},
-                         {"lists", nlohmann::json::array()},
-                         {"level_lists", nlohmann::json::array()},
-                         {"deleted_by_krlv", nlohmann::json::array()}};
+                         {"lists", Json::array()},
+                         {"level_lists", Json::array()},
+                         {"deleted_by_krlv", Json::array()}};
   if (!dir.facts.is_directory) {
     report.Line(Quoted(settings.screen_dir) + " -> " + Visible(dir.host) + " is no directory here");
     report.facts()["screen_dir"] = std::move(json);
