@@ -10,3 +10,4 @@ if(TARGET krchecklib AND TARGET kavboard)
     SCHEMA_CHECK="${CMAKE_CURRENT_SOURCE_DIR}/krcheck_schema_check.py"
     KRCHECK_SCHEMA="${PROJECT_SOURCE_DIR}/docs/krcheck.schema.json")
 endif()
+kav_test(krcheck_readers_test krcheck_readers_test.cc)

@@ -818,6 +818,36 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file list the running user cannot read stops UPDATE; krcheck, run as
+// that user, says so. Run as an unprivileged user through setpriv, since
+// root reads every file.
+TEST(KrcheckProgram, ListTheRunningUserCannotRead) {
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+    fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
+                    fs::perm_options::add);
+  fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(dir / "C/FILES/UTIL.LST", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  std::vector<std::string> args = {KRCHECK_BIN};
+  std::string program = KRCHECK_BIN;
+  if (::geteuid() == 0) {
+    program = "/usr/bin/setpriv";
+    args = {"--reuid=65534", "--regid=65534", "--clear-groups", KRCHECK_BIN};
+  } else {
+    args.clear();
+  }
+  const auto before = Tree(dir.path());
+  const test::ProgramResult result = RunProgram(program, args, dir.path());
+  EXPECT_EQ(Tree(dir.path()), before);
+  EXPECT_EQ(result.status, 1) << result.out << result.err;
+  EXPECT_THAT(result.out, HasSubstr("/C/FILES/UTIL.LST  found  cannot be read: Permission denied"));
+  EXPECT_THAT(result.out, HasSubstr("area 2 \"Utilities\": its file list "));
+  EXPECT_THAT(result.out, HasSubstr("cannot be read (Permission denied), so kavren UPDATE stops with its failure exit"));
+}
+
 TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {
   TempDir dir;
   WriteFile(dir / "notes.txt", "not a board");
