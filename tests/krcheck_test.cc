@@ -906,6 +906,26 @@ TEST(KrcheckProgram, CommandLine) {
   }
 }
 
+// The man page names every option the help names, and the same statuses.
+TEST(KrcheckProgram, ManPageAgreesWithHelp) {
+  TempDir dir;
+  const std::string help = RunProgram(KRCHECK_BIN, {"--help"}, dir.path()).out;
+  const std::string man = ReadFile(std::string(SOURCE_DIR) + "/man/krcheck.1");
+  for (const char* option : {"-C DIR", "--json", "-h, --help", "--version"}) {
+    EXPECT_THAT(help, HasSubstr(option));
+  }
+  for (const char* option : {".BI \\-C \" DIR\"", ".B \\-\\-json", ".BR \\-h \", \" \\-\\-help",
+                             ".B \\-\\-version"}) {
+    EXPECT_THAT(man, HasSubstr(option));
+  }
+  for (const char* status : {"0 nothing wrong", "1 a problem found", "2\ncannot run"}) {
+    EXPECT_THAT(help, HasSubstr(status));
+  }
+  for (const char* status : {".TP\n0\nNo problem", ".TP\n1\nAt least one problem", ".TP\n2\nkrcheck cannot run"}) {
+    EXPECT_THAT(man, HasSubstr(status));
+  }
+}
+
 // -C DIR checks the board in DIR as if krcheck were started there.
 TEST(KrcheckProgram, DashCRunsInTheDirectoryGiven) {
   TempDir dir, elsewhere;
