@@ -918,7 +918,7 @@ TEST(KrcheckProgram, ManPageAgreesWithHelp) {
                              ".B \\-\\-version"}) {
     EXPECT_THAT(man, HasSubstr(option));
   }
-  for (const char* status : {"0 nothing wrong", "1 a problem found", "2\ncannot run"}) {
+  for (const char* status : {"0 nothing wrong", "1 a problem found", "2 cannot run"}) {
     EXPECT_THAT(help, HasSubstr(status));
   }
   for (const char* status : {".TP\n0\nNo problem", ".TP\n1\nAt least one problem", ".TP\n2\nkrcheck cannot run"}) {
