@@ -609,6 +609,12 @@ const std::vector<FaultCase>& FaultCases() {
        },
        1, {"   10 ShowLockedAreas  \"YES\"", "   11 FullAccessLevel  (not read)",
            "KAVREN.CFG ends before item 11 FullAccessLevel (Input past end of file)"}},
+      {"ListIsAFifo", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         ASSERT_EQ(::mkfifo((dir + "/C/FILES/UTIL.LST").c_str(), 0644), 0);
+       },
+       1, {"/C/FILES/UTIL.LST  found, no regular file", "is no regular file (a device or a FIFO)"}},
       {"ListInAnotherLayout",
        [](auto& b) { b.areas[1].list_lines = {"UTIL.ZIP   12345 1995-01-02 A utility"}; }, NoDiskEdit, 1,
        {"/C/FILES/UTIL.LST  found, no line in the counted layout",

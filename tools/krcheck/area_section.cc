@@ -155,6 +155,12 @@ void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
                AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
                    " is a directory, so kavren UPDATE stops with its failure exit",
                "areas have a directory for a file list");
+  } else if (f.facts.exists) {
+    lines.Show("list_not_regular", "have a file list that is no regular file", line + ", no regular file");
+    report.Add(Severity::kProblem, "list_not_regular",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+                   " is no regular file (a device or a FIFO), so kavren UPDATE cannot count it",
+               "areas have a file list that is no regular file");
   } else if (f.missing_dir.empty() && !f.unmapped_drive) {
     lines.Show("list_missing", "have no file list yet", line);
     report.Add(Severity::kProblem, "list_missing",
