@@ -56,3 +56,5 @@ OwnName KindOfName(std::string_view name) {
 bool IsOwnScreenName(std::string_view name) { return KindOfName(name) != OwnName::kNone; }
 
 bool IsLevelListName(std::string_view name) { return KindOfName(name) == OwnName::kLevelList; }
+
+}  // namespace kav::krcheck
