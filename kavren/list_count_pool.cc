@@ -52,9 +52,8 @@ ListCountPool::~ListCountPool() {
 }
 
 unsigned ListCountPool::DefaultThreads() {
-  // The pass counts lists too while it waits, so one CPU is left to it.
   const unsigned cpus = UsableCpuCount();
-  return cpus <= 1 ? 0 : std::min(cpus - 1, 8u);
+  return cpus <= 1 ? 0 : std::min(cpus, 8u);
 }
 
 void ListCountPool::Submit(std::string list_path_text, bool read_ahead) {
@@ -81,16 +80,6 @@ AreaCounts ListCountPool::TakeOldest() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     List& front = lists_.front();
-    // While the oldest list is being counted on a thread, the pass counts
-    // lists that no thread has started yet, rather than wait idle.
-    while (front.started && !front.done && !unstarted_.empty()) {
-      List* later = unstarted_.front();
-      unstarted_.pop_front();
-      later->started = true;
-      lock.unlock();
-      Count(*later);
-      lock.lock();
-    }
     if (!front.started) {
       // Not read ahead, or no thread has come to it: the pass counts it.
       front.started = true;
@@ -111,20 +100,6 @@ AreaCounts ListCountPool::TakeOldest() {
   return FileListCount(oldest.path_text, map_);
 }
 
-void ListCountPool::Count(List& list) {
-  AreaCounts counts;
-  const bool counted = CountExistingList(list.path_text, map_, counts);
-  bool wake_pass;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    list.counts = counts;
-    list.counted = counted;
-    list.done = true;
-    wake_pass = awaited_ == &list;
-  }
-  if (wake_pass) done_.notify_one();
-}
-
 void ListCountPool::Work() {
   std::vector<List*> batch;
   for (;;) {
@@ -134,9 +109,8 @@ void ListCountPool::Work() {
       work_.wait(lock, [&] { return stopping_ || !unstarted_.empty(); });
       --idle_;
       if (stopping_) return;
-      // An even share of what is waiting (the pass takes part too), so
-      // that the others get some.
-      const size_t share = std::clamp<size_t>(unstarted_.size() / (threads_.size() + 1), 1, kMaxBatch);
+      // An even share of what is waiting, so that other threads get some.
+      const size_t share = std::clamp<size_t>(unstarted_.size() / threads_.size(), 1, kMaxBatch);
       batch.clear();
       while (batch.size() < share && !unstarted_.empty()) {
         batch.push_back(unstarted_.front());
@@ -145,7 +119,19 @@ void ListCountPool::Work() {
       }
       WakeWorkers();
     }
-    for (List* list : batch) Count(*list);
+    for (List* list : batch) {
+      AreaCounts counts;
+      const bool counted = CountExistingList(list->path_text, map_, counts);
+      bool wake_pass;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        list->counts = counts;
+        list->counted = counted;
+        list->done = true;
+        wake_pass = awaited_ == list;
+      }
+      if (wake_pass) done_.notify_one();
+    }
   }
 }
 

@@ -13,9 +13,7 @@
 //
 // The threads take the lists in batches and are woken only when there is
 // work for them; the pass is woken only when the list it waits for is done.
-// A list no thread has started when its turn comes is counted by the pass,
-// and while it waits for one, the pass counts later lists no thread has
-// started.
+// A list no thread has started when its turn comes is counted by the pass.
 #pragma once
 
 #include <condition_variable>
@@ -51,8 +49,8 @@ class ListCountPool {
   size_t pending() const { return lists_.size(); }
 
   // The number of threads for this process: none when it may use one CPU
-  // only (the pass then counts every list itself), else one for each
-  // further CPU it may use, up to a few.
+  // only (the pass then counts every list itself), else one for each CPU
+  // it may use, up to a few.
   static unsigned DefaultThreads();
 
  private:
@@ -66,8 +64,6 @@ class ListCountPool {
 
   void Work();
   void WakeWorkers();
-  // Counts a list that is read ahead and marks it done; without the lock.
-  void Count(List& list);
 
   const DriveMap& map_;
   std::mutex mutex_;
