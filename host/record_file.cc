@@ -13,7 +13,8 @@
 namespace kav {
 
 RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
-  fd_ = OpenInputFile(path, mode == Mode::kRead ? O_RDONLY : O_RDWR | O_NOFOLLOW, /*create=*/true);
+  const bool create = mode != Mode::kReadExisting;
+  fd_ = OpenInputFile(path, mode == Mode::kReadWrite ? O_RDWR | O_NOFOLLOW : O_RDONLY, create);
 }
 
 RecordFile::~RecordFile() {

@@ -8,15 +8,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/input_open.h"
 
 namespace kav {
 
-TextInput::TextInput(const std::string& path, bool create)
+TextInput::TextInput(const std::string& path, Open open)
     : path_(path), buffer_(new unsigned char[kBlockSize]), cur_(buffer_), end_(buffer_) {
   try {
-    fd_ = OpenInputFile(path, O_RDONLY, create);
+    fd_ = OpenInputFile(path, O_RDONLY, open == Open::kCreate);
   } catch (...) {
     delete[] buffer_;
     throw;
@@ -41,14 +42,12 @@ TextInput::~TextInput() {
 
 bool TextInput::Refill() {
   if (fd_ < 0) return false;  // in memory: everything was buffered at once
-  for (;;) {
-    ssize_t n = ::read(fd_, buffer_, kBlockSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw SystemFailure("cannot read", path_, errno);
-    cur_ = buffer_;
-    end_ = buffer_ + n;
-    return n > 0;
-  }
+  const ssize_t n = ReadDescriptor(fd_, buffer_, kBlockSize);
+  if (n < 0) throw SystemFailure("cannot read", path_, errno);
+  buffer_offset_ += static_cast<uint64_t>(end_ - buffer_);
+  cur_ = buffer_;
+  end_ = buffer_ + n;
+  return n > 0;
 }
 
 }  // namespace kav

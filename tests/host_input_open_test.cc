@@ -44,8 +44,8 @@ TEST_F(InputOpenTest, EveryReaderRefusesWhatIsNoRegularFile) {
     const char* what;
     std::function<void(const std::string&)> open;
   } readers[] = {
-      {"text input", [](const std::string& p) { TextInput in(p, false); }},
-      {"text input that creates", [](const std::string& p) { TextInput in(p, true); }},
+      {"text input", [](const std::string& p) { TextInput in(p, TextInput::Open::kExisting); }},
+      {"text input that creates", [](const std::string& p) { TextInput in(p, TextInput::Open::kCreate); }},
       {"record file", [](const std::string& p) { RecordFile f(p, RecordFile::Mode::kRead); }},
       {"record file for writing", [](const std::string& p) { RecordFile f(p, RecordFile::Mode::kReadWrite); }},
   };
@@ -61,7 +61,7 @@ TEST_F(InputOpenTest, ARegularFileAndALinkToOneAreRead) {
   WriteFile(dir_ / "list.lst", "bytes");
   fs::create_symlink(dir_ / "list.lst", dir_ / "link.lst");
   for (const char* name : {"list.lst", "link.lst"}) {
-    TextInput in(dir_ / name, false);
+    TextInput in(dir_ / name, TextInput::Open::kExisting);
     EXPECT_EQ(in.Get(), 'b') << name;
   }
 }
@@ -70,7 +70,7 @@ TEST_F(InputOpenTest, ARegularFileAndALinkToOneAreRead) {
 // link at its name.
 TEST_F(InputOpenTest, ADanglingLinkIsNotCreatedThrough) {
   fs::create_symlink(dir_ / "outside", dir_ / "new.lst");
-  EXPECT_THROW(TextInput(dir_ / "new.lst", true), Failure);
+  EXPECT_THROW(TextInput(dir_ / "new.lst", TextInput::Open::kCreate), Failure);
   EXPECT_THROW(RecordFile(dir_ / "new.lst", RecordFile::Mode::kRead), Failure);
   EnsureFileExists(dir_ / "new.lst");  // the name is taken: nothing to make
   EXPECT_FALSE(fs::exists(dir_ / "outside"));
