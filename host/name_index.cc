@@ -1,46 +1,67 @@
 #include "host/name_index.h"
 
-#include <algorithm>
-
 #include "host/text_case.h"
 
 namespace kav {
 
-namespace {
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = AsciiLower(c);
-  return folded;
+NameIndex::NameIndex(std::vector<std::string> names) : names_(std::move(names)), removed_(names_.size(), false) {
+  size_t size = 16;
+  while (size < names_.size() * 2) size *= 2;
+  slots_.assign(size, kEmpty);
+  for (uint32_t i = 0; i < names_.size(); ++i) Insert(i);
 }
-}  // namespace
 
-NameIndex::NameIndex(const std::vector<std::string>& names) {
-  by_folded_.reserve(names.size());
-  for (const std::string& name : names) by_folded_[Folded(name)].push_back(name);
-  for (auto& [folded, list] : by_folded_) std::sort(list.begin(), list.end());
+size_t NameIndex::Start(const std::string& name) const {
+  uint64_t hash = 14695981039346656037ULL;  // FNV-1a over the lowered bytes
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(AsciiLower(c));
+    hash *= 1099511628211ULL;
+  }
+  return static_cast<size_t>(hash) & (slots_.size() - 1);
+}
+
+void NameIndex::Insert(uint32_t entry) {
+  size_t slot = Start(names_[entry]);
+  while (slots_[slot] != kEmpty) slot = (slot + 1) & (slots_.size() - 1);
+  slots_[slot] = entry;
+}
+
+void NameIndex::Grow() {
+  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, kEmpty);
+  for (uint32_t i = 0; i < names_.size(); ++i) Insert(i);
 }
 
 std::string NameIndex::Find(const std::string& wanted) const {
-  const auto it = by_folded_.find(Folded(wanted));
-  if (it == by_folded_.end()) return wanted;
-  const std::vector<std::string>& list = it->second;
-  if (std::binary_search(list.begin(), list.end(), wanted)) return wanted;
-  return list.front();
+  if (slots_.empty()) return wanted;
+  const std::string* best = nullptr;
+  for (size_t slot = Start(wanted); slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1)) {
+    const uint32_t entry = slots_[slot];
+    if (removed_[entry] || !EqualIgnoringCase(names_[entry], wanted)) continue;
+    if (names_[entry] == wanted) return wanted;
+    if (best == nullptr || names_[entry] < *best) best = &names_[entry];
+  }
+  return best ? *best : wanted;
+}
+
+bool NameIndex::Contains(const std::string& name) const {
+  if (slots_.empty()) return false;
+  for (size_t slot = Start(name); slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1))
+    if (!removed_[slots_[slot]] && names_[slots_[slot]] == name) return true;
+  return false;
 }
 
 void NameIndex::Add(const std::string& name) {
-  std::vector<std::string>& list = by_folded_[Folded(name)];
-  const auto at = std::lower_bound(list.begin(), list.end(), name);
-  if (at == list.end() || *at != name) list.insert(at, name);
+  if (Contains(name)) return;
+  names_.push_back(name);
+  removed_.push_back(false);
+  if (names_.size() * 2 > slots_.size()) Grow();
+  else Insert(static_cast<uint32_t>(names_.size() - 1));
 }
 
 void NameIndex::Remove(const std::string& name) {
-  const auto it = by_folded_.find(Folded(name));
-  if (it == by_folded_.end()) return;
-  std::vector<std::string>& list = it->second;
-  const auto at = std::lower_bound(list.begin(), list.end(), name);
-  if (at != list.end() && *at == name) list.erase(at);
-  if (list.empty()) by_folded_.erase(it);
+  if (slots_.empty()) return;
+  for (size_t slot = Start(name); slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1))
+    if (!removed_[slots_[slot]] && names_[slots_[slot]] == name) removed_[slots_[slot]] = true;
 }
 
 }  // namespace kav

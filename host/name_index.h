@@ -1,12 +1,12 @@
 // The names of one directory, indexed for the case-insensitive lookup: the
 // entry that stands for a wanted name is found in constant time, however many
-// names the directory holds. Kept up to date with what the run itself
-// creates and removes there.
+// names the directory holds, in a few bytes per name beyond the names
+// themselves. Kept up to date with what the run itself creates and removes
+// there.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kav {
@@ -14,7 +14,7 @@ namespace kav {
 class NameIndex {
  public:
   NameIndex() = default;
-  explicit NameIndex(const std::vector<std::string>& names);
+  explicit NameIndex(std::vector<std::string> names);
 
   // `wanted` itself when it is among the names, else the first name in byte
   // order equal to it without case, else `wanted` as written.
@@ -24,9 +24,22 @@ class NameIndex {
   void Remove(const std::string& name);
 
  private:
-  // Every name under its ASCII-lowered form; each list in byte order, so
-  // its first name is the one the lookup gives.
-  std::unordered_map<std::string, std::vector<std::string>> by_folded_;
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+
+  bool Contains(const std::string& name) const;
+  // The slot where the probe for `name` starts.
+  size_t Start(const std::string& name) const;
+  void Insert(uint32_t entry);
+  void Grow();
+
+  // Every name added, in the order added; a removed one stays in the table
+  // (so that no probe sequence breaks) with its mark set.
+  std::vector<std::string> names_;
+  std::vector<bool> removed_;
+  // Open addressing with linear probes: each slot holds an index into
+  // names_, or kEmpty. Names equal without case hash alike, so they lie in
+  // one run of slots from where their probe starts.
+  std::vector<uint32_t> slots_;
 };
 
 }  // namespace kav

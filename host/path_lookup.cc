@@ -56,7 +56,7 @@ const NameIndex* IndexOf(const std::string& dir) {
   std::optional<std::vector<std::string>> names = DirectoryNames(dir);
   if (!names) return nullptr;
   DirectoryIndex& index = g_indexes[dir];
-  index.names = NameIndex(*names);
+  index.names = NameIndex(std::move(*names));
   TakeState(index, st);
   return &index.names;
 }

@@ -52,6 +52,23 @@ TEST(NameIndex, AddsAndRemovesKeepTheFirstInByteOrder) {
   EXPECT_EQ(index.Find("b.LST"), "b.LST");
 }
 
+// Past many additions (the table grows) and removals (their entries stay
+// as marks), every name is still found by the rule.
+TEST(NameIndex, ManyAddsAndRemovesKeepTheRule) {
+  NameIndex index(std::vector<std::string>{"seed"});
+  for (int n = 0; n < 5000; ++n) index.Add("List" + std::to_string(n) + ".LST");
+  for (int n = 0; n < 5000; n += 2) index.Remove("List" + std::to_string(n) + ".LST");
+  for (int n = 0; n < 5000; n += 4) index.Add("list" + std::to_string(n) + ".lst");
+  for (int n : {0, 1, 2, 3, 4, 4998, 4999}) {
+    const std::string wanted = "LIST" + std::to_string(n) + ".LST";
+    const std::string found = n % 4 == 0   ? "list" + std::to_string(n) + ".lst"
+                              : n % 2 == 1 ? "List" + std::to_string(n) + ".LST"
+                                           : wanted;
+    EXPECT_EQ(index.Find(wanted), found) << n;
+  }
+  EXPECT_EQ(index.Find("SEED"), "seed");
+}
+
 // Files the run makes or deletes after a directory was read are found, or
 // no longer found, by later lookups in that directory.
 TEST(PathLookup, TheIndexFollowsWhatTheRunCreatesAndRemoves) {

@@ -155,6 +155,29 @@ TEST_F(UpdateLockTest, AnUpdateRunFindingTheDirectoryHeldFailsAndTouchesNothing)
   EXPECT_NE(CachesAfterUpdate(), before);
 }
 
+// An update run ended by a signal leaves the caches old or new, whole,
+// and no copy of them behind.
+TEST_F(UpdateLockTest, AnUpdateRunKilledAtAnyPointLeavesWholeCachesAndNoCopy) {
+  const auto old_caches = CachesAfterUpdate();
+  board_.WriteLists(9);
+  const auto new_caches = CachesAfterUpdate();
+  std::mt19937 random(1221);
+  for (int round = 0; round < 20; ++round) {
+    const int sig = round % 2 ? SIGTERM : SIGHUP;
+    SCOPED_TRACE("round " + std::to_string(round));
+    PutCaches(old_caches);
+    const pid_t pid = StartProgram(KAVREN_BIN, {"UPDATE"}, board_.Node("node1"));
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 150000)(random));
+    ::kill(pid, sig);
+    const int status = WaitForProgram(pid);
+    EXPECT_TRUE(status == 0 || status == 128 + sig) << status;
+    const auto caches = Caches();
+    EXPECT_TRUE(caches.first == old_caches.first || caches.first == new_caches.first);
+    EXPECT_TRUE(caches.second == old_caches.second || caches.second == new_caches.second);
+    EXPECT_THAT(TemporariesIn(board_.Node("node1")), IsEmpty());
+  }
+}
+
 // Two update runs started together: one finishes; the other either fails
 // at once with its cause or, if the first was already done, finishes too.
 // A reader of the caches meets the old caches or the new ones only.
