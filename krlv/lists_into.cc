@@ -70,7 +70,7 @@ std::optional<IntoRequest> ReadIntoRequest(const std::vector<std::string>& args)
   IntoRequest request{args[1], {}};
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string word = FormCommandWord(args[i]);
-    if (IsCommandWord(word)) throw IntoUsageError{};
+    if (IsCommandWord(word) || word.rfind("--", 0) == 0) throw IntoUsageError{};
     request.levels.push_back(word);
   }
   return request;

@@ -22,7 +22,7 @@ struct IntoRequest {
 // The request in the arguments after the program name, when they begin with
 // --into. nullopt when they do not. Throws IntoUsageError when they begin
 // with it but are no request: no DIR, no level, or a command word (OFF, M,
-// MOFF, FOFF) among the levels.
+// MOFF, FOFF) or an option among the levels.
 struct IntoUsageError {};
 std::optional<IntoRequest> ReadIntoRequest(const std::vector<std::string>& args);
 

@@ -76,7 +76,7 @@ TEST_F(IntoTest, SeveralLevelsInOneRunAsEachLevelAloneWouldWriteThem) {
 TEST_F(IntoTest, ARequestThatIsNoneIsRefusedAndTouchesNothing) {
   const std::vector<std::string> refused[] = {
       {"--into"}, {"--into", Out()}, {"--into", Out(), "10", "M"}, {"--into", Out(), "OFF"},
-      {"--into", Out(), "moff"}, {"--into", Out(), "FOFF", "20"}, {"--into", "", "10"},
+      {"--into", Out(), "moff"}, {"--into", Out(), "FOFF", "20"}, {"--into", "", "10"}, {"--into", Out(), "10", "--into"},
   };
   const auto node = Snapshot(node_), screens = Snapshot(board_.screens());
   for (const auto& args : refused) {
