@@ -15,11 +15,6 @@
 
 namespace kav {
 
-bool FileExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 void RequireDirectory(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) throw SystemFailure("cannot use the directory", path, errno);
@@ -36,31 +31,6 @@ void EnsureFileExists(const std::string& path) {
   }
   ::close(fd);
   NoteNameCreated(path);
-}
-
-void CopyFileOrEmpty(const std::string& from, const std::string& to) {
-  OutputFile out(to);
-  int fd = OpenDescriptor(from, O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno != ENOENT) throw SystemFailure("cannot open", from, errno);
-  if (fd >= 0) {
-    // The copy keeps the permission bits of the file it replaces.
-    struct stat st;
-    if (::fstat(fd, &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
-    std::vector<char> block(256 * 1024);
-    for (;;) {
-      ssize_t n = ReadDescriptor(fd, block.data(), block.size());
-      if (n < 0) {
-        int e = errno;
-        ::close(fd);
-        throw SystemFailure("cannot read", from, e);
-      }
-      if (n == 0) break;
-      out.Write(std::string_view(block.data(), static_cast<size_t>(n)));
-    }
-    ::close(fd);
-  }
-  out.Sync();
-  out.Close();
 }
 
 void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
@@ -95,18 +65,6 @@ void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name
     }
   }
   ::close(fd);
-}
-
-void ReplaceFile(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) throw SystemFailure("cannot replace", to, errno);
-  // The rename itself reaches the disk with the directory.
-  size_t cut = to.rfind('/');
-  std::string dir = cut == std::string::npos ? "." : to.substr(0, cut == 0 ? 1 : cut);
-  int dfd = OpenDescriptor(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
 }
 
 void RemoveQuietly(const std::string& path) {

@@ -5,8 +5,6 @@
 
 namespace kav {
 
-bool FileExists(const std::string& path);
-
 // Throws Failure naming `path` unless it is a directory (a link to one
 // will do).
 void RequireDirectory(const std::string& path);
@@ -17,20 +15,11 @@ void RequireDirectory(const std::string& path);
 // created.
 void EnsureFileExists(const std::string& path);
 
-// Copies `from` to `to` (replaced), in large blocks, with the permission
-// bits of `from`; a missing `from` gives an empty `to`. The copy is flushed
-// to disk. Throws Failure.
-void CopyFileOrEmpty(const std::string& from, const std::string& to);
-
 // Copies `from` into the open, empty file `to_fd` (named `to_name` in
 // failures), in large blocks, and gives it the permission bits of `from`; a
 // missing `from` copies nothing. `from` must be a regular file. Throws
 // Failure.
 void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name);
-
-// Renames `from` over `to` in one step and flushes the directory; throws
-// Failure.
-void ReplaceFile(const std::string& from, const std::string& to);
 
 // Removes a file if it exists; errors are ignored (used to clean up).
 void RemoveQuietly(const std::string& path);
