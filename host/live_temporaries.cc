@@ -16,12 +16,10 @@ constexpr size_t kPathCapacity = 4096;
 
 // A slot is free (0), being filled or emptied by its owner (1), or live (2).
 // Only a live slot is read by the handler, so it never sees half a path.
-struct Slot {
-  std::atomic<int> state{0};
-  char path[kPathCapacity];
-};
-
-Slot g_slots[kLiveTemporarySlots];
+// The states lie apart from the paths, so that a run touches the memory of
+// the slots it uses only.
+std::atomic<int> g_states[kLiveTemporarySlots];
+char g_paths[kLiveTemporarySlots][kPathCapacity];
 
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -32,9 +30,9 @@ int EnterLiveTemporary(const std::string& path) {
   InstallSignalEnd();
   for (int i = 0; i < kLiveTemporarySlots; ++i) {
     int expected = 0;
-    if (!g_slots[i].state.compare_exchange_strong(expected, 1)) continue;
-    std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
-    g_slots[i].state.store(2);
+    if (!g_states[i].compare_exchange_strong(expected, 1)) continue;
+    std::memcpy(g_paths[i], path.c_str(), path.size() + 1);
+    g_states[i].store(2);
     return i;
   }
   throw Failure("cannot create", path, "too many temporary files at once");
@@ -42,19 +40,19 @@ int EnterLiveTemporary(const std::string& path) {
 
 void LeaveLiveTemporary(int slot) {
   if (slot < 0 || slot >= kLiveTemporarySlots) return;
-  g_slots[slot].state.store(0);
+  g_states[slot].store(0);
 }
 
 void RemoveLiveTemporaries() {
-  for (Slot& slot : g_slots) {
+  for (int i = 0; i < kLiveTemporarySlots; ++i) {
     int expected = 2;
-    if (slot.state.compare_exchange_strong(expected, 1)) ::unlink(slot.path);
+    if (g_states[i].compare_exchange_strong(expected, 1)) ::unlink(g_paths[i]);
   }
 }
 
 int LiveTemporaryCount() {
   int live = 0;
-  for (const Slot& slot : g_slots) live += slot.state.load() == 2;
+  for (const std::atomic<int>& state : g_states) live += state.load() == 2;
   return live;
 }
 
