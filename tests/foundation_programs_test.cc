@@ -10,10 +10,15 @@
 #include <tuple>
 #include <vector>
 
+#include "common/product_identity.h"
 #include "foundation_board.h"
 
 namespace kav {
 namespace {
+
+// Where the cause line says the guides are.
+const std::string kKavrenDoc = std::string(kDocDirectory) + "/KAVREN.DOC";
+const std::string kKrlvDoc = std::string(kDocDirectory) + "/KRLV.DOC";
 
 using test::Board;
 
@@ -23,12 +28,13 @@ struct ProgramTexts {
   std::vector<std::string> args;
   const char* message;
   const char* read_doc;
+  std::string doc;
 };
 
 const ProgramTexts kKavren{"kavren", KAVREN_BIN, {}, "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
-                           "Read KAVREN.DOC..."};
+                           "Read KAVREN.DOC...", kKavrenDoc};
 const ProgramTexts kKrlv{"krlv", KRLV_BIN, {"10"}, "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
-                         "Read KRLV.DOC..."};
+                         "Read KRLV.DOC...", kKrlvDoc};
 
 struct FailureCase {
   const char* name;
@@ -79,7 +85,7 @@ TEST_P(FailureExitTest, ShowsTheMessageNamesTheCauseAndExitsWithOne) {
   failure.set_up(board);
   const test::ProgramResult result = board.Run(program.path, program.args);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, std::string(program.name) + ": " + failure.cause(board) + "\n");
+  EXPECT_EQ(result.err, std::string(program.name) + ": " + failure.cause(board) + "; read " + program.doc + "\n");
   const std::string tail = std::string(program.message) + "\n\n" + program.read_doc + "\n";
   ASSERT_GE(result.out.size(), tail.size()) << result.out;
   EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail) << result.out;
@@ -103,7 +109,7 @@ TEST(Kavren, EmptyDirectoryShowsTheFailureMessage) {
             "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!\n"
             "\n"
             "Read KAVREN.DOC...\n");
-  EXPECT_EQ(result.err, "kavren: cannot open kavren.cfg: No such file or directory\n");
+  EXPECT_EQ(result.err, "kavren: cannot open kavren.cfg: No such file or directory; read " + kKavrenDoc + "\n");
 }
 
 TEST(Krlv, EmptyDirectoryShowsTheFailureMessage) {
@@ -115,7 +121,7 @@ TEST(Krlv, EmptyDirectoryShowsTheFailureMessage) {
             "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!\n"
             "\n"
             "Read KRLV.DOC...\n");
-  EXPECT_EQ(result.err, "krlv: cannot open kavren.cfg: No such file or directory\n");
+  EXPECT_EQ(result.err, "krlv: cannot open kavren.cfg: No such file or directory; read " + kKrlvDoc + "\n");
 }
 
 // The board's files, read-only and with old times, are the same bytes with
