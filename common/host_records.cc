@@ -49,7 +49,7 @@ std::string FieldText(const unsigned char* field, size_t width) {
 }
 
 uint64_t CountRecords(const std::string& host_path, size_t record_length) {
-  RecordFile file(host_path, RecordFile::Mode::kRead);
+  RecordFile file(host_path, RecordFile::Mode::kReadExisting);
   uint64_t size = file.Size();
   return size < 4 ? 0 : (size - 4) / record_length + 1;
 }

@@ -11,6 +11,16 @@
 
 namespace kav {
 
+namespace {
+// The synopsis at the head of the usage (up to its first empty line), and
+// where the rest is.
+std::string ShortUsage(const ProgramTexts& texts) {
+  const size_t blank = texts.usage.find("\n\n");
+  const std::string synopsis = blank == std::string::npos ? texts.usage : texts.usage.substr(0, blank + 1);
+  return synopsis + "Run '" + texts.failure.program + " --help' for more.\n";
+}
+}  // namespace
+
 int StartProgram(const ProgramTexts& texts, int argc, char** argv, const ProgramBody& body) {
   return StartProgram(texts, ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), texts.rules),
                       body);
@@ -26,7 +36,7 @@ int StartProgram(const ProgramTexts& texts, const CommandLine& line, const Progr
       WriteStandardOutput(program + " " + kProgramVersion + "\n");
       return 0;
     case CommandLine::Action::kRefuse:
-      WriteStandardError(program + ": " + line.refusal + "\n" + texts.usage);
+      WriteStandardError(program + ": " + line.refusal + "\n" + ShortUsage(texts));
       return kUsageStatus;
     case CommandLine::Action::kRun:
       break;

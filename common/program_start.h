@@ -16,7 +16,7 @@ inline constexpr int kUsageStatus = 2;
 
 struct ProgramTexts {
   FailureTexts failure;    // failure.program names the program everywhere
-  std::string usage;       // the short help, ending with a line end
+  std::string usage;       // the help: the synopsis, an empty line, the rest
   CommandLineRules rules;
 };
 

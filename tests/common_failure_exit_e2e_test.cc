@@ -174,20 +174,19 @@ TEST_F(HostFilesTest, LevelRunReadsThemAndWritesOnlyItsScreens) {
 }
 
 // The configuration and the board's files are found whatever the case of
-// their names on disk; a missing drop file and missing host files are
-// created empty, and the call is then a local logon of no one.
-TEST(Kavren, NamesInAnyCaseAndMissingFilesCreatedEmpty) {
+// their names on disk; a missing drop file and missing host files read as
+// empty, each with a warning, and are not created: the call is then a local
+// logon of no one.
+TEST(Kavren, NamesInAnyCaseAndMissingFilesReadAsEmpty) {
   Board board;
   std::vector<std::string> items = board.Items();
   items[1] = board.root / "DATA";  // the directory on disk is "data"
   test::WriteFile(board.root / "Kavren.Cfg", test::DosLines(items));
   const test::ProgramResult result = board.Run(KAVREN_BIN);
   EXPECT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_EQ(test::ReadFile(board.drop / "TRIBBS.SYS"), "");
-  for (const char* name : {"MCONF.DAT", "FAREA.DAT", "users.sup"}) {
-    EXPECT_TRUE(test::Exists(board.data / name)) << name;
-    EXPECT_EQ(test::ReadFile(board.data / name), "") << name;
-  }
+  EXPECT_FALSE(test::Exists(board.drop / "TRIBBS.SYS"));
+  for (const char* name : {"MCONF.DAT", "FAREA.DAT", "users.sup"}) EXPECT_FALSE(test::Exists(board.data / name)) << name;
+  EXPECT_EQ(test::SplitLines(result.err).size(), 4u) << result.err;
   EXPECT_FALSE(test::Exists(board.root / "DATA"));
   EXPECT_TRUE(test::Exists(board.screens / "msgall.ans"));
 }
