@@ -1,0 +1,36 @@
+#include "kavren/list_layout_warning.h"
+
+#include <string>
+
+#include "common/warning.h"
+#include "host/file_ops.h"
+#include "kavren/field_scanner.h"
+#include "kavren/file_list_count.h"
+
+namespace kav {
+
+namespace {
+std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+}  // namespace
+
+bool HasAnyField(TextInput& list) {
+  bool any = false;
+  FieldScanner<TextInput>(list).ForEachField([&](const FieldHead& field) { any = any || field.length > 0; });
+  return any;
+}
+
+void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts,
+                               const DriveMap& map) {
+  if (counts.files != 0) return;
+  const std::string list_text = FieldText(area.list_path.data(), layout::kPathTextWidth);
+  const std::optional<std::string> path = ListHostPath(list_text, map);
+  if (!path || !FileExists(*path)) return;
+  TextInput list(*path, /*create=*/false);
+  if (!HasAnyField(list)) return;
+  Warn("area " + std::to_string(n) + " \"" + QuotedText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
+       "\": the file list " + QuotedText(Trimmed(list_text)) +
+       " has lines but none in the layout that counts (the size right-aligned ending in column 22, the date "
+       "MM-DD-YY in columns 25-32); it counts 0 files");
+}
+
+}  // namespace kav
