@@ -4,7 +4,6 @@
 
 #include "common/warning.h"
 #include "host/file_ops.h"
-#include "kavren/field_scanner.h"
 #include "kavren/file_list_count.h"
 
 namespace kav {
@@ -13,10 +12,13 @@ namespace {
 std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 }  // namespace
 
-bool HasAnyField(TextInput& list) {
-  bool any = false;
-  FieldScanner<TextInput>(list).ForEachField([&](const FieldHead& field) { any = any || field.length > 0; });
-  return any;
+bool HasText(TextInput& list) {
+  for (const unsigned char* block = list.Begin(); block != list.End(); block = list.Begin()) {
+    for (const unsigned char* p = block; p != list.End(); ++p)
+      if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != 0x1a) return true;
+    list.Advance(static_cast<size_t>(list.End() - block));
+  }
+  return false;
 }
 
 void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts,
@@ -26,7 +28,7 @@ void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const Are
   const std::optional<std::string> path = ListHostPath(list_text, map);
   if (!path || !FileExists(*path)) return;
   TextInput list(*path, /*create=*/false);
-  if (!HasAnyField(list)) return;
+  if (!HasText(list)) return;
   Warn("area " + std::to_string(n) + " \"" + QuotedText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
        "\": the file list " + QuotedText(Trimmed(list_text)) +
        " has lines but none in the layout that counts (the size right-aligned ending in column 22, the date "

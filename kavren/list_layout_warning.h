@@ -1,7 +1,8 @@
 // The update run's word when a file list counts nothing because it is in
 // another layout: a list that has lines, none of which is an entry in the
 // layout that counts, gets one warning for its area, naming the columns
-// the count expects. A list with no line at all (a new area) gets none.
+// the count expects. A list with no line at all (a new area) gets none; a
+// list of header lines only, with no entry, gets one like any other.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,9 @@
 
 namespace kav {
 
-// True when some field of the list holds a character that the field read
-// keeps (blank lines, line ends and commas alone hold none).
-bool HasAnyField(TextInput& list);
+// True when the list holds a byte other than blanks, tabs, line ends and
+// Ctrl-Z: lines that the count could have taken. krcheck asks the same.
+bool HasText(TextInput& list);
 
 // Warns when area `n`, counted from its file list with `counts`, counted no
 // file although its list has lines. Reads the list again only then.
