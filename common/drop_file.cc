@@ -15,7 +15,7 @@ std::string DropLineReader::ReadLine() {
 }
 
 CallerInfo ReadCallerInfo(const std::string& path) {
-  TextInput input(path, /*create=*/false);
+  TextInput input(path, TextInput::Open::kExisting);
   return ReadCallerInfo(input);
 }
 

@@ -45,7 +45,7 @@ int StartProgram(const ProgramTexts& texts, const CommandLine& line, const Progr
   // option: nothing has been read or touched yet.
   for (const std::string& dir : line.directories) {
     try {
-      ChangeWorkingDirectory(dir);
+      ChangeDirectory(dir);
     } catch (const Failure& failure) {
       WriteCauseLine(program, failure.what());
       return kUsageStatus;

@@ -8,7 +8,7 @@
 
 namespace kav {
 
-void ChangeWorkingDirectory(const std::string& dir) {
+void ChangeDirectory(const std::string& dir) {
   if (::chdir(dir.c_str()) != 0) throw SystemFailure("cannot change to directory", dir, errno);
 }
 

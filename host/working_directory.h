@@ -1,12 +1,12 @@
-// The process's working directory, changed once at the start of a run (-C).
+// The process's working directory.
 #pragma once
 
 #include <string>
 
 namespace kav {
 
-// Makes `dir` the working directory; a relative `dir` is taken from the
-// present one. Throws Failure ("cannot change to directory DIR: ...").
-void ChangeWorkingDirectory(const std::string& dir);
+// Makes `dir` the working directory; throws Failure naming it when it is
+// missing or cannot be entered.
+void ChangeDirectory(const std::string& dir);
 
 }  // namespace kav

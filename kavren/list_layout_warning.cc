@@ -27,7 +27,7 @@ void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const Are
   const std::string list_text = FieldText(area.list_path.data(), layout::kPathTextWidth);
   const std::optional<std::string> path = ListHostPath(list_text, map);
   if (!path || !FileExists(*path)) return;
-  TextInput list(*path, /*create=*/false);
+  TextInput list(*path, TextInput::Open::kExisting);
   if (!HasText(list)) return;
   Warn("area " + std::to_string(n) + " \"" + QuotedText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
        "\": the file list " + QuotedText(Trimmed(list_text)) +

@@ -150,7 +150,7 @@ TEST(ItemReaderFile, LineEndAcrossReadBlocks) {
   test::TempDir dir;
   const std::string first(TextInput::kBlockSize - 1, 'x');
   test::WriteFile(dir / "big.cfg", first + "\r\nsecond\r\n");
-  TextInput input(dir / "big.cfg", false);
+  TextInput input(dir / "big.cfg", TextInput::Open::kExisting);
   ItemReader items(input);
   EXPECT_EQ(items.ReadText(), first);
   EXPECT_EQ(items.ReadText(), "second");
@@ -161,7 +161,7 @@ TEST(ItemReaderFile, QuotedItemAcrossReadBlocks) {
   test::TempDir dir;
   const std::string pad(TextInput::kBlockSize - 2, ' ');
   test::WriteFile(dir / "q.cfg", pad + "\"a,\r\nb\" ,c\r\n");
-  TextInput input(dir / "q.cfg", false);
+  TextInput input(dir / "q.cfg", TextInput::Open::kExisting);
   ItemReader items(input);
   EXPECT_EQ(items.ReadText(), "a,\r\nb");
   EXPECT_EQ(items.ReadText(), "c");
@@ -171,7 +171,7 @@ TEST(ItemReaderFile, QuotedItemAcrossReadBlocks) {
 TEST(ItemReaderFile, FailureNamesThePath) {
   test::TempDir dir;
   test::WriteFile(dir / "short.cfg", "only\r\n");
-  TextInput input(dir / "short.cfg", false);
+  TextInput input(dir / "short.cfg", TextInput::Open::kExisting);
   ItemReader items(input);
   items.ReadText();
   try {
@@ -185,18 +185,18 @@ TEST(ItemReaderFile, FailureNamesThePath) {
 TEST(TextInputFile, MissingFileAndDirectoryFailToOpen) {
   test::TempDir dir;
   try {
-    TextInput input(dir / "none.cfg", false);
+    TextInput input(dir / "none.cfg", TextInput::Open::kExisting);
     FAIL() << "opened a missing file";
   } catch (const Failure& f) {
     EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "none.cfg" + ": No such file or directory");
   }
   EXPECT_FALSE(test::Exists(dir / "none.cfg"));
-  EXPECT_FAILURE(TextInput(dir.path(), false), "cannot open " + dir.path() + ": Is a directory");
+  EXPECT_FAILURE(TextInput(dir.path(), TextInput::Open::kExisting), "cannot open " + dir.path() + ": Is a directory");
 }
 
 TEST(TextInputFile, CreateMakesAnEmptyFile) {
   test::TempDir dir;
-  TextInput input(dir / "new.sys", true);
+  TextInput input(dir / "new.sys", TextInput::Open::kCreate);
   EXPECT_EQ(input.Get(), TextInput::kEnd);
   EXPECT_TRUE(test::Exists(dir / "new.sys"));
   EXPECT_EQ(test::ReadFile(dir / "new.sys"), "");

@@ -91,7 +91,7 @@ std::string DateOf(time_t t) {
 
 // The files a listing lists, counted by the update run's own listing rule.
 AreaCounts CountListing(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   return kav::CountListing(input);
 }
 

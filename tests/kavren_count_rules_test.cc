@@ -33,7 +33,7 @@ using test::ListLine;
 using test::TempDir;
 
 AreaCounts ReferenceFileListCount(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   AreaCounts counts;
   for (const std::string& field : ReferenceFields(input))
     if (const auto size = FileListEntrySize(HeadOf(field))) counts.Add(*size);
@@ -179,7 +179,7 @@ TEST(ListingEntrySizeTest, TakesFileLinesOnly) {
 TEST(ListingEntrySizeTest, ASizeWithThousandsSeparatorsIsSplitAndNotCounted) {
   TempDir dir;
   test::WriteFile(dir / "dir.txt", DosLines({"BIG      ZIP  1,234,567 01-02-93  12:00a", FileLine("A.ZIP", 10)}));
-  TextInput listing(dir / "dir.txt", false);
+  TextInput listing(dir / "dir.txt", TextInput::Open::kExisting);
   EXPECT_EQ(CountEntries(listing, ListingEntrySize), (AreaCounts{1, 10}));
 }
 

@@ -18,7 +18,7 @@ namespace {
 using test::TempDir;
 
 std::vector<std::string> ScannedHeads(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   std::vector<std::string> heads;
   FieldScanner<TextInput>(input).ForEachField(
       [&](const FieldHead& field) { heads.emplace_back(field.text()); });
@@ -26,7 +26,7 @@ std::vector<std::string> ScannedHeads(const std::string& path) {
 }
 
 std::vector<std::string> ReferenceHeads(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   std::vector<std::string> heads;
   for (const std::string& field : ReferenceFields(input)) heads.emplace_back(HeadOf(field).text());
   return heads;

@@ -46,7 +46,7 @@ const unsigned char* Bytes(const std::string& s, size_t offset = 0) {
 
 // Reads a list field by field and counts it by the update run's own rule.
 AreaCounts CountList(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   return CountFileList(input);
 }
 

@@ -1,7 +1,6 @@
-// What krcheck asks of the host, all of it read-only: file facts, directory
-// names, bytes at an offset, and whether a device opens. Nothing here
-// creates, writes or removes a file; these are the only system calls the
-// checks make (path lookups go through ResolvePath, which only reads).
+// Read-only questions to the host about files, for a check of the board:
+// file facts, directory names, whether a file or device opens, and the
+// working directory. Nothing here creates, writes or removes a file.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kav::krcheck {
+namespace kav {
 
 struct FileFacts {
   bool exists = false;
@@ -28,10 +27,10 @@ FileFacts Examine(const std::string& path);
 // when it cannot be read.
 std::vector<std::string> RegularFilesIn(const std::string& dir);
 
-// Up to `length` bytes of an existing file from `offset`, read with a
-// read-only open (never created). Fewer bytes come back at the end of the
-// file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadBytes(const std::string& path, uint64_t offset, size_t length);
+// Opens `path` read-only without blocking (never created) and closes it
+// again: the system's error text when it cannot be opened, else nullopt.
+// Tells whether the running user may read a file.
+std::optional<std::string> ReadOpenError(const std::string& path);
 
 // Opens `path` for writing without becoming its controlling terminal and
 // without blocking (as the wait notice's copy opens a COM device), and
@@ -42,4 +41,4 @@ std::optional<std::string> DeviceOpenError(const std::string& path);
 // The working directory, for the report's first line.
 std::string WorkingDirectory();
 
-}  // namespace kav::krcheck
+}  // namespace kav

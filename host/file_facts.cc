@@ -1,4 +1,4 @@
-#include "tools/krcheck/probe.h"
+#include "host/file_facts.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kav::krcheck {
+#include "host/failure.h"
+
+namespace kav {
 
 namespace {
 
@@ -49,24 +51,11 @@ std::vector<std::string> RegularFilesIn(const std::string& dir) {
   return names;
 }
 
-std::optional<std::string> ReadBytes(const std::string& path, uint64_t offset, size_t length) {
-  const int fd = OpenRetrying(path, O_RDONLY);
-  if (fd < 0) return std::nullopt;
-  std::string bytes(length, '\0');
-  size_t got = 0;
-  while (got < length) {
-    const ssize_t n = ::pread(fd, bytes.data() + got, length - got, static_cast<off_t>(offset + got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
+std::optional<std::string> ReadOpenError(const std::string& path) {
+  const int fd = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return std::string(std::strerror(errno));
   ::close(fd);
-  bytes.resize(got);
-  return bytes;
+  return std::nullopt;
 }
 
 std::optional<std::string> DeviceOpenError(const std::string& path) {
@@ -83,4 +72,4 @@ std::string WorkingDirectory() {
   return buffer;
 }
 
-}  // namespace kav::krcheck
+}  // namespace kav
