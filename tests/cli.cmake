@@ -6,3 +6,6 @@ kav_test(kavren_cli_test kavren_cli_test.cc support/board_with_caches.cc LIBS ka
 add_dependencies(kavren_cli_test kavren)
 kav_test(krlv_cli_test krlv_cli_test.cc support/board_with_caches.cc LIBS kavboard)
 add_dependencies(krlv_cli_test krlv)
+kav_test(common_board_file_warnings_test common_board_file_warnings_test.cc support/board_with_caches.cc
+  LIBS kavboard)
+add_dependencies(common_board_file_warnings_test kavren krlv)
