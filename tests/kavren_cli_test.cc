@@ -37,6 +37,7 @@ const ParseCase kParseCases[] = {
     {"TrailingBlankKept", {"F "}, Action::kRun, "F ", {}, ""},
     {"WordsJoinedByBlanks", {"10", "M"}, Action::kRun, "10 M", {}, ""},
     {"EmptyWordKept", {"", "F"}, Action::kRun, " F", {}, ""},
+    {"BlanksInsideAWordKept", {"a b", "c"}, Action::kRun, "a b c", {}, ""},
     {"SingleDashWordIsAWord", {"-5"}, Action::kRun, "-5", {}, ""},
     {"UnknownSingleDashIsAWord", {"-x"}, Action::kRun, "-x", {}, ""},
     {"DirectoryBeforeTheWord", {"-C", "node1", "UPDATE"}, Action::kRun, "UPDATE", {"node1"}, ""},
