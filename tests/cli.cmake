@@ -11,3 +11,4 @@ kav_test(common_board_file_warnings_test common_board_file_warnings_test.cc supp
 add_dependencies(common_board_file_warnings_test kavren krlv)
 kav_test(kavren_warnings_test kavren_warnings_test.cc support/board_with_caches.cc LIBS kavboard kavren_run)
 add_dependencies(kavren_warnings_test kavren)
+kav_test(common_warnings_test common_warnings_test.cc)
