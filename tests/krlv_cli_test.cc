@@ -108,8 +108,8 @@ TEST_F(KrlvCommandLine, DirectoryRunsAsIfStartedThere) {
   ASSERT_EQ(there.status, 0) << there.out << there.err;
   EXPECT_EQ(there.out, here.out);
   EXPECT_EQ(there.err, here.err);
-  for (const char* name : {"msg10.ans", "dirs10.ans"})
-    EXPECT_EQ(test::ReadFile(board_ / ("SCREENS/" + std::string(name))), test::ReadFile(twin / ("SCREENS/" + std::string(name)))) << name;
+  for (const std::string name : {"SCREENS/msg10.ans", "SCREENS/dirs10.ans"})
+    EXPECT_EQ(test::ReadFile(board_ / name), test::ReadFile(twin / name)) << name;
   EXPECT_FALSE(test::Exists(board_ / "SCREENS/MsgNotes.txt"));  // krlv deletes msg*, as it always has
   EXPECT_EQ(test::SnapshotTree(elsewhere_.path()), elsewhere_before);
 }

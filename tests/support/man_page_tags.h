@@ -39,7 +39,8 @@ inline std::vector<std::string> ManPageTags(const std::string& path, const std::
         }
       }
       const bool option = tag.size() > 1 && tag[0] == '-';
-      const bool command_word = !tag.empty() && tag.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+      const bool command_word =
+          !tag.empty() && tag.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
       if (option || command_word) tags.push_back(tag);
     }
   }
