@@ -1,8 +1,9 @@
 // A record file held open for reads by record number (from 1): record n
 // starts at (n - 1) * Slot and its first Length bytes are decoded; bytes
-// beyond the end of the file read as 0. A missing file is created empty.
-// The board's two record files and the two area caches are read this way;
-// a board file that holds no record is read as Empty, with nothing opened.
+// beyond the end of the file read as 0. The file is opened in the mode
+// given: the area caches with kRead (a missing cache is created empty), the
+// board's two record files with kReadExisting, and one that holds no record
+// not at all (Empty).
 #pragma once
 
 #include <cstddef>
