@@ -22,8 +22,7 @@ std::string ShortUsage(const ProgramTexts& texts) {
 }  // namespace
 
 int StartProgram(const ProgramTexts& texts, int argc, char** argv, const ProgramBody& body) {
-  return StartProgram(texts, ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), texts.rules),
-                      body);
+  return StartProgram(texts, ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), texts.rules), body);
 }
 
 int StartProgram(const ProgramTexts& texts, const CommandLine& line, const ProgramBody& body) {

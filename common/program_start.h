@@ -15,8 +15,8 @@ namespace kav {
 inline constexpr int kUsageStatus = 2;
 
 struct ProgramTexts {
-  FailureTexts failure;    // failure.program names the program everywhere
-  std::string usage;       // the help: the synopsis, an empty line, the rest
+  FailureTexts failure;  // failure.program names the program everywhere
+  std::string usage;     // the help: the synopsis, an empty line, the rest
   CommandLineRules rules;
 };
 

@@ -21,8 +21,7 @@ bool HasText(TextInput& list) {
   return false;
 }
 
-void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts,
-                               const DriveMap& map) {
+void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts, const DriveMap& map) {
   if (counts.files != 0) return;
   const std::string list_text = FieldText(area.list_path.data(), layout::kPathTextWidth);
   const std::optional<std::string> path = ListHostPath(list_text, map);
