@@ -67,8 +67,7 @@ int WriteBefore(int fd, std::string_view bytes, long long deadline) {
 }  // namespace
 
 std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
-                                        Console& console, int limit_ms) {
-  long long deadline = MonotonicMs() + limit_ms;
+                                        Console& console, long long deadline_ms) {
   std::string bytes;
   if (!ReadWhole(ResolvePath(dos_file, map), bytes)) {
     console.PrintLine("File not found - " + std::string(dos_file));
@@ -89,7 +88,7 @@ std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_v
   int error;
   {
     SigpipeIgnored guard;
-    error = WriteBefore(fd, bytes, deadline);
+    error = WriteBefore(fd, bytes, deadline_ms);
   }
   ::close(fd);
   if (error != 0) {

@@ -1,6 +1,6 @@
 // COPY of a file to a serial device, carried out in-process. The device is
 // opened without becoming the controlling terminal and without blocking, and
-// the whole copy may take at most `limit_ms`. Success or failure shows one
+// the whole copy must end by `deadline_ms` (on host's monotonic clock). Success or failure shows one
 // console line, as DOS shows it; the run goes on either way.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 namespace kav {
 
+// How long the wait notice's copy may take.
 inline constexpr int kCopyLimitMs = 5000;
 
 // Returns nothing when the file was copied or could not be read; when the
@@ -20,6 +21,6 @@ inline constexpr int kCopyLimitMs = 5000;
 // device it tried ("cannot open COM1: (/dev/ttyS0): No such file or
 // directory"), for a warning: the console line names only the DOS device.
 std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
-                                        Console& console, int limit_ms = kCopyLimitMs);
+                                        Console& console, long long deadline_ms);
 
 }  // namespace kav

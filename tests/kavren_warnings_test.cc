@@ -73,7 +73,7 @@ TEST(CopyToDevice, NamesTheHostDeviceItTried) {
   };
   for (const Case& c : cases) {
     test::CapturedConsole console;
-    EXPECT_EQ(CopyToDevice(dir / "KRWAIT.TXT", c.device, map, console.console), c.problem) << c.device;
+    EXPECT_EQ(CopyToDevice(dir / "KRWAIT.TXT", c.device, map, console.console, 1LL << 62), c.problem) << c.device;
     EXPECT_EQ(console.out(), c.console) << c.device;
   }
 }
