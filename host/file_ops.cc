@@ -15,6 +15,11 @@
 
 namespace kav {
 
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
 void RequireDirectory(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) throw SystemFailure("cannot use the directory", path, errno);

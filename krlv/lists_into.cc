@@ -64,16 +64,12 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
 
 }  // namespace
 
-std::optional<IntoRequest> ReadIntoRequest(const std::vector<std::string>& args) {
-  if (args.empty() || args[0] != "--into") return std::nullopt;
-  if (args.size() < 3 || args[1].empty()) throw IntoUsageError{};
-  IntoRequest request{args[1], {}};
-  for (size_t i = 2; i < args.size(); ++i) {
-    const std::string word = FormCommandWord(args[i]);
-    if (IsCommandWord(word) || word.rfind("--", 0) == 0) throw IntoUsageError{};
-    request.levels.push_back(word);
-  }
-  return request;
+std::optional<std::string> IntoRefusal(const IntoRequest& request) {
+  if (request.dir.empty()) return "option --into needs a directory";
+  if (request.levels.empty()) return "option --into needs a level";
+  for (const std::string& level : request.levels)
+    if (IsCommandWord(FormCommandWord(level))) return "option --into takes no command word: " + level;
+  return std::nullopt;
 }
 
 void RunLevelsInto(const IntoRequest& request, Console& console) {
@@ -83,8 +79,8 @@ void RunLevelsInto(const IntoRequest& request, Console& console) {
   const OpenBoard open(settings);
   // A title too long to centre fails before any list is written.
   const std::string title_line = screen::TitleLine(settings.message_list_title);
-  for (const std::string& word : request.levels)
-    WriteLevelLists(word, request.dir, settings, title_line, open, console);
+  for (const std::string& level : request.levels)
+    WriteLevelLists(FormCommandWord(level), request.dir, settings, title_line, open, console);
 }
 
 }  // namespace kav

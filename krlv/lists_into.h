@@ -16,21 +16,17 @@ namespace kav {
 
 struct IntoRequest {
   std::string dir;                  // a host path, as given
-  std::vector<std::string> levels;  // each read as krlv reads its command word
+  std::vector<std::string> levels;  // the words after the options, one level each
 };
 
-// The request in the arguments after the program name, when they begin with
-// --into. nullopt when they do not. Throws IntoUsageError when they begin
-// with it but are no request: no DIR, no level, or a command word (OFF, M,
-// MOFF, FOFF) or an option among the levels.
-struct IntoUsageError {};
-std::optional<IntoRequest> ReadIntoRequest(const std::vector<std::string>& args);
+// Why the request is none, for a refusal with the usage: DIR empty, no
+// level, or a command word (OFF, M, MOFF, FOFF) among the levels. nullopt
+// when it is a request.
+std::optional<std::string> IntoRefusal(const IntoRequest& request);
 
-// The usage line of --into, for standard error.
-inline constexpr const char* kIntoUsage = "usage: krlv --into DIR LEVEL...";
-
-// Runs from reading KAVREN.CFG to the last level's lists. Throws Failure;
-// a DIR that is no directory fails before anything is read.
+// Runs from reading KAVREN.CFG to the last level's lists; each level is
+// read from its word as krlv reads its command word. Throws Failure; a DIR
+// that is no directory fails before anything is read.
 void RunLevelsInto(const IntoRequest& request, Console& console);
 
 }  // namespace kav

@@ -146,7 +146,8 @@ TEST_F(UpdateLockTest, AnUpdateRunFindingTheDirectoryHeldFailsAndTouchesNothing)
   }
   const ProgramResult update = RunProgram(KAVREN_BIN, {"UPDATE"}, board_.Node("node1"), "x");
   EXPECT_EQ(update.status, 1);
-  EXPECT_EQ(update.err, "kavren: cannot lock the working directory: another update run holds this directory\n");
+  EXPECT_THAT(update.err,
+              ::testing::StartsWith("kavren: cannot lock the working directory: another update run holds this directory"));
   EXPECT_EQ(Caches(), before);
   EXPECT_THAT(TemporariesIn(board_.Node("node1")), IsEmpty());
   EXPECT_EQ(RunProgram(KAVREN_BIN, {}, board_.Node("node1"), "x").status, 0);

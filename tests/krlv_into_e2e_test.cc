@@ -74,17 +74,26 @@ TEST_F(IntoTest, SeveralLevelsInOneRunAsEachLevelAloneWouldWriteThem) {
 // Refused before anything is read or written: usage on standard error,
 // status 2.
 TEST_F(IntoTest, ARequestThatIsNoneIsRefusedAndTouchesNothing) {
-  const std::vector<std::string> refused[] = {
-      {"--into"}, {"--into", Out()}, {"--into", Out(), "10", "M"}, {"--into", Out(), "OFF"},
-      {"--into", Out(), "moff"}, {"--into", Out(), "FOFF", "20"}, {"--into", "", "10"}, {"--into", Out(), "10", "--into"},
+  const struct {
+    std::vector<std::string> args;
+    std::string refusal;
+  } refused[] = {
+      {{"--into"}, "option --into needs a directory"},
+      {{"--into", Out()}, "option --into needs a level"},
+      {{"--into", "", "10"}, "option --into needs a directory"},
+      {{"--into", Out(), "10", "M"}, "option --into takes no command word: M"},
+      {{"--into", Out(), "OFF"}, "option --into takes no command word: OFF"},
+      {{"--into", Out(), "moff"}, "option --into takes no command word: moff"},
+      {{"FOFF", "--into", Out(), "20"}, "option --into takes no command word: FOFF"},
+      {{"--into", Out(), "10", "--into", Out()}, "option --into given twice"},
   };
   const auto node = Snapshot(node_), screens = Snapshot(board_.screens());
-  for (const auto& args : refused) {
-    SCOPED_TRACE(args.size() > 2 ? args[2] : std::to_string(args.size()));
-    const ProgramResult r = Krlv(args);
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.refusal);
+    const ProgramResult r = Krlv(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, HasSubstr("usage: krlv --into DIR LEVEL..."));
+    EXPECT_THAT(r.err, StartsWith("krlv: " + c.refusal + "\nusage: krlv"));
   }
   EXPECT_EQ(Snapshot(node_), node);
   EXPECT_EQ(Snapshot(board_.screens()), screens);
