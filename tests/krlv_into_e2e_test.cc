@@ -100,6 +100,15 @@ TEST_F(IntoTest, ARequestThatIsNoneIsRefusedAndTouchesNothing) {
   EXPECT_THAT(EntryNamesOf(Out()), IsEmpty());
 }
 
+// With -C, a relative DIR is taken from the working directory it names.
+TEST_F(IntoTest, ARelativeDirectoryFollowsMinusC) {
+  const auto ten = PairOfOneLevel("10", "10");
+  const ProgramResult r = RunProgram(KRLV_BIN, {"-C", "node", "--into", "../out", "10"}, board_ / "", "x");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(Out("msg10.ans")), ten.first);
+  EXPECT_EQ(ReadFile(Out("dirs10.ans")), ten.second);
+}
+
 TEST_F(IntoTest, AMissingDirectoryIsTheFailureExitNamingIt) {
   const ProgramResult r = Krlv({"--into", board_ / "nowhere", "10"});
   EXPECT_EQ(r.status, 1);
