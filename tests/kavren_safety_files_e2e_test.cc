@@ -94,6 +94,20 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
   EXPECT_THAT(ReadFile(board_ / "modem.out"), HasSubstr("Engaging KAV-REN"));
 }
 
+// Only the last component is guarded: a ScreenDir reached through a link
+// works as before.
+TEST_F(HostileFilesTest, AScreenDirThroughALinkStillWorks) {
+  fs::create_directory_symlink(board_.screens(), board_ / "linked-screens");
+  std::string config = ReadFile(node_ + "/KAVREN.CFG");
+  config.replace(config.find(board_.screens()), board_.screens().size(), board_ / "linked-screens");
+  WriteFile(node_ + "/KAVREN.CFG", config);
+  ASSERT_EQ(Kavren().status, 0);
+  ASSERT_EQ(RunProgram(KRLV_BIN, {"10"}, node_, "x").status, 0);
+  for (const char* name : {"msg10.ans", "dirs10.ans"}) EXPECT_TRUE(fs::is_regular_file(Screen(name))) << name;
+  EXPECT_TRUE(fs::is_symlink(board_ / "linked-screens"));
+  EXPECT_THAT(TemporariesIn(board_.screens()), IsEmpty());
+}
+
 TEST_F(HostileFilesTest, DeletionRemovesMatchingLinksAndNeverTheirTargets) {
   fs::create_symlink(board_ / "outside", Screen("msgall.old"));
   fs::create_symlink(board_ / "nowhere", Screen("dirsall.old"));
