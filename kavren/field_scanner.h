@@ -140,32 +140,40 @@ inline unsigned LeadingBlanks8(const unsigned char* p) {
 }
 }  // namespace field_bytes
 
-// Where the fields go. A sink has Field(first, stop), called for a usual
-// field read in place: its text after the leading blanks and tabs is
-// [first, stop), trailing blanks included, and kFieldReadable bytes from
-// `first` on can be read; Head(head), for a field read byte by byte; and
-// Flush(), called after each run of usual fields (one block at most). A
-// sink is copied while the usual fields are handed over.
+// Where the fields go. A sink has Head(head), for a field read byte by
+// byte, and a Tally type for the usual fields, held in registers while they
+// are read in place: Tally(sink) starts one, tally.Field(first, stop) takes
+// one field, its text after the leading blanks and tabs being [first, stop)
+// with its trailing blanks, with kFieldReadable bytes from `first` on that
+// can be read, and sink.Take(tally) ends it (after one block at most).
 // HeadSink turns the fields into FieldHeads for a visitor.
 template <typename Visit>
 class HeadSink {
  public:
-  explicit HeadSink(Visit& visit) : visit_(&visit) {}
+  explicit HeadSink(Visit& visit) : visit_(visit) {}
 
-  void Field(const unsigned char* first, const unsigned char* stop) {
-    size_t length = static_cast<size_t>(stop - first);
-    if (length <= kFieldHeadWidth || stop[-1] == field_bytes::kBlank) {
-      const unsigned char* last = stop;
-      while (last != first && last[-1] == field_bytes::kBlank) --last;
-      length = static_cast<size_t>(last - first);
+  void Head(const FieldHead& head) { visit_(head); }
+
+  class Tally {
+   public:
+    explicit Tally(HeadSink& sink) : visit_(&sink.visit_) {}
+    void Field(const unsigned char* first, const unsigned char* stop) {
+      size_t length = static_cast<size_t>(stop - first);
+      if (length <= kFieldHeadWidth || stop[-1] == field_bytes::kBlank) {
+        const unsigned char* last = stop;
+        while (last != first && last[-1] == field_bytes::kBlank) --last;
+        length = static_cast<size_t>(last - first);
+      }
+      (*visit_)(FieldHead{first, length < kFieldHeadWidth ? length : kFieldHeadWidth});
     }
-    (*visit_)(FieldHead{first, length < kFieldHeadWidth ? length : kFieldHeadWidth});
-  }
-  void Head(const FieldHead& head) { (*visit_)(head); }
-  void Flush() {}
+
+   private:
+    Visit* visit_;
+  };
+  void Take(const Tally&) {}
 
  private:
-  Visit* visit_;
+  Visit& visit_;
 };
 
 template <typename Input>
@@ -287,7 +295,6 @@ void FieldScanner<Input>::Scan(Sink& sink) {
     const unsigned char* end = in_.End();
     if (start == end) return;
     const unsigned char* stopped = ScanUsualFields(start, end, sink);
-    sink.Flush();
     in_.Advance(static_cast<size_t>(stopped - start));
     if (stopped == end || after_cr_) continue;
     if (!ReadSlowly(field)) return;
@@ -309,8 +316,7 @@ const unsigned char* FieldScanner<Input>::ScanUsualFields(const unsigned char* s
 // Hands the usual fields from `start` on to the sink, for as long as whole
 // 64-byte chunks are left kMargin bytes before the block's end; returns
 // where the first field it does not take begins. Sets after_cr_ when a CR's
-// LF may lie beyond a NUL. The sink is worked on as a local copy, so that
-// what it sums stays in registers.
+// LF may lie beyond a NUL.
 template <typename Input>
 template <typename Mask, typename Sink>
 const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned char* start, const unsigned char* end,
@@ -319,14 +325,14 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
   const unsigned char* pos = start;  // the current field's start
   if (static_cast<size_t>(end - start) < kMargin + 64) return pos;
   const unsigned char* const last_chunk = end - kMargin - 64;
-  Sink fields = sink;
+  typename Sink::Tally fields(sink);
   const unsigned char* chunk = pos;
   uint64_t mask = Mask::Mask64(chunk);  // candidates in the chunk not yet passed
   for (;;) {
     while (mask == 0) {
       chunk += 64;
       if (chunk > last_chunk) {
-        sink = fields;
+        sink.Take(fields);
         return pos;
       }
       mask = Mask::Mask64(chunk);
@@ -357,7 +363,7 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
       }
     }
   }
-  sink = fields;
+  sink.Take(fields);
   return pos;
 }
 
@@ -427,48 +433,63 @@ concept InPlaceRule = requires(const FieldHead& head, const unsigned char* p) {
 
 // Counts into an AreaCounts what a rule takes. With an InPlaceRule the
 // usual fields are counted without a branch on the outcome, in plain sums
-// that cannot overflow within one run of usual fields (a block holds far
-// fewer than 2^63 / 10^8 fields, and a file list size has at most 8
-// digits), added to the counts after it as AreaCounts adds: saturating.
+// that cannot overflow within one block (it holds far fewer than
+// 2^63 / 10^8 fields, and a file list size has at most 8 digits), added to
+// the counts after it as AreaCounts adds: saturating.
 template <typename Rule>
 class CountSink {
  public:
-  explicit CountSink(const Rule& rule) : rule_(&rule) {}
+  explicit CountSink(const Rule& rule) : rule_(rule) {}
 
-  void Field(const unsigned char* first, const unsigned char* stop) {
+  void Head(const FieldHead& head) {
+    std::optional<int64_t> size;
     if constexpr (InPlaceRule<Rule>) {
+      size = Rule::Size(head);
+    } else {
+      size = rule_(head);
+    }
+    if (size) counts_.Add(*size);
+  }
+
+  class InPlaceTally {
+   public:
+    explicit InPlaceTally(CountSink&) {}
+    void Field(const unsigned char* first, const unsigned char* stop) {
       const int64_t size = Rule::SizeInPlace(first, stop);
       files_ += size != 0;
       bytes_ += size;
-    } else {
-      HeadSink<CountSink> heads(*this);
-      heads.Field(first, stop);
     }
+
+   private:
+    friend class CountSink;
+    int64_t files_ = 0, bytes_ = 0;
+  };
+  class HeadTally {
+   public:
+    explicit HeadTally(CountSink& sink) : sink_(&sink) {}
+    void Field(const unsigned char* first, const unsigned char* stop) {
+      HeadSink<CountSink> heads(*sink_);
+      typename HeadSink<CountSink>::Tally(heads).Field(first, stop);
+    }
+
+   private:
+    CountSink* sink_;
+  };
+  using Tally = std::conditional_t<InPlaceRule<Rule>, InPlaceTally, HeadTally>;
+
+  void Take(const InPlaceTally& tally) {
+    counts_.files = tally.files_ > AreaCounts::kMost - counts_.files ? AreaCounts::kMost : counts_.files + tally.files_;
+    counts_.bytes = tally.bytes_ > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + tally.bytes_;
   }
-  void Head(const FieldHead& head) { (*this)(head); }
-  void Flush() {
-    counts_.files = files_ > AreaCounts::kMost - counts_.files ? AreaCounts::kMost : counts_.files + files_;
-    counts_.bytes = bytes_ > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + bytes_;
-    files_ = bytes_ = 0;
-  }
-  void operator()(const FieldHead& head) {
-    if (const std::optional<int64_t> size = Size(head)) counts_.Add(*size);
-  }
+  void Take(const HeadTally&) {}
+  // For HeadSink: a field's head.
+  void operator()(const FieldHead& head) { Head(head); }
 
   const AreaCounts& Counts() const { return counts_; }
 
  private:
-  std::optional<int64_t> Size(const FieldHead& head) const {
-    if constexpr (InPlaceRule<Rule>) {
-      return Rule::Size(head);
-    } else {
-      return (*rule_)(head);
-    }
-  }
-
-  const Rule* rule_;
+  const Rule& rule_;
   AreaCounts counts_;
-  int64_t files_ = 0, bytes_ = 0;  // the usual fields since the last Flush()
 };
 
 // Counts the fields of `input` that `entry` takes for files: it gives the
