@@ -40,12 +40,13 @@ inline int64_t ColumnNumber(const FieldHead& field, size_t first, size_t last) {
 }
 
 namespace column_number {
-// Eight digit values, most significant in the first byte, joined.
+// Eight digit values, most significant in the first byte, joined: pairs,
+// then fours, then all eight, each step one multiplication.
 inline int64_t JoinDigits(uint64_t v) {
-  v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffULL;
-  v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffULL;
-  v = (v * 10000 + (v >> 32)) & 0x00000000ffffffffULL;
-  return static_cast<int64_t>(v);
+  v = (v * (10 * 256 + 1)) >> 8;
+  v = ((v & 0x00ff00ff00ff00ffULL) * (100 * 65536 + 1)) >> 16;
+  v = ((v & 0x0000ffff0000ffffULL) * (10000 * 4294967296ULL + 1)) >> 32;
+  return static_cast<int64_t>(v & 0xffffffffULL);
 }
 
 // EightColumnNumber for any eight bytes x.
@@ -79,14 +80,14 @@ inline int64_t EightColumnNumber(const unsigned char* columns) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   uint64_t x;
   std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
-  const uint64_t low = x & 0x0f * kOnes;  // a digit's value; 0 for a blank
-  const uint64_t is_3x = (x >> 4) & kOnes;  // 1 in each byte 0x30-0x3f (or 0x10-0x1f, ...)
-  // x as it reads when it holds only blanks and digits, with no blank after
-  // a digit and no digit above 9.
-  const uint64_t digit_form = 0x20 * kOnes | (is_3x << 4) | (low & ((is_3x << 4) - is_3x));
-  const bool usual = (x == digit_form) & (((low + 0x06 * kOnes) & 0x10 * kOnes) == 0) &
-                     (((is_3x << 8) & ~is_3x) == 0);
-  return usual ? column_number::JoinDigits(low) : column_number::AnyEight(x);
+  const uint64_t low = x & 0x0f * kOnes;   // a digit's value; 0 for a blank
+  const uint64_t bit4 = x & 0x10 * kOnes;  // 0x10 in each byte 0x30-0x3f (and others)
+  // Each byte is a blank or 0x30-0x3f exactly when x reads as built from
+  // them; such a byte is a digit when its low half is below 10; and no
+  // blank follows a digit.
+  const uint64_t as_built = 0x20 * kOnes | bit4 | (low & (bit4 - (bit4 >> 4)));
+  const uint64_t off = (x ^ as_built) | ((low + 0x06 * kOnes) & 0x10 * kOnes) | ((bit4 << 8) & ~bit4);
+  return off == 0 ? column_number::JoinDigits(low) : column_number::AnyEight(x);
 }
 
 }  // namespace kav
