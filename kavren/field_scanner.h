@@ -5,17 +5,15 @@
 // twice on the usual path.
 //
 // The usual field (no quote at its start, no NUL, no Ctrl-Z, no LF without
-// a CR before it, ended by a comma or a CR well inside the buffered block)
-// is read in two steps per region of the block. First the positions of all
-// the bytes that end or interrupt a field are gathered from bitmaps made 64
-// bytes at a time with vector compares (AVX2 where the CPU has it, chosen at
-// run time, else SSE2); the LF of each CR LF is dropped there. Then the
-// fields between those positions are handed over in place, with no branch
-// that depends on how long a field is or where its commas fall: such
-// branches are mispredicted about every other line, and cost more than the
-// rest of the scan. Every other field, and the last bytes of a block, are
-// read byte by byte by the same rules as the item read; the fuzz target
-// checks that both ways agree on any input.
+// a CR before it, ended by a comma or a CR inside the buffered block but
+// not in its last kMargin bytes) is found from a bitmap of the bytes that
+// can end a field, made 64 bytes at a time with vector compares (AVX2 where
+// the CPU has it, chosen at run time, else SSE2), and handed over in place;
+// the margin lets a counting rule read a field's fixed columns before it
+// knows the field's length, and what it sums stays in registers for the
+// whole block (a sink's Tally). Every other field, and the last bytes of a
+// block, are read byte by byte by the same rules as the item read; the fuzz
+// target checks that both ways agree on any input.
 //
 // `Input` is TextInput or anything with its block calls: Begin(), End(),
 // Advance(n), and the byte calls Peek() and Get() that give -1 at the end.
@@ -128,16 +126,6 @@ inline const unsigned char* FindStop(const unsigned char* p, const unsigned char
   return p;
 }
 
-// How many of the eight bytes at p are blanks before the first that is not
-// (8 when all are).
-inline unsigned LeadingBlanks8(const unsigned char* p) {
-  uint64_t x;
-  std::memcpy(&x, p, 8);
-  const uint64_t other = x ^ 0x2020202020202020ULL;  // a zero byte where p holds a blank
-  // The high bit of each byte that is not zero; exact below the first one.
-  const uint64_t nonzero = ((other & 0x7f7f7f7f7f7f7f7fULL) + 0x7f7f7f7f7f7f7f7fULL) | other;
-  return static_cast<unsigned>(__builtin_ctzll((nonzero & 0x8080808080808080ULL) | (uint64_t{1} << 63))) >> 3;
-}
 }  // namespace field_bytes
 
 // Where the fields go. A sink has Head(head), for a field read byte by
