@@ -411,7 +411,7 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
 
 // A counting rule that has a fast form: Size(head) gives the size of the
 // file a field lists, or nothing; SizeInPlace(first, stop) gives the same
-// for a usual field in place (as a sink's Field takes it), as 0 where the
+// for a usual field in place (as a Tally's Field takes it), as 0 where the
 // field lists no file: the rule counts no file of 0 bytes.
 template <typename Rule>
 concept InPlaceRule = requires(const FieldHead& head, const unsigned char* p) {
@@ -420,10 +420,10 @@ concept InPlaceRule = requires(const FieldHead& head, const unsigned char* p) {
 };
 
 // Counts into an AreaCounts what a rule takes. With an InPlaceRule the
-// usual fields are counted without a branch on the outcome, in plain sums
-// that cannot overflow within one block (it holds far fewer than
-// 2^63 / 10^8 fields, and a file list size has at most 8 digits), added to
-// the counts after it as AreaCounts adds: saturating.
+// usual fields of a block are counted in plain sums held in registers,
+// which cannot overflow within one block (it holds far fewer than
+// 2^63 / 10^8 fields, and a file list size has at most 8 digits), and added
+// to the counts after it as AreaCounts adds: saturating.
 template <typename Rule>
 class CountSink {
  public:
