@@ -59,6 +59,7 @@ std::optional<fs::path> BoardPaths::Resolve(const std::string& text) const {
   std::string resolved = ResolvePath(path.substr(0, cut), map_);
   resolved.erase(std::unique(resolved.begin(), resolved.end(), [](char a, char b) { return a == '/' && b == '/'; }),
                  resolved.end());
+  if (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
   const fs::path dir = fs::path(resolved).lexically_normal();
   if (name.empty() || name == "." || name == ".." || !IsWithin(dir / name, board_dir_)) {
     return (dir / name).lexically_normal();
