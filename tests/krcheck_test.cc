@@ -427,6 +427,18 @@ mkboard::Board SmallBoard() {
   return board;
 }
 
+enum class Caches { kWritten, kNone };
+
+// The small board, changed by `edit`, written into `dir`, with the caches
+// kavren UPDATE writes when asked for.
+void WriteSmallBoard(const std::string& dir, Caches caches,
+                     const std::function<void(mkboard::Board&)>& edit = [](mkboard::Board&) {}) {
+  mkboard::Board board = SmallBoard();
+  edit(board);
+  mkboard::WriteBoard(board, dir);
+  if (caches == Caches::kWritten) WriteCaches(board, dir);
+}
+
 void SetMtime(const std::string& path, const std::string& like, std::chrono::seconds later) {
   fs::last_write_time(path, fs::last_write_time(like) + later);
 }
@@ -644,10 +656,7 @@ class KrcheckBoard : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
   const FaultCase& c = GetParam();
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  c.edit_board(board);
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten, c.edit_board);
   c.edit_disk(dir.path());
 
   const test::ProgramResult result = Krcheck(dir.path());
@@ -706,9 +715,7 @@ const nlohmann::json& PathOf(const nlohmann::json& doc, const std::string& what)
 TEST_P(KrcheckAgreesWithThePrograms, OnEveryValueItPrints) {
   const AgreementCase& c = GetParam();
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  c.edit_board(board);
-  mkboard::WriteBoard(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kNone, c.edit_board);
   c.edit_disk(dir.path());
   const test::ProgramResult check = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
   ASSERT_NE(check.status, 2) << check.err;
@@ -811,9 +818,7 @@ INSTANTIATE_TEST_SUITE_P(
 // root reads every file.
 TEST(KrcheckProgram, ListTheRunningUserCannotRead) {
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten);
   for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
     fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
                     fs::perm_options::add);
@@ -847,9 +852,7 @@ TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {
 
 TEST(KrcheckProgram, FindsKavrenCfgInAnyCase) {
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten);
   fs::rename(dir / "KAVREN.CFG", dir / "Kavren.Cfg");
   const test::ProgramResult result = Krcheck(dir.path());
   EXPECT_EQ(result.status, 0) << result.out;
@@ -877,8 +880,7 @@ TEST(KrcheckProgram, CommandLine) {
       {{"-C", "no/such/dir"}, 2, "", "krcheck: cannot change to no/such/dir"},
   };
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kNone);
   for (const Case& c : cases) {
     const test::ProgramResult result = RunUnchanged(KRCHECK_BIN, c.args, dir.path());
     const std::string label = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
@@ -917,9 +919,7 @@ TEST(KrcheckProgram, ManPageAgreesWithHelp) {
 // -C DIR checks the board in DIR as if krcheck were started there.
 TEST(KrcheckProgram, DashCRunsInTheDirectoryGiven) {
   TempDir dir, elsewhere;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten);
   const test::ProgramResult here = Krcheck(dir.path());
   const test::ProgramResult there = RunUnchanged(KRCHECK_BIN, {"-C", dir.path()}, elsewhere.path());
   EXPECT_EQ(there.status, 0) << there.out << there.err;
