@@ -9,6 +9,7 @@
 #include "common/drop_file.h"
 #include "host/failure.h"
 #include "support/captured_console.h"
+#include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/temp_dir.h"
 
@@ -117,12 +118,8 @@ TEST(ReadCallerInfo, MissingFileIsCreatedEmptyAndReadsAsALocalLogon) {
 
 TEST(ReadCallerInfo, MissingDirectoryFails) {
   test::TempDir dir;
-  try {
-    ReadCallerInfo(dir / "nowhere/TRIBBS.SYS");
-    FAIL() << "read";
-  } catch (const Failure& f) {
-    EXPECT_STREQ(f.what(), ("cannot open " + dir / "nowhere/TRIBBS.SYS" + ": No such file or directory").c_str());
-  }
+  EXPECT_FAILURE(ReadCallerInfo(dir / "nowhere/TRIBBS.SYS"),
+                 "cannot open " + dir / "nowhere/TRIBBS.SYS" + ": No such file or directory");
 }
 
 TEST(ReadCallerInfo, ReadOnlyFileIsReadAndLeftAlone) {

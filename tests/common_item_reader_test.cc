@@ -108,20 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The counting loops ask AtEnd before each read: blanks after the last line
 // end are the end, but an empty last line is still an (empty) item.
-TEST(ItemReaderAtEnd, BlanksAfterTheLastLineEndAreTheEnd) {
-  TextInput input(TextInput::InMemory{}, "one\r\ntwo\r\n   "s, "list");
-  ItemReader items(input);
-  std::vector<std::string> fields;
-  while (!items.AtEnd()) fields.push_back(items.ReadText());
-  EXPECT_EQ(fields, (std::vector<std::string>{"one", "two"}));
-}
-
-TEST(ItemReaderAtEnd, EmptyLastLineIsOneMoreItem) {
-  TextInput input(TextInput::InMemory{}, "one\r\n\r\n"s, "list");
-  ItemReader items(input);
-  std::vector<std::string> fields;
-  while (!items.AtEnd()) fields.push_back(items.ReadText());
-  EXPECT_EQ(fields, (std::vector<std::string>{"one", ""}));
+TEST(ItemReaderAtEnd, BlanksAfterTheLastLineEndAreTheEndAndAnEmptyLastLineIsAnItem) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"one\r\ntwo\r\n   ", {"one", "two"}},
+      {"one\r\n\r\n", {"one", ""}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    TextInput input(TextInput::InMemory{}, bytes, "list");
+    ItemReader items(input);
+    std::vector<std::string> fields;
+    while (!items.AtEnd()) fields.push_back(items.ReadText());
+    EXPECT_EQ(fields, expected) << bytes;
+  }
 }
 
 TEST(ItemReaderAtEnd, CtrlZStaysTheEndAfterwards) {
@@ -174,22 +172,13 @@ TEST(ItemReaderFile, FailureNamesThePath) {
   TextInput input(dir / "short.cfg", TextInput::Open::kExisting);
   ItemReader items(input);
   items.ReadText();
-  try {
-    items.ReadText();
-    FAIL() << "read past the end";
-  } catch (const Failure& f) {
-    EXPECT_STREQ(f.what(), ("cannot read " + dir / "short.cfg" + ": Input past end of file").c_str());
-  }
+  EXPECT_FAILURE(items.ReadText(), "cannot read " + dir / "short.cfg" + ": Input past end of file");
 }
 
 TEST(TextInputFile, MissingFileAndDirectoryFailToOpen) {
   test::TempDir dir;
-  try {
-    TextInput input(dir / "none.cfg", TextInput::Open::kExisting);
-    FAIL() << "opened a missing file";
-  } catch (const Failure& f) {
-    EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "none.cfg" + ": No such file or directory");
-  }
+  EXPECT_FAILURE(TextInput(dir / "none.cfg", TextInput::Open::kExisting),
+                 "cannot open " + dir / "none.cfg" + ": No such file or directory");
   EXPECT_FALSE(test::Exists(dir / "none.cfg"));
   EXPECT_FAILURE(TextInput(dir.path(), TextInput::Open::kExisting), "cannot open " + dir.path() + ": Is a directory");
 }
