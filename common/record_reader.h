@@ -1,11 +1,15 @@
 // A record file held open for reads by record number (from 1): record n
 // starts at (n - 1) * Slot and its first Length bytes are decoded; bytes
-// beyond the end of the file read as 0. A missing file is created empty.
-// The board's two record files and the two area caches are read this way.
+// beyond the end of the file read as 0. The file is opened in the mode
+// given: the area caches with kRead (a missing cache is created empty), the
+// board's two record files with kReadExisting, and one that holds no record
+// not at all (Empty).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "host/record_file.h"
@@ -17,16 +21,25 @@ class RecordReader {
  public:
   static_assert(Length <= Slot);
 
-  explicit RecordReader(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+  explicit RecordReader(const std::string& host_path, RecordFile::Mode mode = RecordFile::Mode::kRead) {
+    file_.emplace(host_path, mode);
+  }
+
+  // Every record reads as zeros; no file is opened.
+  struct Empty {};
+  explicit RecordReader(Empty) {}
 
   Record Read(uint64_t n) const {
     unsigned char record[Length];
-    file_.ReadAt((n - 1) * Slot, record, Length);
+    if (file_)
+      file_->ReadAt((n - 1) * Slot, record, Length);
+    else
+      std::memset(record, 0, Length);
     return Decode(record);
   }
 
  private:
-  RecordFile file_;
+  std::optional<RecordFile> file_;
 };
 
 }  // namespace kav
