@@ -38,6 +38,7 @@
 #include "support/pty_program.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/tree_snapshot.h"
 #include "support/utf8_text.h"
 
 namespace kav::krview {
@@ -613,20 +614,10 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
   }
 }
 
-// Every file in a directory tree with its bytes, to show that a run
-// touched nothing.
-std::map<std::string, std::string> TreeOf(const std::string& dir) {
-  std::map<std::string, std::string> tree;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    tree[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
-  }
-  return tree;
-}
-
 TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
-  auto before = TreeOf(dir / "");
+  const kav::test::TreeSnapshot before = kav::test::SnapshotTree(dir.path());
   struct Case {
     std::vector<std::string> arguments;
     std::string out;  // part of standard output
@@ -642,7 +633,7 @@ TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
     EXPECT_EQ(run.status, 0) << c.out << ": " << run.err;
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(TreeOf(dir / ""), before) << c.out;
+    EXPECT_EQ(kav::test::SnapshotTree(dir.path()), before) << c.out;
   }
 }
 
