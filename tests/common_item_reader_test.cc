@@ -144,26 +144,26 @@ TEST(ItemReaderRawLines, GivesTheLinesAfterTheItemsWithoutLineEnds) {
 
 // Through a real file: a CR LF and a quoted item that straddle the end of
 // one read block and the start of the next are read as if in one block.
-TEST(ItemReaderFile, LineEndAcrossReadBlocks) {
-  test::TempDir dir;
+TEST(ItemReaderFile, ItemsAcrossReadBlocksAreReadWhole) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> items;
+  };
   const std::string first(TextInput::kBlockSize - 1, 'x');
-  test::WriteFile(dir / "big.cfg", first + "\r\nsecond\r\n");
-  TextInput input(dir / "big.cfg", TextInput::Open::kExisting);
-  ItemReader items(input);
-  EXPECT_EQ(items.ReadText(), first);
-  EXPECT_EQ(items.ReadText(), "second");
-  EXPECT_TRUE(items.AtEnd());
-}
-
-TEST(ItemReaderFile, QuotedItemAcrossReadBlocks) {
-  test::TempDir dir;
   const std::string pad(TextInput::kBlockSize - 2, ' ');
-  test::WriteFile(dir / "q.cfg", pad + "\"a,\r\nb\" ,c\r\n");
-  TextInput input(dir / "q.cfg", TextInput::Open::kExisting);
-  ItemReader items(input);
-  EXPECT_EQ(items.ReadText(), "a,\r\nb");
-  EXPECT_EQ(items.ReadText(), "c");
-  EXPECT_TRUE(items.AtEnd());
+  const Case cases[] = {
+      {"a line end", first + "\r\nsecond\r\n", {first, "second"}},
+      {"a quoted item", pad + "\"a,\r\nb\" ,c\r\n", {"a,\r\nb", "c"}},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    test::WriteFile(dir / "big.cfg", c.bytes);
+    TextInput input(dir / "big.cfg", TextInput::Open::kExisting);
+    ItemReader items(input);
+    for (const std::string& item : c.items) EXPECT_EQ(items.ReadText(), item) << c.name;
+    EXPECT_TRUE(items.AtEnd()) << c.name;
+  }
 }
 
 TEST(ItemReaderFile, FailureNamesThePath) {
