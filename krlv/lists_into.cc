@@ -39,7 +39,7 @@ struct OpenBoard {
 };
 
 void WriteLevelLists(const std::string& word, const std::string& dir, const Settings& settings,
-                     const std::string& title_line, const OpenBoard& open, Console& console) {
+                     const std::string& title_line, const OpenBoard& opened, Console& console) {
   const float level = ListLevel(word);
   const std::string text = LevelText(level);
   PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
@@ -49,7 +49,7 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
       [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
       "KAVREN-LV processing MESSAGE Conference # "};
   screen::WriteMessageList(msgs.out(), console, title_line,
-                           {open.board.conferences, open.counts.conferences, ""}, open.conference_cache,
+                           {opened.board.conferences, opened.counts.conferences, ""}, opened.conference_cache,
                            message_rules);
   msgs.Commit();
 
@@ -57,8 +57,8 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
   screen::FileAreaListRules area_rules{
       [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
       kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
-  screen::WriteFileAreaList(dirs.out(), console, {open.board.areas, open.counts.areas, "", settings.file_list_title},
-                            open.area_cache, area_rules);
+  screen::WriteFileAreaList(dirs.out(), console, {opened.board.areas, opened.counts.areas, "", settings.file_list_title},
+                            opened.area_cache, area_rules);
   dirs.Commit();
 }
 
@@ -76,11 +76,11 @@ void RunLevelsInto(const IntoRequest& request, Console& console) {
   RequireDirectory(request.dir);
   Settings settings = LoadSettings(console);
   ExtendTitles(settings);
-  const OpenBoard open(settings);
+  const OpenBoard opened(settings);
   // A title too long to centre fails before any list is written.
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   for (const std::string& level : request.levels)
-    WriteLevelLists(FormCommandWord(level), request.dir, settings, title_line, open, console);
+    WriteLevelLists(FormCommandWord(level), request.dir, settings, title_line, opened, console);
 }
 
 }  // namespace kav

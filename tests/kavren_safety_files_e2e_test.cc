@@ -18,7 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "kavren_safety_board.h"
+#include "support/safety_board.h"
 #include "support/host_record_bytes.h"
 #include "support/pty_program.h"
 #include "support/run_program.h"

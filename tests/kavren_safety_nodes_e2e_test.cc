@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "host/directory_lock.h"
-#include "kavren_safety_board.h"
+#include "support/safety_board.h"
 #include "support/in_directory.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"

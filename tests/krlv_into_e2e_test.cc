@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "kavren_safety_board.h"
+#include "support/safety_board.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

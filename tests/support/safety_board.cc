@@ -1,4 +1,4 @@
-#include "kavren_safety_board.h"
+#include "support/safety_board.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
