@@ -97,6 +97,7 @@ TEST_F(IntoTest, ARequestThatIsNoneIsRefusedAndTouchesNothing) {
   }
   EXPECT_EQ(Snapshot(node_), node);
   EXPECT_EQ(Snapshot(board_.screens()), screens);
+  EXPECT_TRUE(fs::is_directory(Out()));
   EXPECT_THAT(EntryNames(Out()), IsEmpty());
 }
 
