@@ -1,5 +1,6 @@
 # common/: the item read, the numbers as text, the settings, the drop file,
-# the host records and the area caches; the programs' failure exit end to end.
+# the host records, the area caches and the command line; the programs' failure
+# exit and command line end to end.
 kav_test(common_item_reader_test common_item_reader_test.cc)
 kav_test(common_number_text_test common_number_text_test.cc)
 kav_test(common_settings_test common_settings_test.cc)
@@ -13,3 +14,5 @@ kav_test(common_board_file_warnings_test common_board_file_warnings_test.cc supp
   LIBS kavboard)
 add_dependencies(common_board_file_warnings_test kavren krlv)
 kav_test(common_warnings_test common_warnings_test.cc)
+kav_test(common_command_line_test common_command_line_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(common_command_line_test kavren krlv)

@@ -15,8 +15,8 @@
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
 #include "support/tree_snapshot.h"
+#include "support/two_conference_board.h"
 #include "tools/mkboard/board.h"
-#include "tools/mkboard/file_list_line.h"
 
 namespace kav {
 namespace {
@@ -53,18 +53,9 @@ const BoardFile kFiles[] = {
 // A caller of level 20 on a board of two conferences and two areas, the
 // drop file and the board's files each in a directory of their own.
 mkboard::Board TwoOfEach() {
-  mkboard::Board board;
+  mkboard::Board board = test::TwoConferenceBoard({"UTIL", "GAMES"});
   board.settings.drop_file_dir = "${BOARD}/DROP";
   board.settings.bbs_data_dir = "${BOARD}/DATA";
-  board.conferences = {{"Main Board", "", 0, 0, 0, 0, 12}, {"Members", "", 0, 0, 1, 0, 3}};
-  for (const char* name : {"UTIL", "GAMES"}) {
-    mkboard::Area& area = board.areas.emplace_back();
-    area.name = name;
-    area.path = std::string("${BOARD}\\FILES\\") + name;
-    area.list = std::string("${BOARD}\\FILES\\") + name + ".LST";
-    area.list_lines = {mkboard::FormatListLine({"A.ZIP", 1000, "05-17-96", "a file"})};
-  }
-  board.users.push_back({1, {{2, 1}}, {{2, 1}}});
   return board;
 }
 

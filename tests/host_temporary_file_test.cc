@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,6 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
-
-std::set<std::string> NamesIn(const std::string& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
 
 // Sets the umask for one scope.
 class Umask {
@@ -81,12 +75,12 @@ TEST(ReplacementFile, LiveOnlyUntilCommittedOrAbandoned) {
     EXPECT_EQ(LiveTemporaryCount(), before + 1);
   }
   EXPECT_EQ(LiveTemporaryCount(), before);
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{});
+  EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{});
   ReplacementFile kept(dir / "dirs10.ans");
   kept.out().Write("whole");
   kept.Commit();
   EXPECT_EQ(LiveTemporaryCount(), before);
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"dirs10.ans"});
+  EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{"dirs10.ans"});
   EXPECT_EQ(ReadFile(dir / "dirs10.ans"), "whole");
 }
 
@@ -115,7 +109,7 @@ TEST(ReplacementFile, ACommitThatCannotRenameLeavesTheTargetAndNoTemporary) {
   file.out().Write("screen");
   EXPECT_THROW(file.Commit(), Failure);
   EXPECT_TRUE(fs::is_directory(dir / "msgall.ans"));
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"msgall.ans"});
+  EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{"msgall.ans"});
 }
 
 // SIGTERM, SIGHUP and SIGINT remove the live temporaries, then end the
@@ -139,7 +133,7 @@ TEST(SignalEnd, EachEndingSignalRemovesTheLiveTemporaries) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), sig);
-    EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"msgall.ans"});
+    EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{"msgall.ans"});
     EXPECT_EQ(ReadFile(dir / "msgall.ans"), "old");
   }
 }

@@ -13,8 +13,6 @@ kav_test(kavren_update_e2e_test kavren_update_e2e_test.cc support/update_board.c
 add_dependencies(kavren_update_e2e_test kavren)
 kav_test(kavren_update_read_ahead_test kavren_update_read_ahead_test.cc support/update_board.cc LIBS kavren_run)
 add_dependencies(kavren_update_read_ahead_test kavren)
-kav_test(kavren_cli_test kavren_cli_test.cc support/board_with_caches.cc LIBS kavboard)
-add_dependencies(kavren_cli_test kavren)
 kav_test(kavren_warnings_test kavren_warnings_test.cc support/board_with_caches.cc LIBS kavboard kavren_run)
 add_dependencies(kavren_warnings_test kavren)
 kav_test(kavren_safety_nodes_e2e_test kavren_safety_nodes_e2e_test.cc support/safety_board.cc)

@@ -18,6 +18,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
+#include "support/two_conference_board.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/file_list_line.h"
 
@@ -79,19 +80,7 @@ TEST(CopyToDevice, NamesTheHostDeviceItTried) {
 }
 
 // Two conferences and four areas; the caller is user 1 of USERS.SUP.
-mkboard::Board SmallBoard() {
-  mkboard::Board board;
-  board.conferences = {{"Main Board", "", 0, 0, 0, 0, 12}, {"Members", "", 0, 0, 1, 0, 3}};
-  for (const char* name : {"UTIL", "GAMES", "TEXTS", "EMPTY"}) {
-    mkboard::Area& area = board.areas.emplace_back();
-    area.name = name;
-    area.path = std::string("${BOARD}\\FILES\\") + name;
-    area.list = std::string("${BOARD}\\FILES\\") + name + ".LST";
-    area.list_lines = {mkboard::FormatListLine({"A.ZIP", 1000, "05-17-96", "a file"})};
-  }
-  board.users.push_back({1, {{2, 1}}, {{2, 1}}});
-  return board;
-}
+mkboard::Board SmallBoard() { return test::TwoConferenceBoard({"UTIL", "GAMES", "TEXTS", "EMPTY"}); }
 
 struct RunOutcome {
   std::string dir;  // where the board was (removed after the run)

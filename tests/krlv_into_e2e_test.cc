@@ -68,7 +68,7 @@ TEST_F(IntoTest, SeveralLevelsInOneRunAsEachLevelAloneWouldWriteThem) {
     EXPECT_EQ(ReadFile(Out("dirs" + levels[i].text + ".ans")), expected[i].second);
     names.insert({"msg" + levels[i].text + ".ans", "dirs" + levels[i].text + ".ans"});
   }
-  EXPECT_EQ(EntryNamesOf(Out()), names);
+  EXPECT_EQ(EntryNames(Out()), std::vector<std::string>(names.begin(), names.end()));
 }
 
 // Refused before anything is read or written: usage on standard error,
@@ -97,7 +97,8 @@ TEST_F(IntoTest, ARequestThatIsNoneIsRefusedAndTouchesNothing) {
   }
   EXPECT_EQ(Snapshot(node_), node);
   EXPECT_EQ(Snapshot(board_.screens()), screens);
-  EXPECT_THAT(EntryNamesOf(Out()), IsEmpty());
+  EXPECT_TRUE(fs::is_directory(Out()));
+  EXPECT_THAT(EntryNames(Out()), IsEmpty());
 }
 
 // With -C, a relative DIR is taken from the working directory it names.
@@ -130,7 +131,7 @@ TEST_F(IntoTest, ALevelFailingHalfWayLeavesTheListsBeforeItWhole) {
   EXPECT_EQ(ReadFile(Out("dirs10.ans")), ten.second);
   EXPECT_EQ(ReadFile(Out("msg20.ans")), twenty.first);
   EXPECT_TRUE(fs::is_directory(Out("dirs20.ans")));
-  EXPECT_EQ(EntryNamesOf(Out()), (std::set<std::string>{"dirs10.ans", "dirs20.ans", "msg10.ans", "msg20.ans"}));
+  EXPECT_EQ(EntryNames(Out()), (std::vector<std::string>{"dirs10.ans", "dirs20.ans", "msg10.ans", "msg20.ans"}));
 }
 
 // A board showing the lists while they are made gets the old ones or the
@@ -172,7 +173,7 @@ TEST_F(IntoTest, NoLinkInTheDirectoryIsFollowed) {
   for (const char* name : {"msg10.ans.new", "dirs10.ans.new", ".msg10.ans.new"})
     fs::create_symlink(board_ / "victim", Out(name));
   fs::create_symlink(board_ / "victim", Out("msg10.ans"));
-  const size_t links = EntryNamesOf(Out()).size();
+  const size_t links = EntryNames(Out()).size();
 
   const ProgramResult r = Krlv({"--into", Out(), "10"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -181,7 +182,7 @@ TEST_F(IntoTest, NoLinkInTheDirectoryIsFollowed) {
   EXPECT_FALSE(fs::is_symlink(Out("msg10.ans")));
   EXPECT_EQ(ReadFile(Out("msg10.ans")), ten.first);
   EXPECT_EQ(ReadFile(Out("dirs10.ans")), ten.second);
-  EXPECT_EQ(EntryNamesOf(Out()).size(), links + 1);  // dirs10.ans; nothing deleted
+  EXPECT_EQ(EntryNames(Out()).size(), links + 1);  // dirs10.ans; nothing deleted
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
-
-std::set<std::string> NamesIn(const std::string& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(OutputFileOnADescriptor, WritesEverythingAndLeavesTheDescriptorOpen) {
   TempDir dir;
@@ -77,17 +71,17 @@ TEST(ReplacementFile, ReplacesTheTargetWholeOnlyOnCommit) {
     file.out().Write("new");
     file.out().Flush();
     EXPECT_EQ(ReadFile(dir / "lists.html"), "old") << "nothing shows before the commit";
-    EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
+    EXPECT_EQ(test::EntryNames(dir.path()).size(), 2u);
     file.Commit();
   }
   EXPECT_EQ(ReadFile(dir / "lists.html"), "new");
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"lists.html"});
+  EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{"lists.html"});
   {
     ReplacementFile abandoned(dir / "lists.html");
     abandoned.out().Write("half");
   }
   EXPECT_EQ(ReadFile(dir / "lists.html"), "new");
-  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"lists.html"}) << "an uncommitted file is removed";
+  EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{"lists.html"}) << "an uncommitted file is removed";
 }
 
 TEST(ReplacementFile, NeverFollowsALinkPlantedAtATemporaryName) {

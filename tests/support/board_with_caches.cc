@@ -1,7 +1,5 @@
 #include "support/board_with_caches.h"
 
-#include <algorithm>
-#include <filesystem>
 
 #include "common/area_caches.h"
 #include "common/number_text.h"
@@ -41,15 +39,6 @@ void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<AreaCou
   mkboard::WriteBoard(board, dir);
   WriteFile(dir + "/" + kConferenceCacheName, ConferenceCacheBytes(board));
   WriteFile(dir + "/" + kAreaCacheName, AreaCacheBytes(board, counts));
-}
-
-std::vector<std::string> EntryNames(const std::string& dir) {
-  std::vector<std::string> names;
-  std::error_code missing;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, missing))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace kav::test

@@ -24,7 +24,4 @@ struct AreaCounts {
 void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<AreaCounts>& counts,
                           const std::string& dir);
 
-// The names of the entries in `dir`, sorted; empty when it does not exist.
-std::vector<std::string> EntryNames(const std::string& dir);
-
 }  // namespace kav::test

@@ -107,16 +107,8 @@ int WaitForProgram(pid_t pid) {
 
 std::vector<std::string> TemporariesIn(const std::string& dir) {
   std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind(".kavren-", 0) == 0) names.push_back(name);
-  }
-  return names;
-}
-
-std::set<std::string> EntryNamesOf(const std::string& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  for (const std::string& name : EntryNames(dir))
+    if (name.starts_with(".kavren-")) names.push_back(name);
   return names;
 }
 

@@ -8,7 +8,6 @@
 
 #include <sys/types.h>
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,9 +58,6 @@ int WaitForProgram(pid_t pid);
 
 // The names in `dir` that a run's temporary files take.
 std::vector<std::string> TemporariesIn(const std::string& dir);
-
-// The names in `dir`.
-std::set<std::string> EntryNamesOf(const std::string& dir);
 
 // The names and bytes of every file in `dir`, for showing it untouched.
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& dir);

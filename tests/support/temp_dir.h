@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav::test {
 
@@ -25,5 +26,7 @@ void WriteFile(const std::string& path, std::string_view bytes);
 std::string ReadFile(const std::string& path);  // "" when missing
 bool Exists(const std::string& path);
 void MakeDir(const std::string& path);
+// The names of the entries in `dir`, sorted; empty when it does not exist.
+std::vector<std::string> EntryNames(const std::string& dir);
 
 }  // namespace kav::test

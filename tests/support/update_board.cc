@@ -1,20 +1,11 @@
 #include "support/update_board.h"
 
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 
-#include "common/byte_order.h"
-#include "common/record_layout.h"
+#include "support/host_record_bytes.h"
 
 namespace kav::test {
-
-namespace {
-
-void PutText(std::string& record, size_t offset, size_t width, const std::string& text) {
-  std::memcpy(record.data() + offset, text.data(), std::min(width, text.size()));
-}
-
-}  // namespace
 
 UpdateBoard::UpdateBoard() { MakeDir(temp_ / "C/TRIBBS"); }
 
@@ -26,28 +17,14 @@ void UpdateBoard::WriteConfig(const std::string& cd_dir_listing, const std::stri
 }
 
 void UpdateBoard::WriteConferences(const std::vector<BoardConference>& conferences) {
-  namespace c = layout::conference;
   std::string file;
-  for (const BoardConference& conference : conferences) {
-    std::string record(c::kRecordLength, '\0');
-    PutText(record, c::kName, c::kNameWidth, conference.name);
-    PutText(record, c::kNetworkName, c::kNetworkNameWidth, conference.network);
-    file += record;
-  }
+  for (const BoardConference& conference : conferences) file += ConferenceBytes(0, conference.name, conference.network);
   WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", file);
 }
 
 void UpdateBoard::WriteAreas(const std::vector<BoardArea>& areas) {
-  namespace a = layout::area;
   std::string file;
-  for (const BoardArea& area : areas) {
-    std::string record(a::kRecordLength, '\0');
-    PutText(record, a::kName, a::kNameWidth, area.name);
-    PutText(record, a::kAreaPath, a::kAreaPathWidth, area.path);
-    PutText(record, a::kListPath, a::kListPathWidth, area.list);
-    EncodeInt16(reinterpret_cast<unsigned char*>(record.data()) + a::kIsCdRom, area.cd_rom ? 1 : 0);
-    file += record;
-  }
+  for (const BoardArea& area : areas) file += AreaBytes(0, area.name, area.path, area.list, area.cd_rom);
   WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", file);
 }
 

@@ -1,7 +1,10 @@
-// kavren's command line: the options read wherever they stand and every
+// The programs' command line: the options read wherever they stand and every
 // other word kept as the command tail; help, the version and bad usage
-// leave the board byte for byte as it was (no screen deleted, no wait
-// notice sent to the COM device); -C runs in another directory.
+// leave the board byte for byte as it was (above all ScreenDir, whose msg*
+// and dirs* files a run deletes, a sysop's MsgNotes.txt among them; no wait
+// notice sent to the COM device); --into is krlv's option, never a level;
+// -C runs in another directory. kavren and krlv share every case that both
+// take.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -82,22 +85,33 @@ TEST(ParseCommandLine, IntoTakesADirectoryOnceWhereItIsAllowed) {
   EXPECT_EQ(ParseCommandLine({"--into", "a", "--into", "b", "10"}, krlv).refusal, "option --into given twice");
 }
 
-// The board as any run would change it, in a directory of its own.
-class KavrenCommandLine : public testing::Test {
- protected:
-  KavrenCommandLine() { test::WriteBusyBoard(board_.path()); }
+// A built program, and the name its cases are known by.
+struct Program {
+  const char* title;  // prefixes the case names
+  const char* path;
+};
 
-  test::ProgramResult Kavren(const std::vector<std::string>& args, const std::string& cwd) {
-    return test::RunProgram(KAVREN_BIN, args, cwd);
+const Program kKavren{"Kavren", KAVREN_BIN};
+const Program kKrlv{"Krlv", KRLV_BIN};
+
+std::string Usage(const Program& program) { return test::RunProgram(program.path, {"--help"}, "/").out; }
+
+// The board as any run would change it, in a directory of its own.
+class CommandLineRun : public testing::Test {
+ protected:
+  CommandLineRun() { test::WriteBusyBoard(board_.path()); }
+
+  static test::ProgramResult Run(const Program& program, const std::vector<std::string>& args,
+                                 const std::string& cwd) {
+    return test::RunProgram(program.path, args, cwd);
   }
 
   test::TempDir board_;
   test::TempDir elsewhere_;
 };
 
-std::string Usage() { return test::RunProgram(KAVREN_BIN, {"--help"}, "/").out; }
-
 struct UntouchedCase {
+  Program program;
   const char* name;
   std::vector<std::string> args;
   int status;
@@ -106,26 +120,37 @@ struct UntouchedCase {
 };
 
 const UntouchedCase kUntouchedCases[] = {
-    {"Help", {"--help"}, 0, "usage", ""},
-    {"ShortHelp", {"-h"}, 0, "usage", ""},
-    {"HelpWithAWord", {"UPDATE", "-h"}, 0, "usage", ""},
-    {"Version", {"--version"}, 0, std::string("kavren ") + kProgramVersion + "\n", ""},
-    {"UnknownOption", {"--bogus"}, 2, "", "kavren: unknown option --bogus"},
-    {"UnknownOptionWithUpdate", {"UPDATE", "--dry-run"}, 2, "", "kavren: unknown option --dry-run"},
-    {"DirectoryNotGiven", {"-C"}, 2, "", "kavren: option -C needs a directory"},
-    {"DirectoryMissing", {"-C", "nowhere", "UPDATE"}, 2, "",
+    {kKavren, "Help", {"--help"}, 0, "usage", ""},
+    {kKavren, "ShortHelp", {"-h"}, 0, "usage", ""},
+    {kKavren, "HelpWithAWord", {"UPDATE", "-h"}, 0, "usage", ""},
+    {kKavren, "Version", {"--version"}, 0, std::string("kavren ") + kProgramVersion + "\n", ""},
+    {kKavren, "UnknownOption", {"--bogus"}, 2, "", "kavren: unknown option --bogus"},
+    {kKavren, "UnknownOptionWithUpdate", {"UPDATE", "--dry-run"}, 2, "", "kavren: unknown option --dry-run"},
+    {kKavren, "DirectoryNotGiven", {"-C"}, 2, "", "kavren: option -C needs a directory"},
+    {kKavren, "DirectoryMissing", {"-C", "nowhere", "UPDATE"}, 2, "",
      "kavren: cannot change to directory nowhere: No such file or directory"},
-    {"DirectoryIsAFile", {"-C", "KAVREN.CFG"}, 2, "", "kavren: cannot change to directory KAVREN.CFG: Not a directory"},
+    {kKavren, "DirectoryIsAFile", {"-C", "KAVREN.CFG"}, 2, "",
+     "kavren: cannot change to directory KAVREN.CFG: Not a directory"},
+    {kKrlv, "Help", {"--help"}, 0, "usage", ""},
+    {kKrlv, "ShortHelp", {"-h"}, 0, "usage", ""},
+    {kKrlv, "HelpAfterALevel", {"10", "--help"}, 0, "usage", ""},
+    {kKrlv, "Version", {"--version"}, 0, std::string("krlv ") + kProgramVersion + "\n", ""},
+    {kKrlv, "UnknownOption", {"--bogus"}, 2, "", "krlv: unknown option --bogus"},
+    {kKrlv, "UnknownOptionAfterALevel", {"10", "--all"}, 2, "", "krlv: unknown option --all"},
+    {kKrlv, "IntoWithoutItsDirectory", {"10", "--into"}, 2, "", "krlv: option --into needs a directory"},
+    {kKrlv, "DirectoryNotGiven", {"10", "-C"}, 2, "", "krlv: option -C needs a directory"},
+    {kKrlv, "DirectoryMissing", {"-C", "nowhere", "10"}, 2, "",
+     "krlv: cannot change to directory nowhere: No such file or directory"},
 };
 
-class Untouched : public KavrenCommandLine, public testing::WithParamInterface<UntouchedCase> {};
+class Untouched : public CommandLineRun, public testing::WithParamInterface<UntouchedCase> {};
 
 TEST_P(Untouched, LeavesTheBoardByteForByteAsItWas) {
   const UntouchedCase& c = GetParam();
   const test::TreeSnapshot before = test::SnapshotTree(board_.path());
-  const test::ProgramResult r = Kavren(c.args, board_.path());
+  const test::ProgramResult r = Run(c.program, c.args, board_.path());
   EXPECT_EQ(r.status, c.status) << r.out << r.err;
-  EXPECT_EQ(r.out, c.out == "usage" ? Usage() : c.out);
+  EXPECT_EQ(r.out, c.out == "usage" ? Usage(c.program) : c.out);
   if (c.err.empty()) {
     EXPECT_EQ(r.err, "");
   } else {
@@ -134,11 +159,12 @@ TEST_P(Untouched, LeavesTheBoardByteForByteAsItWas) {
   EXPECT_EQ(test::SnapshotTree(board_.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Args, Untouched, testing::ValuesIn(kUntouchedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Args, Untouched, testing::ValuesIn(kUntouchedCases), [](const auto& info) {
+  return std::string(info.param.program.title) + info.param.name;
+});
 
-TEST_F(KavrenCommandLine, BadUsageShowsTheSynopsisOnStandardError) {
-  const test::ProgramResult r = Kavren({"--bogus"}, board_.path());
+TEST_F(CommandLineRun, KavrensBadUsageShowsTheSynopsisOnStandardError) {
+  const test::ProgramResult r = Run(kKavren, {"--bogus"}, board_.path());
   EXPECT_EQ(r.err,
             "kavren: unknown option --bogus\n"
             "usage: kavren [-C DIR] [WORD]\n"
@@ -146,43 +172,82 @@ TEST_F(KavrenCommandLine, BadUsageShowsTheSynopsisOnStandardError) {
             "Run 'kavren --help' for more.\n");
 }
 
-// The help names every option and command word that kavren(1) describes,
-// and where KAVREN.CFG is read and what each exit status means.
-TEST(KavrenHelp, AgreesWithTheManPage) {
-  const std::string usage = Usage();
-  const std::string page = SOURCE_DIR "/man/kavren.1";
-  const std::vector<std::string> options = test::ManPageTags(page, "OPTIONS");
-  const std::vector<std::string> words = test::ManPageTags(page, "COMMAND WORDS");
-  EXPECT_THAT(options, testing::IsSupersetOf({"-C", "-h", "--help", "--version"}));
-  EXPECT_THAT(words, testing::IsSupersetOf({"UPDATE", "CDUPDATE", "OFF", "M", "F", "MOFF", "FOFF"}));
+// The help names every option and command word that the program's manual
+// page describes, and where KAVREN.CFG is read and what each exit status
+// means.
+struct ManPageCase {
+  Program program;
+  const char* page;
+  std::vector<std::string> options;  // the page names at least these
+  std::vector<std::string> words;    // likewise
+};
+
+const ManPageCase kManPageCases[] = {
+    {kKavren, SOURCE_DIR "/man/kavren.1", {"-C", "-h", "--help", "--version"},
+     {"UPDATE", "CDUPDATE", "OFF", "M", "F", "MOFF", "FOFF"}},
+    {kKrlv, SOURCE_DIR "/man/krlv.1", {"--into", "-C", "-h", "--help", "--version"}, {"OFF", "MOFF", "FOFF", "M"}},
+};
+
+class HelpTest : public testing::TestWithParam<ManPageCase> {};
+
+TEST_P(HelpTest, AgreesWithTheManPage) {
+  const ManPageCase& c = GetParam();
+  const std::string usage = Usage(c.program);
+  const std::vector<std::string> options = test::ManPageTags(c.page, "OPTIONS");
+  const std::vector<std::string> words = test::ManPageTags(c.page, "COMMAND WORDS");
+  EXPECT_THAT(options, testing::IsSupersetOf(c.options));
+  EXPECT_THAT(words, testing::IsSupersetOf(c.words));
   for (const std::string& option : options) EXPECT_THAT(usage, HasSubstr(option)) << option;
   for (const std::string& word : words) EXPECT_THAT(usage, testing::ContainsRegex("[ ,]" + word + "[ ,\n]")) << word;
   EXPECT_THAT(usage, HasSubstr("KAVREN.CFG"));
   for (const char* status : {"0 ", "1 ", "2 ", "128+n"}) EXPECT_THAT(usage, HasSubstr(status)) << status;
 }
 
+INSTANTIATE_TEST_SUITE_P(Programs, HelpTest, testing::ValuesIn(kManPageCases),
+                         [](const auto& info) { return std::string(info.param.program.title); });
+
 // -C DIR runs as if started in DIR: the same console and screens as a run
 // started there, and nothing written where the program was started.
-TEST_F(KavrenCommandLine, DirectoryRunsAsIfStartedThere) {
+struct ElsewhereCase {
+  Program program;
+  std::string word;
+  std::vector<std::string> same;  // below the board, as the twin's
+  std::vector<std::string> gone;  // below the board, deleted by the run
+};
+
+const ElsewhereCase kElsewhereCases[] = {
+    // M: the file list deleted, none built.
+    {kKavren, "M", {"SCREENS/msgall.ans"}, {"SCREENS/dirsall.ans"}},
+    // krlv deletes msg*, as it always has.
+    {kKrlv, "10", {"SCREENS/msg10.ans", "SCREENS/dirs10.ans"}, {"SCREENS/MsgNotes.txt"}},
+};
+
+class Elsewhere : public CommandLineRun, public testing::WithParamInterface<ElsewhereCase> {};
+
+TEST_P(Elsewhere, DirectoryRunsAsIfStartedThere) {
+  const ElsewhereCase& c = GetParam();
   test::TempDir twin;
   test::WriteBusyBoard(twin.path());
-  const test::ProgramResult here = Kavren({"M"}, twin.path());
+  const test::ProgramResult here = Run(c.program, {c.word}, twin.path());
   const test::TreeSnapshot elsewhere_before = test::SnapshotTree(elsewhere_.path());
-  const test::ProgramResult there = Kavren({"-C", board_.path(), "M"}, elsewhere_.path());
+  const test::ProgramResult there = Run(c.program, {"-C", board_.path(), c.word}, elsewhere_.path());
   ASSERT_EQ(there.status, 0) << there.out << there.err;
   EXPECT_EQ(there.status, here.status);
   EXPECT_EQ(there.out, here.out);
   EXPECT_EQ(there.err, here.err);
-  EXPECT_EQ(test::ReadFile(board_ / "SCREENS/msgall.ans"), test::ReadFile(twin / "SCREENS/msgall.ans"));
-  EXPECT_FALSE(test::Exists(board_ / "SCREENS/dirsall.ans"));  // M: the file list deleted, none built
+  for (const std::string& name : c.same) EXPECT_EQ(test::ReadFile(board_ / name), test::ReadFile(twin / name)) << name;
+  for (const std::string& name : c.gone) EXPECT_FALSE(test::Exists(board_ / name)) << name;
   EXPECT_EQ(test::SnapshotTree(elsewhere_.path()), elsewhere_before);
 }
 
+INSTANTIATE_TEST_SUITE_P(Programs, Elsewhere, testing::ValuesIn(kElsewhereCases),
+                         [](const auto& info) { return std::string(info.param.program.title); });
+
 // Each -C is taken from the one before, as make and git take them.
-TEST_F(KavrenCommandLine, RelativeDirectoriesFollowEachOther) {
+TEST_F(CommandLineRun, KavrensRelativeDirectoriesFollowEachOther) {
   const std::string parent = board_.path().substr(0, board_.path().rfind('/'));
   const std::string name = board_.path().substr(parent.size() + 1);
-  const test::ProgramResult r = Kavren({"-C", parent, "-C", name, "OFF"}, elsewhere_.path());
+  const test::ProgramResult r = Run(kKavren, {"-C", parent, "-C", name, "OFF"}, elsewhere_.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_FALSE(test::Exists(board_ / "SCREENS/msgall.ans"));  // OFF deletes the caller's lists
   EXPECT_TRUE(test::Exists(board_ / "SCREENS/MsgNotes.txt"));
