@@ -1,6 +1,6 @@
 #include "common/progress_line.h"
 
-#include "common/number_text.h"
+#include <charconv>
 
 namespace kav {
 
@@ -10,7 +10,13 @@ void ShowProgress(Console& console, const ProgressLine& line, uint64_t n) {
   console.SetColor(kBlue);
   console.Print(line.text);
   console.SetColor(kCyan);
-  console.PrintLine(PrintedNumber(static_cast<int64_t>(n)) + " ");
+  // The number in the console's printed form (a blank for its sign, the
+  // digits, a blank), then one more blank: formatted in place, no string.
+  char text[24] = {' '};
+  char* end = std::to_chars(text + 1, text + sizeof text - 2, n).ptr;
+  *end++ = ' ';
+  *end++ = ' ';
+  console.PrintLine(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 }  // namespace kav

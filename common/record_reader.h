@@ -1,7 +1,9 @@
 // A record file held open for reads by record number (from 1): record n
 // starts at (n - 1) * Slot and its first Length bytes are decoded; bytes
 // beyond the end of the file read as 0. A missing file is created empty.
-// The board's two record files and the two area caches are read this way.
+// The board's two record files and the two area caches are read this way,
+// through a read window, so that reading them in order costs one system
+// call per window, not one per record. A reader serves one thread.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "host/record_file.h"
+#include "host/record_window.h"
 
 namespace kav {
 
@@ -16,17 +19,15 @@ template <typename Record, size_t Length, Record (*Decode)(const unsigned char*)
 class RecordReader {
  public:
   static_assert(Length <= Slot);
+  static_assert(Length <= RecordWindow::kWindowSize);
 
-  explicit RecordReader(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead) {}
+  explicit RecordReader(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead), window_(file_) {}
 
-  Record Read(uint64_t n) const {
-    unsigned char record[Length];
-    file_.ReadAt((n - 1) * Slot, record, Length);
-    return Decode(record);
-  }
+  Record Read(uint64_t n) const { return Decode(window_.View((n - 1) * Slot, Length)); }
 
  private:
   RecordFile file_;
+  mutable RecordWindow window_;
 };
 
 }  // namespace kav

@@ -5,16 +5,26 @@
 #include "common/area_caches.h"
 #include "common/number_text.h"
 #include "common/progress_line.h"
+#include "screens/escape_pieces.h"
 #include "screens/list_rows.h"
+#include "screens/row_text.h"
 
 namespace kav::screen {
 
 namespace {
 
-// Right-aligned so that its last character lands in column `last`.
-std::string RightAligned(long long row, long long last, int foreground, const std::string& text) {
-  return Escape("1m") + CursorTo(row, last + 1 - static_cast<long long>(text.size())) + ColourPair(foreground, 0) +
-         text + kCrLf;
+// Room for the longest row (a greyed CD-ROM area with both count texts of
+// 25 characters): the row buffer is reserved once and reused.
+constexpr size_t kRowRoom = 512;
+
+// Bold, right-aligned so that its last character lands in column `last`.
+void AppendRightAligned(std::string& out, long long row, long long last, std::string_view colour,
+                        const std::string& text) {
+  out.append(kBoldPiece);
+  AppendCursorTo(out, row, last + 1 - static_cast<long long>(text.size()));
+  out.append(colour);
+  out.append(text);
+  out.append(kCrLfPiece);
 }
 
 // Adds an area's count to a total without wrapping round: a damaged cache
@@ -32,16 +42,21 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
                       const MessageListInput& input, const MessageListRules& rules) {
   out.Write(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
   ConferenceCache cache(input.cache_path);
+  std::string row;
+  row.reserve(kRowRoom);
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
-    ConferenceRecord record = input.conferences.Read(n);
+    const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
-    out.Write(ConferenceRow(n, kFirstRow + slot, record, cache.Read(n)));
-    if (++slot < kRowsPerPage) continue;
-    if (n + 1 > input.count) break;
-    out.Write(std::string(kCrLf) + PageBreakSequence());
-    slot = 0;
+    row.clear();
+    AppendConferenceRow(row, n, kFirstRow + slot, record, cache.Read(n));
+    if (++slot == kRowsPerPage && n + 1 <= input.count) {
+      row.append(kCrLfPiece);
+      row.append(PageBreakSequence());
+      slot = 0;
+    }
+    out.Write(row);
   }
   out.Write(MessageCreditLine() + EndOfListLine() + kCrLf);
 }
@@ -51,29 +66,38 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
   int64_t byte_total = 0, file_total = 0;
   AreaCache cache(input.cache_path);
   out.Write(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  std::string bytes;
+  bytes.reserve(kRowRoom);
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
-    FileAreaRecord record = input.areas.Read(n);
-    AreaView view = rules.view(n, record);
+    const FileAreaRecord record = input.areas.Read(n);
+    const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
-    AreaCacheRecord counts = cache.Read(n);
+    const AreaCacheRecord counts = cache.Read(n);
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
-    out.Write(AreaRow(n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground));
-    if (n + 1 > input.count) break;
-    if (++row > kFirstRow + kRowsPerPage - 1) {
-      out.Write(PageBreakSequence());
+    bytes.clear();
+    AppendAreaRow(bytes, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
+    const bool last = n + 1 > input.count;
+    if (!last && ++row > kFirstRow + kRowsPerPage - 1) {
+      bytes.append(PageBreakSequence());
       row = kFirstRow;
     }
+    out.Write(bytes);
+    if (last) break;
   }
   out.Write(FileListFooter(row + 1, byte_total, file_total));
 }
 
 std::string FileListFooter(long long row, int64_t byte_total, int64_t file_total) {
-  return FileCreditLine(row) + Escape("1m") + CursorTo(row, 40) + ColourPair(4, 0) + "TOTALS >" + kCrLf +
-         RightAligned(row, 79, 2, GroupDigits(std::to_string(byte_total))) +
-         RightAligned(row, 60, 3, GroupDigits(std::to_string(file_total))) + EndOfListLine() + kCrLf;
+  std::string bytes = FileCreditLine(row);
+  AppendRightAligned(bytes, row, 47, kColour<4, 0>, "TOTALS >");
+  AppendRightAligned(bytes, row, 79, kColour<2, 0>, GroupDigits(std::to_string(byte_total)));
+  AppendRightAligned(bytes, row, 60, kColour<3, 0>, GroupDigits(std::to_string(file_total)));
+  bytes.append(EndOfListLine());
+  bytes.append(kCrLfPiece);
+  return bytes;
 }
 
 }  // namespace kav::screen
