@@ -27,7 +27,7 @@ consteval Piece<N + 1> EscapePiece(const char (&text)[N]) {
 }
 
 // The colour pair (foreground f, background b), both 0-7: ESC[3f;4bm.
-consteval Piece<8> ColourPiece(int foreground, int background) {
+constexpr Piece<8> ColourPiece(int foreground, int background) {
   return {{'\x1b', '[', '3', static_cast<char>('0' + foreground), ';', '4', static_cast<char>('0' + background),
            'm'}};
 }
