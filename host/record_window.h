@@ -37,7 +37,6 @@ class RecordWindow {
   const RecordFile& file_;
   std::unique_ptr<unsigned char[]> bytes_;  // kWindowSize bytes, made on the first read
   uint64_t start_ = 0;                      // file offset of bytes_[0]
-  size_t filled_ = 0;                       // bytes of the window that came from the file
   std::optional<uint64_t> end_;             // the end of the file, once a read ran short
 };
 
