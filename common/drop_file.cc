@@ -15,7 +15,7 @@ std::string DropLineReader::ReadLine() {
 }
 
 CallerInfo ReadCallerInfo(const std::string& path) {
-  TextInput input(path, true);
+  TextInput input(path, TextInput::Open::kCreate);
   return ReadCallerInfo(input);
 }
 

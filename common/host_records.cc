@@ -48,10 +48,13 @@ std::string FieldText(const unsigned char* field, size_t width) {
   return text;
 }
 
-uint64_t CountRecords(const std::string& host_path, size_t record_length) {
-  RecordFile file(host_path, RecordFile::Mode::kRead);
-  uint64_t size = file.Size();
+uint64_t RecordCountOfSize(uint64_t size, size_t record_length) {
   return size < 4 ? 0 : (size - 4) / record_length + 1;
+}
+
+uint64_t CountRecords(const std::string& host_path, size_t record_length) {
+  const RecordFile file(host_path, RecordFile::Mode::kRead);
+  return RecordCountOfSize(file.Size(), record_length);
 }
 
 }  // namespace kav

@@ -39,6 +39,10 @@ FileAreaRecord DecodeFileArea(const unsigned char* record);
 // `width` of them), then blanks. The byte after `width` is never looked at.
 std::string FieldText(const unsigned char* field, size_t width);
 
+// The number of records whose first 4 bytes lie inside a file of `size`
+// bytes.
+uint64_t RecordCountOfSize(uint64_t size, size_t record_length);
+
 // The number of records whose first 4 bytes lie inside the file, computed
 // from its size. A missing file is created empty (count 0).
 uint64_t CountRecords(const std::string& host_path, size_t record_length);

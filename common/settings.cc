@@ -9,7 +9,7 @@ namespace kav {
 
 Settings LoadSettings(Console& console, const std::string& path) {
   console.PrintLine("READING KAVREN.CFG...");
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   ItemReader items(input);
   Settings s;
   s.drop_file_dir = items.ReadText();

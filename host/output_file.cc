@@ -9,11 +9,18 @@
 
 namespace kav {
 
-OutputFile::OutputFile(const std::string& path) : path_(path) {
+OutputFile::OutputFile(const std::string& path, Creation creation) : path_(path) {
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  flags |= creation == Creation::kNewOnly ? O_EXCL | O_NOFOLLOW : O_TRUNC;
   do {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = ::open(path.c_str(), flags, 0666);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) throw SystemFailure("cannot create", path, errno);
+  buffer_.reserve(kBufferSize);
+}
+
+OutputFile::OutputFile(int fd, std::string name, WriteErrors errors)
+    : path_(std::move(name)), fd_(fd), owned_(false), errors_(errors) {
   buffer_.reserve(kBufferSize);
 }
 
@@ -24,7 +31,7 @@ OutputFile::~OutputFile() {
   } catch (const Failure&) {
     // Already on a way out; what could not be written is lost either way.
   }
-  ::close(fd_);
+  if (owned_) ::close(fd_);
 }
 
 void OutputFile::Write(std::string_view bytes) {
@@ -51,7 +58,10 @@ void OutputFile::WriteOut(const char* data, size_t length) {
   while (length > 0) {
     ssize_t n = ::write(fd_, data, length);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw SystemFailure("cannot write", path_, errno);
+    if (n <= 0) {
+      if (errors_ == WriteErrors::kIgnore) return;
+      throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, n < 0 ? errno : EIO);
+    }
     data += n;
     length -= static_cast<size_t>(n);
   }
@@ -67,7 +77,7 @@ void OutputFile::Close() {
   Flush();
   int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throw SystemFailure("cannot write", path_, errno);
+  if (owned_ && ::close(fd) != 0) throw SystemFailure("cannot write", path_, errno);
 }
 
 }  // namespace kav

@@ -1,7 +1,8 @@
-// A buffered output file: created, or emptied if it exists. Bytes go out in
-// large writes. Close() reports a failed write; the destructor flushes what
-// is left without throwing, so a screen keeps what was written before a
-// failure elsewhere.
+// The one buffered writer: bytes go out in large writes to a file it
+// creates (or empties, if it exists) or to a descriptor that is already
+// open, such as standard output. Close() reports a failed write; the
+// destructor flushes what is left without throwing, so a screen keeps what
+// was written before a failure elsewhere.
 #pragma once
 
 #include <string>
@@ -19,8 +20,18 @@ class OutputFile final : public ByteSink {
  public:
   static constexpr size_t kBufferSize = 64 * 1024;
 
+  // What a failed write does. The console ignores it: a closed pipe must
+  // not turn a good run into a failure.
+  enum class WriteErrors { kReport, kIgnore };
+  // How a path is opened: created or emptied, or only created anew (never
+  // an existing name, never through a symlink).
+  enum class Creation { kReplace, kNewOnly };
+
   // Throws Failure when the host path cannot be created.
-  explicit OutputFile(const std::string& path);
+  explicit OutputFile(const std::string& path, Creation creation = Creation::kReplace);
+  // Writes to `fd`, which stays open afterwards; `name` ("standard output")
+  // stands for it in failure messages.
+  OutputFile(int fd, std::string name, WriteErrors errors);
   ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -37,6 +48,8 @@ class OutputFile final : public ByteSink {
 
   std::string path_;
   int fd_ = -1;
+  bool owned_ = true;
+  WriteErrors errors_ = WriteErrors::kReport;
   std::string buffer_;
 };
 

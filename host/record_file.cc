@@ -12,7 +12,10 @@
 namespace kav {
 
 RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
-  int flags = (mode == Mode::kRead ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC;
+  int flags = O_CLOEXEC;
+  if (mode == Mode::kReadWrite) flags |= O_RDWR | O_CREAT;
+  if (mode == Mode::kRead) flags |= O_RDONLY | O_CREAT;
+  if (mode == Mode::kReadExisting) flags |= O_RDONLY;
   do {
     fd_ = ::open(path.c_str(), flags, 0666);
   } while (fd_ < 0 && errno == EINTR);

@@ -1,6 +1,7 @@
 // A file of fixed-length records read and written at byte offsets (pread,
 // pwrite), never by reading from the start. Bytes that lie beyond the end of
-// the file read as 0. Opening creates a missing file empty.
+// the file read as 0. Opening creates a missing file empty, except in the
+// mode that only reads what exists.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@ class RecordFile {
   enum class Mode {
     kRead,       // read-only; a missing file is created empty
     kReadWrite,  // read and write; a missing file is created empty
+    kReadExisting,  // read-only; a missing file is a failure, nothing is created
   };
 
   // `path` is a host path. Throws Failure when the file cannot be opened.

@@ -3,27 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 
 namespace kav {
-
-void FdSink::Write(std::string_view bytes) {
-  buffer_.append(bytes);
-  if (buffer_.size() >= 64 * 1024) Flush();
-}
-
-void FdSink::Flush() {
-  const char* data = buffer_.data();
-  size_t left = buffer_.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd_, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
-  buffer_.clear();
-}
 
 ConsoleMode StdConsole::DetectMode() {
   return ::isatty(1) ? ConsoleMode::kTerminal : ConsoleMode::kPlain;

@@ -3,25 +3,10 @@
 // so a closed pipe on standard output never ends a run.
 #pragma once
 
-#include <string>
-
 #include "host/console.h"
+#include "host/output_file.h"
 
 namespace kav {
-
-// Buffered writer to a file descriptor; write errors on the console are
-// ignored (a closed pipe must not turn a good run into a failure).
-class FdSink final : public ByteSink {
- public:
-  explicit FdSink(int fd) : fd_(fd) {}
-  ~FdSink() override { Flush(); }
-  void Write(std::string_view bytes) override;
-  void Flush();
-
- private:
-  int fd_;
-  std::string buffer_;
-};
 
 class StdConsole final : public Console {
  public:
@@ -31,7 +16,9 @@ class StdConsole final : public Console {
 
  private:
   static ConsoleMode DetectMode();
-  FdSink sink_{1};
+  // Write errors on the console are ignored: a closed pipe must not turn a
+  // good run into a failure.
+  OutputFile sink_{1, "standard output", OutputFile::WriteErrors::kIgnore};
 };
 
 }  // namespace kav

@@ -12,9 +12,9 @@
 
 namespace kav {
 
-TextInput::TextInput(const std::string& path, bool create)
+TextInput::TextInput(const std::string& path, Open open)
     : path_(path), buffer_(new unsigned char[kBlockSize]), cur_(buffer_), end_(buffer_) {
-  int flags = O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0);
+  int flags = O_RDONLY | O_CLOEXEC | (open == Open::kCreate ? O_CREAT : 0);
   do {
     fd_ = ::open(path.c_str(), flags, 0666);
   } while (fd_ < 0 && errno == EINTR);
@@ -52,6 +52,7 @@ bool TextInput::Refill() {
     ssize_t n = ::read(fd_, buffer_, kBlockSize);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw SystemFailure("cannot read", path_, errno);
+    buffer_offset_ += static_cast<uint64_t>(end_ - buffer_);
     cur_ = buffer_;
     end_ = buffer_ + n;
     return n > 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,15 @@ class TextInput {
   static constexpr size_t kBlockSize = 256 * 1024;
   static constexpr int kEnd = -1;
 
-  // Opens the host path for reading. With `create`, a missing file is
-  // created empty first. Throws Failure when it cannot be opened.
-  TextInput(const std::string& path, bool create);
+  // What opening does with a missing file.
+  enum class Open {
+    kExisting,  // a missing file is a failure; nothing is created
+    kCreate,    // a missing file is created empty first
+  };
+
+  // Opens the host path for reading. Throws Failure when it cannot be
+  // opened.
+  TextInput(const std::string& path, Open open);
 
   // Reads `bytes` as the whole content of a file; `name` stands for its
   // path in failures. Nothing is opened. For the fuzz targets and tests.
@@ -44,6 +51,9 @@ class TextInput {
   const unsigned char* End() const { return end_; }
   void Advance(size_t n) { cur_ += n; }
 
+  // How many bytes of the file have been consumed (Get, Advance) so far.
+  uint64_t Offset() const { return buffer_offset_ + static_cast<uint64_t>(cur_ - buffer_); }
+
   const std::string& path() const { return path_; }
 
  private:
@@ -54,6 +64,7 @@ class TextInput {
   unsigned char* buffer_;
   const unsigned char* cur_;
   const unsigned char* end_;
+  uint64_t buffer_offset_ = 0;  // the file offset of buffer_[0]
 };
 
 }  // namespace kav

@@ -26,7 +26,7 @@ AreaCounts CountFileList(TextInput& list) {
 AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map) {
   const std::optional<std::string> path = ListHostPath(list_path_text, map);
   if (!path) return {};
-  TextInput list(*path, /*create=*/true);
+  TextInput list(*path, TextInput::Open::kCreate);
   return CountFileList(list);
 }
 

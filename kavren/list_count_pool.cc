@@ -17,7 +17,7 @@ bool CountExistingList(const std::string& path_text, const DriveMap& map, AreaCo
   try {
     const std::optional<std::string> path = ListHostPath(path_text, map);
     if (!path || !FileExists(*path)) return false;
-    TextInput list(*path, /*create=*/false);
+    TextInput list(*path, TextInput::Open::kExisting);
     counts = CountFileList(list);
     return true;
   } catch (...) {

@@ -33,7 +33,7 @@ AreaCounts ListingCount(std::string_view directory_text, const DriveMap& map,
           ? std::string_view()
           : directory_text.substr(first, directory_text.find_last_not_of(' ') + 1 - first);
   WriteDirectoryListing(directory, map, listing_path);
-  TextInput listing(listing_path, /*create=*/false);
+  TextInput listing(listing_path, TextInput::Open::kExisting);
   return CountListing(listing);
 }
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "foundation_support.h"
+#include "support/host_record_bytes.h"
 #include "host/failure.h"
 #include "support/temp_dir.h"
 

@@ -5,17 +5,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "common/area_caches.h"
 #include "common/host_records.h"
 #include "common/number_text.h"
+#include "common/product_identity.h"
 #include "common/record_layout.h"
 #include "common/settings.h"
 #include "host/console.h"
@@ -64,6 +68,9 @@ TEST(KrcheckScreenNames, TellsTheSystemsListsFromWhatKrlvWouldDelete) {
   for (const Case& c : cases) {
     EXPECT_EQ(KrlvDeletes(c.name), c.deleted) << c.name;
     EXPECT_EQ(IsOwnScreenName(c.name), c.own) << c.name;
+    const bool all = std::string_view(c.name).find("all") != std::string_view::npos ||
+                     std::string_view(c.name).find("ALL") != std::string_view::npos;
+    EXPECT_EQ(IsLevelListName(c.name), c.own && !all) << c.name;
   }
 }
 
@@ -82,18 +89,6 @@ TEST(KrcheckCacheNeeds, SizesFollowTheRecordLayouts) {
   EXPECT_EQ(RecordsInside(165, 55, 55), 3u);
 }
 
-// The count from a size must be the one the programs take, which they get
-// by opening the file (and creating it): compare on real files here.
-TEST(KrcheckCacheNeeds, RecordCountOfSizeIsCountRecords) {
-  TempDir dir;
-  for (uint64_t size : {0, 1, 3, 4, 1279, 1280, 1283, 1284, 2 * 1280, 2 * 1280 + 4, 3 * 1280 + 3}) {
-    const std::string path = dir / ("f" + std::to_string(size));
-    WriteFile(path, std::string(size, 'x'));
-    EXPECT_EQ(RecordCountOfSize(size, 1280), CountRecords(path, 1280)) << size;
-    EXPECT_EQ(RecordCountOfSize(size, 256), CountRecords(path, 256)) << size;
-  }
-}
-
 TEST(KrcheckReport, QuotedShowsEveryByteVisibly) {
   EXPECT_EQ(Quoted("Lakeside BBS "), "\"Lakeside BBS \"");
   EXPECT_EQ(Quoted(""), "\"\"");
@@ -108,12 +103,44 @@ TEST(KrcheckReport, StatusAndSummaryFollowTheProblems) {
   EXPECT_EQ(clean.ExitStatus(), 0);
   EXPECT_THAT(clean.Text(), HasSubstr("Nothing wrong found."));
   Report bad;
-  bad.Problem("first");
+  bad.Problem("a", "first");
   bad.Line("between");
-  bad.Problem("second");
+  bad.Warning("b", "a doubt");
+  bad.Problem("c", "second");
   EXPECT_EQ(bad.ExitStatus(), 1);
-  EXPECT_THAT(bad.Text(), HasSubstr("  ! first\n  between\n  ! second\n"));
-  EXPECT_THAT(bad.Text(), HasSubstr("2 problems:\n  1. first\n  2. second\n"));
+  EXPECT_THAT(bad.Text(), HasSubstr("  ! first\n  between\n  ? a doubt\n  ! second\n"));
+  EXPECT_THAT(bad.Text(), HasSubstr("2 problems:\n  1. first\n  2. second\n1 warning:\n  1. a doubt\n"));
+  Report doubtful;
+  doubtful.Warning("b", "a doubt");
+  EXPECT_EQ(doubtful.ExitStatus(), 0) << "a warning alone leaves the status 0";
+  EXPECT_THAT(doubtful.Text(), HasSubstr("No problem found.\n1 warning:\n"));
+}
+
+// Findings of one code beyond the first few show only as a count, in the
+// body and in the summary; the JSON document keeps every one.
+TEST(KrcheckReport, GroupsRepeatedFindings) {
+  Report report;
+  for (int n = 1; n <= 10'000; ++n)
+    report.Add(Severity::kWarning, "empty_list_path", "area " + std::to_string(n) + " has an empty ListPath",
+               "areas have an empty ListPath");
+  report.Problem("other", "one of its own");
+  const std::string text = report.Text();
+  EXPECT_THAT(text, HasSubstr("  ? area 4 has an empty ListPath\n  ! one of its own\n"));
+  EXPECT_THAT(text, Not(HasSubstr("area 5 ")));
+  EXPECT_THAT(text, HasSubstr("10,000 warnings:\n  1. area 1 has an empty ListPath\n"));
+  EXPECT_THAT(text, HasSubstr("  4. area 4 has an empty ListPath\n  5. 9,996 more areas have an empty ListPath\n"));
+  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 20);
+  const auto doc = nlohmann::json::parse(report.JsonText());
+  EXPECT_EQ(doc["findings"].size(), 10'001u);
+  EXPECT_EQ(doc["status"], 1);
+}
+
+TEST(KrcheckReport, CountTextSeparatesThousands) {
+  EXPECT_EQ(CountText(0), "0");
+  EXPECT_EQ(CountText(999), "999");
+  EXPECT_EQ(CountText(1000), "1,000");
+  EXPECT_EQ(CountText(9996), "9,996");
+  EXPECT_EQ(CountText(1234567), "1,234,567");
 }
 
 TEST(KrcheckConfigRead, LineAtCountsEveryKindOfLineEnd) {
@@ -271,7 +298,7 @@ TEST(KrcheckConfigRead, LongFileReadsWithoutPositions) {
   EXPECT_EQ(read.items[0].first_line, 0);
   Report report;
   ConfigSection(report, read);
-  EXPECT_THAT(report.problems(), ::testing::IsEmpty());
+  EXPECT_EQ(report.problems(), 0u) << report.Text();
 }
 
 TEST(KrcheckConfigRead, ShiftedItemsAreShownWithTheirSource) {
@@ -309,7 +336,7 @@ TEST(KrcheckSample, ReadsAsItsCommentsSay) {
   EXPECT_EQ(read.settings.map.devices.count("COM1:"), 1u);
   Report report;
   ConfigSection(report, read);
-  EXPECT_THAT(report.problems(), ::testing::IsEmpty());
+  EXPECT_EQ(report.problems(), 0u) << report.Text();
   for (const TailLine& tail : read.tail) {
     const size_t first = tail.text.find_first_not_of(' ');
     const bool comment = first == std::string::npos || tail.text[first] == ';';
@@ -430,6 +457,16 @@ void ReplaceInFile(const std::string& path, const std::string& from, const std::
   WriteFile(path, text);
 }
 
+// Checks a krcheck --json document against docs/krcheck.schema.json with
+// python3-jsonschema.
+void ExpectMatchesSchema(const std::string& document) {
+  TempDir scratch;
+  WriteFile(scratch / "krcheck.json", document);
+  const test::ProgramResult check =
+      RunProgram(PYTHON3_BIN, {SCHEMA_CHECK, KRCHECK_SCHEMA, scratch / "krcheck.json"}, scratch.path());
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+}
+
 struct FaultCase {
   const char* name;
   std::function<void(mkboard::Board&)> edit_board;  // before the board is written
@@ -441,13 +478,18 @@ struct FaultCase {
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 void NoEdit(mkboard::Board&) {}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 void NoDiskEdit(const std::string&) {}
 
 const std::vector<FaultCase>& FaultCases() {
   static const std::vector<FaultCase> cases = {
       {"Clean", NoEdit, NoDiskEdit, 0,
        {"    7 FileListTitle    \"File Areas\"", "COM2:  -> ", "2 conferences", "1 user block ",
-        "caller \"Jane Caller\", level 20, 28800 bps on COM2: -> ", "Nothing wrong found."}},
+        "caller \"Jane Caller\" (user 1), level 20, 28800 bps on COM2: -> ", "Nothing wrong found."}},
       {"CommaInUnquotedTitle", [](auto& b) { b.settings.file_list_title = "Files, Programs"; }, NoDiskEdit, 1,
        {"    7 FileListTitle    \"Files\"", "    8 MessageListTitle \"Programs\"  (8 characters)  line 7",
         "item 8 MessageListTitle begins on line 7, right after item 7 FileListTitle, which a comma ended",
@@ -477,7 +519,7 @@ const std::vector<FaultCase>& FaultCases() {
          b.areas[1].list = "";
          b.areas[1].list_lines.clear();
        },
-       NoDiskEdit, 1, {"area 2 \"Utilities\" has an empty ListPath"}},
+       NoDiskEdit, 0, {"  ? area 2 \"Utilities\" has an empty ListPath", "No problem found.\n1 warning:"}},
       {"ListNamesInAnotherCase", NoEdit,
        [](const std::string& dir) {
          fs::rename(dir + "/C/FILES", dir + "/C/files");
@@ -545,7 +587,7 @@ const std::vector<FaultCase>& FaultCases() {
       {"MissingDropFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/NODE1/TRIBBS.SYS"); }, 1,
        {"TRIBBS.SYS is missing ("}},
       {"LocalCaller", [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = "0"; }, NoDiskEdit, 0,
-       {"caller \"Jane Caller\", level 20, a local logon"}},
+       {"caller \"Jane Caller\" (user 1), level 20, a local logon"}},
       {"PartialAreaRecord", NoEdit,
        [](const std::string& dir) {
          WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
@@ -567,6 +609,50 @@ const std::vector<FaultCase>& FaultCases() {
        },
        1, {"   10 ShowLockedAreas  \"YES\"", "   11 FullAccessLevel  (not read)",
            "KAVREN.CFG ends before item 11 FullAccessLevel (Input past end of file)"}},
+      {"ListIsAFifo", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         ASSERT_EQ(::mkfifo((dir + "/C/FILES/UTIL.LST").c_str(), 0644), 0);
+       },
+       1, {"/C/FILES/UTIL.LST  found, no regular file", "is no regular file (a device or a FIFO)"}},
+      {"ListInAnotherLayout",
+       [](auto& b) { b.areas[1].list_lines = {"UTIL.ZIP   12345 1995-01-02 A utility"}; }, NoDiskEdit, 1,
+       {"/C/FILES/UTIL.LST  found, no line in the counted layout",
+        "area 2 \"Utilities\": its file list ",
+        "has lines but none in the counted layout (the size right-aligned ending in column 22, the date "
+        "MM-DD-YY in columns 25-32), so kavren UPDATE counts no file in it"}},
+      {"EmptyListIsNoFault", NoEdit, [](const std::string& dir) { WriteFile(dir + "/C/FILES/UTIL.LST", "\r\n \r\n"); },
+       0, {"/C/FILES/UTIL.LST  found, no file", "/C/TRIBBS/LISTS/UP.LST  found, 1 file"}},
+      {"MissingConferenceFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/TRIBBS/MCONF.DAT"); }, 1,
+       {"MCONF.DAT is missing (", "the programs read it as empty and list no conference", "0 conferences"}},
+      {"AreaFileWithoutRecord", NoEdit, [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/FAREA.DAT", "abc"); },
+       1, {"FAREA.DAT holds no record, so the lists show no file areas", "no file area"}},
+      {"UserFileWithoutRecord", NoEdit, [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/USERS.SUP", ""); },
+       1, {"USERS.SUP holds no record, so no caller is a member of anything"}},
+      {"MissingUserFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/TRIBBS/USERS.SUP"); }, 1,
+       {"USERS.SUP is missing ("}},
+      {"DefaultComDeviceCannotOpen",
+       [](auto& b) {
+         b.map_lines = {"C:=${BOARD}/C"};
+         b.drop.lines[mkboard::DropFile::kComPort] = "99";
+       },
+       NoDiskEdit, 1,
+       {"28800 bps on COM99: -> /dev/ttyS98 (not in the map)  cannot be opened: No such file or directory",
+        "the caller's device COM99: -> /dev/ttyS98 (the default for COM99:) cannot be opened"}},
+      {"UnusedDeviceIsAWarning", [](auto& b) { b.map_lines.push_back("COM3:=${BOARD}/nowhere/modem3"); }, NoDiskEdit,
+       0, {"  ? device COM3: -> "}},
+      {"CallerBeyondUsers", [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "5"; }, NoDiskEdit, 1,
+       {"the caller's user number 5 lies beyond USERS.SUP, which holds 1 user block: the caller's lists show no "
+        "membership and no grant"}},
+      {"CallerNumberZero", [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit, 1,
+       {"the caller's user number 0 names no user block, so kavren stops with its failure exit"}},
+      {"LevelListsBesideCallerLists", NoEdit,
+       [](const std::string& dir) {
+         for (const char* name : {"msgall.ans", "dirsall.ans", "msg20.ans", "dirs20.ans"})
+           WriteFile(dir + "/C/TRIBBS/SCREENS/" + name, "x");
+       },
+       0, {"  ? ScreenDir, where kavren writes the caller's lists, holds krlv's level lists (dirs20.ans, msg20.ans): a "
+           "krlv run here deletes the caller's screens; keep one ScreenDir per node and the level lists elsewhere"}},
   };
   return cases;
 }
@@ -590,10 +676,183 @@ TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
   }
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "plain text only";
+
+  // The same facts as JSON, matching the schema and the plain report.
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  EXPECT_EQ(json.status, c.status);
+  EXPECT_EQ(json.err, "");
+  ExpectMatchesSchema(json.out);
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["status"], c.status);
+  size_t problems = 0;
+  for (const auto& finding : doc["findings"]) {
+    problems += finding["severity"] == "problem";
+    EXPECT_THAT(result.out, HasSubstr(finding["text"].get<std::string>()));
+  }
+  EXPECT_EQ(problems > 0, c.status == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, KrcheckBoard, ::testing::ValuesIn(FaultCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// krcheck and the programs over the same boards: what krcheck says the
+// programs will find is what they do find. Counts and cache sizes against
+// the caches kavren UPDATE writes, each area's file count against its
+// cache record, the list path against the file UPDATE creates, the caller
+// against the caller run's banner, the COM device against the wait
+// notice's copy.
+
+struct AgreementCase {
+  const char* name;
+  std::function<void(mkboard::Board&)> edit_board;
+  std::function<void(const std::string&)> edit_disk;
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
+
+class KrcheckAgreesWithThePrograms : public ::testing::TestWithParam<AgreementCase> {};
+
+const nlohmann::json& PathOf(const nlohmann::json& doc, const std::string& what) {
+  for (const auto& path : doc["paths"])
+    if (path["what"] == what) return path;
+  ADD_FAILURE() << "no path " << what;
+  static const nlohmann::json none;
+  return none;
+}
+
+TEST_P(KrcheckAgreesWithThePrograms, OnEveryValueItPrints) {
+  const AgreementCase& c = GetParam();
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  c.edit_board(board);
+  mkboard::WriteBoard(board, dir.path());
+  c.edit_disk(dir.path());
+  const test::ProgramResult check = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  ASSERT_NE(check.status, 2) << check.err;
+  const auto doc = nlohmann::json::parse(check.out);
+
+  const test::ProgramResult update = RunProgram(KAVREN_BIN, {"UPDATE"}, dir.path());
+  ASSERT_EQ(update.status, 0) << update.out << update.err;
+  const uint64_t conferences = doc["counts"]["conferences"];
+  const uint64_t areas = doc["counts"]["areas"];
+  EXPECT_EQ(fs::file_size(dir / kConferenceCacheName), doc["caches"][0]["needs"].get<uint64_t>());
+  EXPECT_EQ(fs::file_size(dir / kConferenceCacheName), ConferenceCacheNeeds(conferences));
+  EXPECT_EQ(fs::file_size(dir / kAreaCacheName), doc["caches"][1]["needs"].get<uint64_t>());
+  ASSERT_EQ(doc["areas"].size(), areas);
+  const std::string area_cache = ReadFile(dir / kAreaCacheName);
+  for (const auto& area : doc["areas"]) {
+    const uint64_t n = area["number"];
+    const AreaCacheRecord record = DecodeAreaCache(
+        reinterpret_cast<const unsigned char*>(area_cache.data() + (n - 1) * layout::area_cache::kSlotLength));
+    EXPECT_EQ(Visible(Trimmed(record.name)), area["name"].get<std::string>()) << "area " << n;
+    if (area.contains("files")) {
+      EXPECT_EQ(record.file_count, area["files"].get<int64_t>()) << "area " << n;
+      EXPECT_EQ(record.byte_count, area["bytes"].get<int64_t>()) << "area " << n;
+    } else {
+      EXPECT_EQ(record.file_count, 0) << "area " << n;
+    }
+    const bool missing = area.contains("path") && area["path"]["kind"] == "missing";
+    if (missing && area["path"].value("why", "") == "missing") {
+      EXPECT_TRUE(fs::exists(area["path"]["host"].get<std::string>())) << "UPDATE creates the list krcheck names";
+    }
+  }
+
+  const test::ProgramResult caller = RunProgram(KAVREN_BIN, {}, dir.path());
+  const auto& who = doc["caller"];
+  if (who["user_record_number"].get<double>() < 1) {
+    EXPECT_EQ(caller.status, 1) << "a user number before the first block stops the run";
+    return;
+  }
+  ASSERT_EQ(caller.status, 0) << caller.out << caller.err;
+  EXPECT_THAT(Visible(caller.out), HasSubstr("for: " + who["user_name"].get<std::string>()));
+  if (who["local"]) return;
+  if (who["device_error"].is_null()) {
+    EXPECT_THAT(caller.out, HasSubstr("1 file(s) copied"));
+    EXPECT_THAT(ReadFile(who["device"].get<std::string>()), HasSubstr("\r\n"));
+  } else {
+    EXPECT_THAT(caller.out, HasSubstr("Cannot copy to " + who["device_name"].get<std::string>()));
+  }
+  EXPECT_TRUE(fs::exists(PathOf(doc, "TRIBBS.SYS")["host"].get<std::string>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, KrcheckAgreesWithThePrograms,
+    ::testing::Values(
+        AgreementCase{"Clean", NoEdit, NoDiskEdit},
+        AgreementCase{"ListInAnotherLayout",
+                      [](auto& b) { b.areas[1].list_lines = {"UTIL.ZIP   12345 1995-01-02 A utility"}; }, NoDiskEdit},
+        AgreementCase{"SeveralEntries",
+                      [](auto& b) {
+                        b.areas[0].list_lines.push_back(mkboard::FormatListLine({"B.ZIP", 99, "12-31-99", "b"}));
+                        b.areas[0].list_lines.push_back(mkboard::FormatListLine({"C.ZIP", 0, "12-31-99", "none"}));
+                      },
+                      NoDiskEdit},
+        AgreementCase{"MissingList", [](auto& b) { b.areas[1].list_lines.clear(); }, NoDiskEdit},
+        AgreementCase{"EmptyListPath",
+                      [](auto& b) {
+                        b.areas[1].list = "";
+                        b.areas[1].list_lines.clear();
+                      },
+                      NoDiskEdit},
+        AgreementCase{"ListNamesInAnotherCase", NoEdit,
+                      [](const std::string& dir) {
+                        fs::rename(dir + "/C/FILES", dir + "/C/files");
+                        fs::rename(dir + "/C/files/UTIL.LST", dir + "/C/files/util.lst");
+                      }},
+        AgreementCase{"PartialAreaRecord", NoEdit,
+                      [](const std::string& dir) {
+                        WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
+                      }},
+        AgreementCase{"MissingConferenceFile", NoEdit,
+                      [](const std::string& dir) { fs::remove(dir + "/C/TRIBBS/MCONF.DAT"); }},
+        AgreementCase{"ComDeviceCannotOpen", [](auto& b) { b.map_lines[1] = "COM2:=${BOARD}/nowhere/modem"; },
+                      NoDiskEdit},
+        AgreementCase{"DefaultComDevice",
+                      [](auto& b) {
+                        b.map_lines = {"C:=${BOARD}/C"};
+                        b.drop.lines[mkboard::DropFile::kComPort] = "99";
+                      },
+                      NoDiskEdit},
+        AgreementCase{"LocalCaller", [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = "0"; }, NoDiskEdit},
+        AgreementCase{"NameWithCodePageBytes",
+                      [](auto& b) { b.drop.lines[mkboard::DropFile::kUserName] = "J\x81rgen \xb0 M\x94ller"; },
+                      NoDiskEdit},
+        AgreementCase{"CallerBeyondUsers",
+                      [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "5"; }, NoDiskEdit},
+        AgreementCase{"CallerNumberZero",
+                      [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file list the running user cannot read stops UPDATE; krcheck, run as
+// that user, says so. Run as an unprivileged user through setpriv, since
+// root reads every file.
+TEST(KrcheckProgram, ListTheRunningUserCannotRead) {
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+    fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
+                    fs::perm_options::add);
+  fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(dir / "C/FILES/UTIL.LST", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  std::vector<std::string> args = {KRCHECK_BIN};
+  std::string program = KRCHECK_BIN;
+  if (::geteuid() == 0) {
+    program = "/usr/bin/setpriv";
+    args = {"--reuid=65534", "--regid=65534", "--clear-groups", KRCHECK_BIN};
+  } else {
+    args.clear();
+  }
+  const auto before = Tree(dir.path());
+  const test::ProgramResult result = RunProgram(program, args, dir.path());
+  EXPECT_EQ(Tree(dir.path()), before);
+  EXPECT_EQ(result.status, 1) << result.out << result.err;
+  EXPECT_THAT(result.out, HasSubstr("/C/FILES/UTIL.LST  found  cannot be read: Permission denied"));
+  EXPECT_THAT(result.out, HasSubstr("area 2 \"Utilities\": its file list "));
+  EXPECT_THAT(result.out, HasSubstr("cannot be read (Permission denied), so kavren UPDATE stops with its failure exit"));
+}
 
 TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {
   TempDir dir;
@@ -615,14 +874,107 @@ TEST(KrcheckProgram, FindsKavrenCfgInAnyCase) {
   EXPECT_THAT(result.out, HasSubstr("KAVREN.CFG found as Kavren.Cfg"));
 }
 
-TEST(KrcheckProgram, AnArgumentGetsTheUsage) {
+// Help and version go to stdout with status 0; every other argument that
+// is no option gets the usage on stderr and 2. None of them touches a file.
+TEST(KrcheckProgram, CommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;  // each a part of the output, "" for none at all
+  };
+  const std::string version = std::string("krcheck ") + kProgramVersion + "\n";
+  const Case cases[] = {
+      {{"--help"}, 0, "usage: krcheck [-C DIR] [--json]", ""},
+      {{"-h"}, 0, "  -C DIR     run as if started in DIR", ""},
+      {{"--json", "--help"}, 0, "usage: krcheck", ""},
+      {{"--version"}, 0, version, ""},
+      {{"UPDATE"}, 2, "", "usage: krcheck"},
+      {{"--bogus"}, 2, "", "usage: krcheck"},
+      {{"--json=yes"}, 2, "", "usage: krcheck"},
+      {{"-C"}, 2, "", "usage: krcheck"},
+      {{"-C", "no/such/dir"}, 2, "", "krcheck: cannot change to no/such/dir"},
+  };
   TempDir dir;
-  const test::ProgramResult with_argument = RunUnchanged(KRCHECK_BIN, {"UPDATE"}, dir.path());
-  EXPECT_EQ(with_argument.status, 2);
-  EXPECT_THAT(with_argument.err, HasSubstr("usage: krcheck"));
-  const test::ProgramResult help = RunUnchanged(KRCHECK_BIN, {"--help"}, dir.path());
-  EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.out, HasSubstr("usage: krcheck"));
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  for (const Case& c : cases) {
+    const test::ProgramResult result = RunUnchanged(KRCHECK_BIN, c.args, dir.path());
+    const std::string label = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
+    EXPECT_EQ(result.status, c.status) << label;
+    if (c.out.empty()) {
+      EXPECT_EQ(result.out, "") << label;
+    }
+    if (c.err.empty()) {
+      EXPECT_EQ(result.err, "") << label;
+    }
+    EXPECT_THAT(result.out, HasSubstr(c.out)) << label;
+    EXPECT_THAT(result.err, HasSubstr(c.err)) << label;
+  }
+}
+
+// The man page names every option the help names, and the same statuses.
+TEST(KrcheckProgram, ManPageAgreesWithHelp) {
+  TempDir dir;
+  const std::string help = RunProgram(KRCHECK_BIN, {"--help"}, dir.path()).out;
+  const std::string man = ReadFile(std::string(SOURCE_DIR) + "/man/krcheck.1");
+  for (const char* option : {"-C DIR", "--json", "-h, --help", "--version"}) {
+    EXPECT_THAT(help, HasSubstr(option));
+  }
+  for (const char* option : {".BI \\-C \" DIR\"", ".B \\-\\-json", ".BR \\-h \", \" \\-\\-help",
+                             ".B \\-\\-version"}) {
+    EXPECT_THAT(man, HasSubstr(option));
+  }
+  for (const char* status : {"0 nothing wrong", "1 a problem found", "2 cannot run"}) {
+    EXPECT_THAT(help, HasSubstr(status));
+  }
+  for (const char* status : {".TP\n0\nNo problem", ".TP\n1\nAt least one problem", ".TP\n2\nkrcheck cannot run"}) {
+    EXPECT_THAT(man, HasSubstr(status));
+  }
+}
+
+// -C DIR checks the board in DIR as if krcheck were started there.
+TEST(KrcheckProgram, DashCRunsInTheDirectoryGiven) {
+  TempDir dir, elsewhere;
+  mkboard::Board board = SmallBoard();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  const test::ProgramResult here = Krcheck(dir.path());
+  const test::ProgramResult there = RunUnchanged(KRCHECK_BIN, {"-C", dir.path()}, elsewhere.path());
+  EXPECT_EQ(there.status, 0) << there.out << there.err;
+  EXPECT_EQ(there.out, here.out);
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json", "-C", dir.path()}, elsewhere.path());
+  EXPECT_EQ(nlohmann::json::parse(json.out)["working_directory"], dir.path());
+}
+
+// On a board of 10,000 areas without ListPaths, the warning is named for
+// the first few areas and counted for the rest; the status stays 0.
+TEST(KrcheckProgram, GroupsTheWarningsOfTenThousandAreas) {
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  board.areas.resize(10'000);
+  for (size_t n = 0; n < board.areas.size(); ++n) {
+    board.areas[n].name = "Area " + std::to_string(n + 1);
+    board.areas[n].path = "C:\\FILES\\A" + std::to_string(n + 1);
+    board.areas[n].list = "";
+    board.areas[n].list_lines.clear();
+  }
+  board.users[0].grants.clear();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  const test::ProgramResult result = Krcheck(dir.path());
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("  area 4 \"Area 4\"                    no ListPath\n"));
+  EXPECT_THAT(result.out, HasSubstr("9,996 more areas have no ListPath\n"));
+  EXPECT_THAT(result.out, HasSubstr("10,000 warnings:\n  1. area 1 \"Area 1\" has an empty ListPath"));
+  EXPECT_THAT(result.out, HasSubstr("  5. 9,996 more areas have an empty ListPath\n"));
+  EXPECT_THAT(result.out, Not(HasSubstr("\"Area 5\"")));
+  EXPECT_LT(std::count(result.out.begin(), result.out.end(), '\n'), 80);
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  EXPECT_EQ(json.status, 0);
+  ExpectMatchesSchema(json.out);
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["findings"].size(), 10'000u) << "the JSON document keeps every finding";
+  EXPECT_EQ(doc["counts"]["areas"], 10'000);
 }
 
 // The demo board as the README's demo builds it. With the kavren program
@@ -634,7 +986,6 @@ class KrcheckDemo : public ::testing::Test {
     board_ = mkboard::ParseBoardDescription(ReadFile(std::string(SOURCE_DIR) + "/demo/board.txt"));
     mkboard::WriteBoard(board_, dir_.path());
   }
-  bool HaveKavren() const { return kav::test::Exists(KAVREN_BIN); }
   void Run(const std::string& program, const std::vector<std::string>& args) {
     const test::ProgramResult result = RunProgram(program, args, dir_.path());
     ASSERT_EQ(result.status, 0) << program << "\n" << result.out << result.err;
@@ -645,23 +996,18 @@ class KrcheckDemo : public ::testing::Test {
 };
 
 TEST_F(KrcheckDemo, CleanBoardGivesZero) {
-  if (HaveKavren()) {
-    Run(KAVREN_BIN, {"CDUPDATE"});
-  } else {
-    WriteCaches(board_, dir_.path());
-  }
+  Run(KAVREN_BIN, {"CDUPDATE"});
   const test::ProgramResult result = Krcheck(dir_.path());
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_THAT(result.out, HasSubstr("30 conferences"));
   EXPECT_THAT(result.out, HasSubstr("26 file areas"));
-  EXPECT_THAT(result.out, HasSubstr("caller \"Marla Quinn\", level 20, 28800 bps on COM2: -> "));
+  EXPECT_THAT(result.out, HasSubstr("caller \"Marla Quinn\" (user 7), level 20, 28800 bps on COM2: -> "));
   EXPECT_THAT(result.out, HasSubstr("CD-ROM, counted from its directory \"D:\\SIMTEL\\GAMES\""));
   EXPECT_THAT(result.out, HasSubstr("Nothing wrong found."));
 }
 
 // After the programs ran, ScreenDir holds their lists, and they are no fault.
 TEST_F(KrcheckDemo, ListsOfBothProgramsAreNoFault) {
-  if (!HaveKavren() || !kav::test::Exists(KRLV_BIN)) GTEST_SKIP() << "kavren or krlv is not built";
   Run(KAVREN_BIN, {"CDUPDATE"});
   Run(KRLV_BIN, {"20"});
   Run(KAVREN_BIN, {});
@@ -673,7 +1019,6 @@ TEST_F(KrcheckDemo, ListsOfBothProgramsAreNoFault) {
 // UPDATE passes over the CD-ROM area, so its record in filearea.krd is never
 // written and the caller's list would show an empty name for it.
 TEST_F(KrcheckDemo, UpdateAloneLeavesTheCdRomAreaWithoutRecord) {
-  if (!HaveKavren()) GTEST_SKIP() << "kavren is not built";
   Run(KAVREN_BIN, {"UPDATE"});
   const test::ProgramResult result = Krcheck(dir_.path());
   EXPECT_EQ(result.status, 1) << result.out;

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -28,15 +30,18 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <vterm.h>
 
+#include "common/product_identity.h"
 #include "cp437_glyphs.h"
-#include "krview_error.h"
+#include "host/failure.h"
 #include "list_screen_check.h"
 #include "options.h"
 #include "page_ansi.h"
 #include "page_reader.h"
 #include "page_terminal.h"
 #include "page_text.h"
+#include "support/temp_dir.h"
 
 #if !defined(KRVIEW_PATH) && defined(KRVIEW_BIN)
 #define KRVIEW_PATH KRVIEW_BIN
@@ -44,7 +49,7 @@
 
 extern char** environ;
 
-namespace krview {
+namespace kav::krview {
 namespace {
 
 using namespace std::string_literals;
@@ -55,25 +60,25 @@ const std::string E = "\x1b[";
 // ---------------------------------------------------------------------------
 // Helpers for the screen model.
 
-std::vector<Page> play(std::string_view bytes) {
+std::vector<Page> Play(std::string_view bytes) {
   PageReader reader(bytes);
   std::vector<Page> pages;
   Page page;
-  while (reader.next(page)) pages.push_back(page);
+  while (reader.Next(page)) pages.push_back(page);
   return pages;
 }
 
 // The screen at the end of the bytes.
-Page screenAfter(std::string_view bytes) { return play(bytes).back(); }
+Page ScreenAfter(std::string_view bytes) { return Play(bytes).back(); }
 
 // Row (1-based) as its code page 437 bytes, trailing blanks left out.
-std::string rowBytes(const Page& page, int row) {
+std::string RowBytes(const Page& page, int row) {
   std::string text;
   for (int c = 0; c < kColumns; ++c) text += static_cast<char>(page.at(row - 1, c).byte);
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-const Cell& cellAt(const Page& page, int row, int column) { return page.at(row - 1, column - 1); }
+const Cell& CellAt(const Page& page, int row, int column) { return page.at(row - 1, column - 1); }
 
 // ---------------------------------------------------------------------------
 // A three-page list screen built the way the list writers build theirs.
@@ -81,19 +86,19 @@ const Cell& cellAt(const Page& page, int row, int column) { return page.at(row -
 constexpr int kNamesOnPage = 19;
 constexpr int kNameCount = 45;  // 19 + 19 + 7
 
-std::string lineClear() {
+std::string LineClear() {
   std::string clear;
   for (int row = 23; row >= 3; --row) clear += E + std::to_string(row) + ";1H" + E + "K";
   return clear;
 }
 
-std::string nameText(int n) {
+std::string NameText(int n) {
   char text[16];
   std::snprintf(text, sizeof text, "Name %03d", n);
   return text;
 }
 
-std::string threePageScreen() {
+std::string ThreePageScreen() {
   std::string s = E + "0m" + "@CLS@@MOREOFF@";
   s += E + "0m" + E + "34;40m\xb0\xb1\xb2" + E + "37;44m" + std::string(30, ' ') + "Conferences" +
        " " + std::string(30, ' ') + E + "34;40m\xb2\xb1\xb0";
@@ -103,10 +108,10 @@ std::string threePageScreen() {
     std::string row = std::to_string(slot + 3);
     std::string digits = std::to_string(n);
     s += E + "1m" + E + row + ";" + std::to_string(4 - static_cast<int>(digits.size())) + "H" + E +
-         "31;40m" + digits + E + "0m" + E + "1m" + E + row + ";5H" + E + "32;40m" + nameText(n) +
+         "31;40m" + digits + E + "0m" + E + "1m" + E + row + ";5H" + E + "32;40m" + NameText(n) +
          std::string(32, ' ') + "\r\n";
     if (++slot == kNamesOnPage && n < kNameCount) {
-      s += "\r\n@MOREON@@MORE@@MOREOFF@" + lineClear();
+      s += "\r\n@MOREON@@MORE@@MOREOFF@" + LineClear();
       slot = 0;
     }
   }
@@ -116,7 +121,7 @@ std::string threePageScreen() {
 }
 
 // The names a page shows, in screen order.
-std::vector<int> namesIn(const std::string& text) {
+std::vector<int> NamesIn(const std::string& text) {
   static const std::regex name("Name (\\d{3})");
   std::vector<int> names;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it) {
@@ -125,7 +130,7 @@ std::vector<int> namesIn(const std::string& text) {
   return names;
 }
 
-std::vector<int> range(int first, int last) {
+std::vector<int> Range(int first, int last) {
   std::vector<int> numbers;
   for (int n = first; n <= last; ++n) numbers.push_back(n);
   return numbers;
@@ -162,25 +167,25 @@ TEST(ScreenModel, PlacesTheCursorAsAnAnsiTerminalDoes) {
       {"LF at the bottom scrolls", E + "25;3H\nX", 25, 3},
   };
   for (const PlacementCase& c : cases) {
-    Page page = screenAfter(c.bytes);
-    EXPECT_EQ(cellAt(page, c.row, c.column).byte, 'X') << c.name;
+    Page page = ScreenAfter(c.bytes);
+    EXPECT_EQ(CellAt(page, c.row, c.column).byte, 'X') << c.name;
   }
 }
 
 TEST(ScreenModel, ScrollsUpPastTheLastRow) {
   std::string bytes;
   for (int line = 1; line <= 27; ++line) bytes += "line " + std::to_string(line) + "\r\n";
-  Page page = screenAfter(bytes);
-  EXPECT_EQ(rowBytes(page, 1), "line 4");
-  EXPECT_EQ(rowBytes(page, 24), "line 27");
-  EXPECT_EQ(rowBytes(page, 25), "");
+  Page page = ScreenAfter(bytes);
+  EXPECT_EQ(RowBytes(page, 1), "line 4");
+  EXPECT_EQ(RowBytes(page, 24), "line 27");
+  EXPECT_EQ(RowBytes(page, 25), "");
 }
 
 TEST(ScreenModel, WrapAtTheBottomScrolls) {
-  Page page = screenAfter(E + "1;1Htop" + E + "25;1H" + std::string(80, 'z') + "X");
-  EXPECT_EQ(rowBytes(page, 1), "");
-  EXPECT_EQ(rowBytes(page, 24), std::string(80, 'z'));
-  EXPECT_EQ(rowBytes(page, 25), "X");
+  Page page = ScreenAfter(E + "1;1Htop" + E + "25;1H" + std::string(80, 'z') + "X");
+  EXPECT_EQ(RowBytes(page, 1), "");
+  EXPECT_EQ(RowBytes(page, 24), std::string(80, 'z'));
+  EXPECT_EQ(RowBytes(page, 25), "X");
 }
 
 TEST(ScreenModel, ErasesWithinTheLine) {
@@ -196,31 +201,31 @@ TEST(ScreenModel, ErasesWithinTheLine) {
       {E + "2K", ""},
   };
   for (const Case& c : cases) {
-    Page page = screenAfter(E + "2;1H" + full + E + "3;1H" + full + E + "2;11H" + c.sequence);
-    EXPECT_EQ(rowBytes(page, 2), c.expected) << c.sequence.substr(1);
-    EXPECT_EQ(rowBytes(page, 3), full) << "the next row is not touched";
+    Page page = ScreenAfter(E + "2;1H" + full + E + "3;1H" + full + E + "2;11H" + c.sequence);
+    EXPECT_EQ(RowBytes(page, 2), c.expected) << c.sequence.substr(1);
+    EXPECT_EQ(RowBytes(page, 3), full) << "the next row is not touched";
   }
 }
 
 TEST(ScreenModel, ErasedCellsKeepTheBackground) {
-  Page page = screenAfter("abc" + E + "1;2H" + E + "33;44m" + E + "K");
-  EXPECT_EQ(cellAt(page, 1, 1).attributes.background, 0);
-  EXPECT_EQ(cellAt(page, 1, 2).attributes.background, 4);
-  EXPECT_EQ(cellAt(page, 1, 80).attributes.background, 4);
-  EXPECT_EQ(cellAt(page, 1, 2).byte, ' ');
+  Page page = ScreenAfter("abc" + E + "1;2H" + E + "33;44m" + E + "K");
+  EXPECT_EQ(CellAt(page, 1, 1).attributes.background, 0);
+  EXPECT_EQ(CellAt(page, 1, 2).attributes.background, 4);
+  EXPECT_EQ(CellAt(page, 1, 80).attributes.background, 4);
+  EXPECT_EQ(CellAt(page, 1, 2).byte, ' ');
 }
 
 TEST(ScreenModel, ClearsTheScreenAndHomesTheCursor) {
   for (const std::string& clear : {E + "2J", "@CLS@"s}) {
-    Page page = screenAfter(E + "5;5Habc" + E + "9;1Hdef" + clear + "X");
-    EXPECT_EQ(rowBytes(page, 1), "X") << clear;
-    EXPECT_EQ(rowBytes(page, 5), "") << clear;
-    EXPECT_EQ(rowBytes(page, 9), "") << clear;
+    Page page = ScreenAfter(E + "5;5Habc" + E + "9;1Hdef" + clear + "X");
+    EXPECT_EQ(RowBytes(page, 1), "X") << clear;
+    EXPECT_EQ(RowBytes(page, 5), "") << clear;
+    EXPECT_EQ(RowBytes(page, 9), "") << clear;
   }
 }
 
 TEST(ScreenModel, AppliesColoursAndKeepsBoldThroughColourPairs) {
-  Page page = screenAfter(E + "1m" + E + "31;40mA" + E + "32;44mB" + E + "0mC" + E + "5;36mD" + E + "mE" +
+  Page page = ScreenAfter(E + "1m" + E + "31;40mA" + E + "32;44mB" + E + "0mC" + E + "5;36mD" + E + "mE" +
                           E + "1;33;45mF");
   struct Expected {
     int column;
@@ -235,53 +240,53 @@ TEST(ScreenModel, AppliesColoursAndKeepsBoldThroughColourPairs) {
       {6, {3, 5, true, false}},
   };
   for (const Expected& e : expected) {
-    EXPECT_EQ(cellAt(page, 1, e.column).attributes, e.attributes) << "column " << e.column;
+    EXPECT_EQ(CellAt(page, 1, e.column).attributes, e.attributes) << "column " << e.column;
   }
 }
 
 TEST(ScreenModel, IgnoresOtherSequences) {
   // Cursor right, save and restore, private modes, intermediates, ESC c:
   // none of them moves the cursor or changes a colour.
-  Page page = screenAfter("A" + E + "5C" + E + "s" + E + "?25l" + E + "1 q" + E + "u" + "\x1b" "cB" +
+  Page page = ScreenAfter("A" + E + "5C" + E + "s" + E + "?25l" + E + "1 q" + E + "u" + "\x1b" "cB" +
                           E + "38;5;200xC");
-  EXPECT_EQ(rowBytes(page, 1), "ABC");
-  EXPECT_EQ(cellAt(page, 1, 3).attributes, Attributes{});
+  EXPECT_EQ(RowBytes(page, 1), "ABC");
+  EXPECT_EQ(CellAt(page, 1, 3).attributes, Attributes{});
 }
 
 TEST(ScreenModel, ControlBytesInsideASequenceBreakItOff) {
-  Page page = screenAfter("abc" + E + "12\rX");
-  EXPECT_EQ(rowBytes(page, 1), "Xbc");
+  Page page = ScreenAfter("abc" + E + "12\rX");
+  EXPECT_EQ(RowBytes(page, 1), "Xbc");
 }
 
 TEST(ScreenModel, OtherControlBytesTakeACell) {
-  Page page = screenAfter("A\0\x01\tB"s);
-  EXPECT_EQ(rowBytes(page, 1), "A\0\x01\tB"s);
+  Page page = ScreenAfter("A\0\x01\tB"s);
+  EXPECT_EQ(RowBytes(page, 1), "A\0\x01\tB"s);
 }
 
 // ---------------------------------------------------------------------------
 // The board's macros and the pages they make.
 
 TEST(Macros, MoreOnAndMoreOffVanishAndOtherAtTextStays) {
-  Page page = screenAfter("A@MOREON@B@MOREOFF@C @USER@ x@y @more@ @@CLS");
-  EXPECT_EQ(rowBytes(page, 1), "ABC @USER@ x@y @more@ @@CLS");
+  Page page = ScreenAfter("A@MOREON@B@MOREOFF@C @USER@ x@y @more@ @@CLS");
+  EXPECT_EQ(RowBytes(page, 1), "ABC @USER@ x@y @more@ @@CLS");
 }
 
 TEST(Macros, AreTakenOutBeforeTheTerminalSeesTheBytes) {
   // A vanishing macro inside a sequence leaves the sequence whole; a clear
   // breaks it off, so its tail shows as text.
-  Page joined = screenAfter(E + "@MOREOFF@31mA");
-  EXPECT_EQ(rowBytes(joined, 1), "A");
-  EXPECT_EQ(cellAt(joined, 1, 1).attributes.foreground, 1);
+  Page joined = ScreenAfter(E + "@MOREOFF@31mA");
+  EXPECT_EQ(RowBytes(joined, 1), "A");
+  EXPECT_EQ(CellAt(joined, 1, 1).attributes.foreground, 1);
 
-  Page broken = screenAfter(E + "31@CLS@mA");
-  EXPECT_EQ(rowBytes(broken, 1), "mA");
-  EXPECT_EQ(cellAt(broken, 1, 1).attributes.foreground, 7);
+  Page broken = ScreenAfter(E + "31@CLS@mA");
+  EXPECT_EQ(RowBytes(broken, 1), "mA");
+  EXPECT_EQ(CellAt(broken, 1, 1).attributes.foreground, 7);
 }
 
 TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
   struct Case {
     std::string bytes;
-    std::vector<std::string> firstRows;  // row 1 of each page
+    std::vector<std::string> first_rows;  // row 1 of each page
   };
   const std::vector<Case> cases = {
       {"A", {"A"}},
@@ -294,32 +299,32 @@ TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
       {"@MOREON@@MORE@B@MORE@C", {"", "B", "BC"}},
   };
   for (const Case& c : cases) {
-    std::vector<Page> pages = play(c.bytes);
-    std::vector<std::string> firstRows;
-    for (const Page& p : pages) firstRows.push_back(rowBytes(p, 1));
-    EXPECT_EQ(firstRows, c.firstRows) << c.bytes;
+    std::vector<Page> pages = Play(c.bytes);
+    std::vector<std::string> first_rows;
+    for (const Page& p : pages) first_rows.push_back(RowBytes(p, 1));
+    EXPECT_EQ(first_rows, c.first_rows) << c.bytes;
   }
 }
 
 TEST(Pages, APageBreakClearsTheRowsAndKeepsTitleAndHeading) {
-  std::vector<Page> pages = play(threePageScreen());
+  std::vector<Page> pages = Play(ThreePageScreen());
   ASSERT_EQ(pages.size(), 3u);
-  const std::vector<std::vector<int>> expected = {range(1, 19), range(20, 38), range(39, 45)};
+  const std::vector<std::vector<int>> expected = {Range(1, 19), Range(20, 38), Range(39, 45)};
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    EXPECT_EQ(rowBytes(pages[p], 1), rowBytes(pages[0], 1)) << "page " << p + 1;
-    EXPECT_EQ(rowBytes(pages[p], 2), rowBytes(pages[0], 2)) << "page " << p + 1;
+    EXPECT_EQ(RowBytes(pages[p], 1), RowBytes(pages[0], 1)) << "page " << p + 1;
+    EXPECT_EQ(RowBytes(pages[p], 2), RowBytes(pages[0], 2)) << "page " << p + 1;
     std::string rows;
-    for (int r = 3; r <= kRows; ++r) rows += rowBytes(pages[p], r) + "\n";
-    EXPECT_EQ(namesIn(rows), expected[p]) << "page " << p + 1;
+    for (int r = 3; r <= kRows; ++r) rows += RowBytes(pages[p], r) + "\n";
+    EXPECT_EQ(NamesIn(rows), expected[p]) << "page " << p + 1;
   }
-  EXPECT_EQ(rowBytes(pages[0], 3).substr(0, 12), "  1 Name 001");
-  EXPECT_EQ(cellAt(pages[0], 3, 3).attributes, (Attributes{1, 0, true, false}));
-  EXPECT_EQ(cellAt(pages[0], 3, 5).attributes, (Attributes{2, 0, true, false}));
+  EXPECT_EQ(RowBytes(pages[0], 3).substr(0, 12), "  1 Name 001");
+  EXPECT_EQ(CellAt(pages[0], 3, 3).attributes, (Attributes{1, 0, true, false}));
+  EXPECT_EQ(CellAt(pages[0], 3, 5).attributes, (Attributes{2, 0, true, false}));
   // The last page: footer right after the 7th row, end of list below it.
-  EXPECT_EQ(rowBytes(pages[2], 10).substr(0, 11), "KAV-REN 3.0");
-  EXPECT_EQ(rowBytes(pages[2], 11), std::string(68, ' ') + "END OF LIST");
-  EXPECT_TRUE(cellAt(pages[2], 11, 69).attributes.blink);
-  EXPECT_EQ(rowBytes(pages[2], 12), "");
+  EXPECT_EQ(RowBytes(pages[2], 10).substr(0, 11), "KAV-REN 3.0");
+  EXPECT_EQ(RowBytes(pages[2], 11), std::string(68, ' ') + "END OF LIST");
+  EXPECT_TRUE(CellAt(pages[2], 11, 69).attributes.blink);
+  EXPECT_EQ(RowBytes(pages[2], 12), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -327,8 +332,8 @@ TEST(Pages, APageBreakClearsTheRowsAndKeepsTitleAndHeading) {
 
 TEST(PageText, ShowsCodePage437AsUtf8AndTrimsTrailingBlanks) {
   Cp437Glyphs glyphs;
-  Page page = screenAfter("A \xb0\xb1\xb2\xdb\xc4\xfb\x01Z\x7f\0   "s + E + "3;1H\x82t\xe9" + E + "25;80H\xfe");
-  std::string text = pageToText(page, glyphs);
+  Page page = ScreenAfter("A \xb0\xb1\xb2\xdb\xc4\xfb\x01Z\x7f\0   "s + E + "3;1H\x82t\xe9" + E + "25;80H\xfe");
+  std::string text = PageToText(page, glyphs);
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -343,7 +348,7 @@ TEST(PageText, ShowsCodePage437AsUtf8AndTrimsTrailingBlanks) {
 
 TEST(PageText, RuleLineIsEightyColumnsWithThePageNumber) {
   for (int number : {2, 37, 12345}) {
-    std::string rule = pageRule(number);
+    std::string rule = PageRule(number);
     EXPECT_EQ(rule.size(), 81u);
     EXPECT_EQ(rule.back(), '\n');
     EXPECT_EQ(rule.find_first_not_of('-'), 3u);
@@ -353,8 +358,8 @@ TEST(PageText, RuleLineIsEightyColumnsWithThePageNumber) {
 
 TEST(PageTerminal, DrawsBoldAsBrightColoursAndEveryCell) {
   Cp437Glyphs glyphs;
-  Page page = screenAfter(E + "1;31;44mA" + E + "0;5;33mB" + E + "0m\xb0");
-  std::string drawn = pageToTerminal(page, glyphs);
+  Page page = ScreenAfter(E + "1;31;44mA" + E + "0;5;33mB" + E + "0m\xb0");
+  std::string drawn = PageToTerminal(page, glyphs);
   EXPECT_NE(drawn.find("\x1b[0;91;44mA"), std::string::npos);
   EXPECT_NE(drawn.find("\x1b[0;33;40;5mB"), std::string::npos);
   EXPECT_NE(drawn.find("\x1b[0;37;40m░"), std::string::npos);
@@ -369,13 +374,13 @@ TEST(PageAnsi, ReplaysToTheSamePage) {
   std::string bytes = E + "1;5;33;45mX" + E + "0;36;41m\xb0\xb1\xb2 " + E + "7;70HHere" + E + "0mEnd" + E +
                       "12;1H" + std::string(80, '\xc4') + E + "1;30;40mdark" + E + "25;77H" + E +
                       "32;44mlast" + E + "20;9H\x1a\x01\r";
-  Page page = screenAfter(bytes);
-  std::string ansi = pageToAnsi(page);
+  Page page = ScreenAfter(bytes);
+  std::string ansi = PageToAnsi(page);
 
   Page expected = page;
   expected.at(19, 8).byte = ' ';  // control bytes become blanks
   expected.at(19, 9).byte = ' ';
-  EXPECT_EQ(screenAfter(ansi), expected);
+  EXPECT_EQ(ScreenAfter(ansi), expected);
 
   for (char c : ansi) {
     auto byte = static_cast<unsigned char>(c);
@@ -405,90 +410,84 @@ TEST(ListScreenCheck, AcceptsWhatAListOpensWithAndRefusesTheRest) {
       {"lower-case clear", "@cls@", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(!whyNotListScreen(c.bytes).has_value(), c.accepted) << c.name;
+    EXPECT_EQ(!WhyNotListScreen(c.bytes).has_value(), c.accepted) << c.name;
   }
 }
 
-std::optional<Options> parse(std::vector<std::string_view> arguments) {
-  try {
-    return parseOptions(arguments);
-  } catch (const KrviewError&) {
-    return std::nullopt;
-  }
-}
-
-TEST(CommandLine, ReadsTheFileAndTheOptions) {
+TEST(CommandLine, ReadsTheFilesAndTheOptions) {
   struct Case {
     std::vector<std::string_view> arguments;
-    std::string file;
+    std::vector<std::string> files;
     bool all;
-    std::optional<std::string> pngDir;
+    std::optional<std::string> png_dir;
+    std::optional<std::string> html_file;
+    std::optional<std::string> directory;
   };
+  const std::optional<std::string> none;
   const std::vector<Case> cases = {
-      {{"msgall.ans"}, "msgall.ans", false, std::nullopt},
-      {{"--all", "msgall.ans"}, "msgall.ans", true, std::nullopt},
-      {{"msgall.ans", "--png", "out"}, "msgall.ans", false, "out"},
-      {{"--png=out", "x.ans", "--all"}, "x.ans", true, "out"},
-      {{"--png", "--all", "x.ans"}, "x.ans", false, "--all"},  // the folder is the next argument
-      {{"--", "--all"}, "--all", false, std::nullopt},
+      {{"msgall.ans"}, {"msgall.ans"}, false, none, none, none},
+      {{"--all", "msgall.ans"}, {"msgall.ans"}, true, none, none, none},
+      {{"msgall.ans", "--png", "out"}, {"msgall.ans"}, false, "out", none, none},
+      {{"--png=out", "x.ans", "--all"}, {"x.ans"}, true, "out", none, none},
+      {{"--png", "--all", "x.ans"}, {"x.ans"}, false, "--all", none, none},  // the folder is the next argument
+      {{"--", "--all"}, {"--all"}, false, none, none, none},
+      {{"--html", "l.html", "a.ans", "b.ans"}, {"a.ans", "b.ans"}, false, none, "l.html", none},
+      {{"a.ans", "--html=l.html"}, {"a.ans"}, false, none, "l.html", none},
+      {{"-C", "/srv/bbs", "msg20.ans"}, {"msg20.ans"}, false, none, none, "/srv/bbs"},
   };
   for (const Case& c : cases) {
-    std::optional<Options> options = parse(c.arguments);
-    ASSERT_TRUE(options) << c.file;
-    EXPECT_EQ(options->file, c.file);
-    EXPECT_EQ(options->all, c.all) << c.file;
-    EXPECT_EQ(options->pngDir, c.pngDir) << c.file;
+    Options options = ParseOptions(c.arguments);
+    std::string name = c.files.front();
+    EXPECT_EQ(options.usage_error, "") << name;
+    EXPECT_EQ(options.files, c.files) << name;
+    EXPECT_EQ(options.all, c.all) << name;
+    EXPECT_EQ(options.png_dir, c.png_dir) << name;
+    EXPECT_EQ(options.html_file, c.html_file) << name;
+    EXPECT_EQ(options.directory, c.directory) << name;
   }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoFile) {
+  EXPECT_TRUE(ParseOptions(std::vector<std::string_view>{"-h"}).help);
+  EXPECT_TRUE(ParseOptions(std::vector<std::string_view>{"--help"}).help);
+  Options version = ParseOptions(std::vector<std::string_view>{"--version"});
+  EXPECT_TRUE(version.version);
+  EXPECT_EQ(version.usage_error, "");
 }
 
 TEST(CommandLine, RefusesWhatItCannotRead) {
-  const std::vector<std::vector<std::string_view>> cases = {
-      {},
-      {"--all"},
-      {"a.ans", "b.ans"},
-      {"a.ans", "--png"},
-      {"a.ans", "--png="},
-      {"a.ans", "--colour"},
-      {"-"},
-      {""},
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string error;  // part of the reason
   };
-  for (const auto& arguments : cases) {
-    EXPECT_FALSE(parse(arguments)) << arguments.size() << " arguments";
+  const std::vector<Case> cases = {
+      {{}, "no file"},
+      {{"--all"}, "no file"},
+      {{"a.ans", "b.ans"}, "more than one file"},
+      {{"a.ans", "b.ans", "--png", "out"}, "more than one file"},
+      {{"a.ans", "--png"}, "--png needs"},
+      {{"a.ans", "--png="}, "--png needs"},
+      {{"a.ans", "--html"}, "--html needs"},
+      {{"a.ans", "-C"}, "-C needs"},
+      {{"a.ans", "--colour"}, "unknown option: --colour"},
+      {{"a.ans", "--into", "dir"}, "unknown option: --into"},
+      {{"a.ans", "--html", "l.html", "--png", "out"}, "do not go together"},
+      {{"a.ans", "--html", "l.html", "--all"}, "--all"},
+      {{"-"}, "unknown option: -"},
+      {{""}, "empty"},
+  };
+  for (const Case& c : cases) {
+    std::string error = ParseOptions(c.arguments).usage_error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.error << ": " << error;
   }
 }
 
 // ---------------------------------------------------------------------------
 // The built program.
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "krview-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
-void writeFile(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << path;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using kav::test::ReadFile;
+using kav::test::TempDir;
+using kav::test::WriteFile;
 
 struct RunResult {
   int status = -1;  // exit status, or 128 + signal
@@ -496,15 +495,15 @@ struct RunResult {
 };
 
 // Runs the program directly (no shell) with standard input from /dev/null,
-// standard output to stdoutPath (a file of its own when empty).
-RunResult runKrview(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& stdoutPath = "") {
-  std::string outPath = stdoutPath.empty() ? dir / "stdout" : stdoutPath;
-  std::string errPath = dir / "stderr";
+// standard output to stdout_path (a file of its own when empty).
+RunResult RunKrview(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& stdout_path = "") {
+  std::string out_path = stdout_path.empty() ? dir / "stdout" : stdout_path;
+  std::string err_path = dir / "stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH)};
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -526,18 +525,18 @@ RunResult runKrview(const TempDir& dir, const std::vector<std::string>& argument
     ::usleep(5000);
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (stdoutPath.empty()) run.out = readFile(outPath);
-  run.err = readFile(errPath);
+  if (stdout_path.empty()) run.out = ReadFile(out_path);
+  run.err = ReadFile(err_path);
   return run;
 }
 
 TEST(KrviewProgram, AllPrintsThePagesAsPlainTextInOrder) {
   TempDir dir;
-  writeFile(dir / "msgall.ans", threePageScreen());
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
   // Standard output is a file, so there is no waiting with or without --all.
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--all", dir / "msgall.ans"}, std::vector<std::string>{dir / "msgall.ans"}}) {
-    RunResult run = runKrview(dir, arguments);
+    RunResult run = RunKrview(dir, arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "a pipe gets no escapes";
@@ -546,13 +545,13 @@ TEST(KrviewProgram, AllPrintsThePagesAsPlainTextInOrder) {
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u * 25 + 2);
-    EXPECT_EQ(lines[25], pageRule(2).substr(0, 80));
-    EXPECT_EQ(lines[51], pageRule(3).substr(0, 80));
-    const std::vector<std::vector<int>> expected = {range(1, 19), range(20, 38), range(39, 45)};
+    EXPECT_EQ(lines[25], PageRule(2).substr(0, 80));
+    EXPECT_EQ(lines[51], PageRule(3).substr(0, 80));
+    const std::vector<std::vector<int>> expected = {Range(1, 19), Range(20, 38), Range(39, 45)};
     for (int p = 0; p < 3; ++p) {
       std::string page;
       for (int r = 0; r < 25; ++r) page += lines[p * 26 + r] + "\n";
-      EXPECT_EQ(namesIn(page), expected[p]) << "page " << p + 1;
+      EXPECT_EQ(NamesIn(page), expected[p]) << "page " << p + 1;
       EXPECT_EQ(lines[p * 26], lines[0]) << "the title stays on page " << p + 1;
       EXPECT_NE(lines[p * 26].find("░▒▓"), std::string::npos);
     }
@@ -566,13 +565,13 @@ struct Picture {
   std::vector<unsigned char> rgb;
   // The colour at the top-left pixel of a cell (1-based), where the
   // background shows in this font.
-  std::array<int, 3> cellBackground(int row, int column) const {
+  std::array<int, 3> CellBackground(int row, int column) const {
     std::size_t at = (static_cast<std::size_t>((row - 1) * 16) * width + (column - 1) * 8) * 3;
     return {rgb[at], rgb[at + 1], rgb[at + 2]};
   }
 };
 
-std::optional<Picture> decodePng(const std::string& path) {
+std::optional<Picture> DecodePng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
@@ -590,9 +589,9 @@ std::optional<Picture> decodePng(const std::string& path) {
 
 TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
   TempDir dir;
-  writeFile(dir / "msgall.ans", threePageScreen());
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
   std::string out = dir / "pictures/of/pages";  // missing folders are made
-  RunResult run = runKrview(dir, {dir / "msgall.ans", "--png", out});
+  RunResult run = RunKrview(dir, {dir / "msgall.ans", "--png", out});
   ASSERT_EQ(run.status, 0) << run.err;
 
   std::set<std::string> files;
@@ -601,7 +600,7 @@ TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
 
   std::vector<Picture> pictures;
   for (int n = 1; n <= 3; ++n) {
-    std::optional<Picture> picture = decodePng(out + "/page-" + std::to_string(n) + ".png");
+    std::optional<Picture> picture = DecodePng(out + "/page-" + std::to_string(n) + ".png");
     ASSERT_TRUE(picture) << "page " << n;
     EXPECT_EQ(picture->width, 640);
     EXPECT_EQ(picture->height, 400);
@@ -612,11 +611,11 @@ TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
     EXPECT_GE(colours.size(), 5u) << "page " << n << " shows the list's colours";
     // Row 1 column 10 is the title bar (white on blue), row 2 column 1 is
     // black on red, row 25 is empty: so the rows stand where they belong.
-    auto title = picture->cellBackground(1, 10);
+    auto title = picture->CellBackground(1, 10);
     EXPECT_TRUE(title[2] > 100 && title[0] < 60 && title[1] < 60) << "page " << n;
-    auto area = picture->cellBackground(2, 1);
+    auto area = picture->CellBackground(2, 1);
     EXPECT_TRUE(area[0] > 100 && area[1] < 60 && area[2] < 60) << "page " << n;
-    EXPECT_EQ(picture->cellBackground(25, 1), (std::array<int, 3>{0, 0, 0})) << "page " << n;
+    EXPECT_EQ(picture->CellBackground(25, 1), (std::array<int, 3>{0, 0, 0})) << "page " << n;
     pictures.push_back(std::move(*picture));
   }
   EXPECT_NE(pictures[0].rgb, pictures[1].rgb);
@@ -626,14 +625,14 @@ TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
 
 TEST(KrviewProgram, RefusesWhatIsNoListScreen) {
   TempDir dir;
-  writeFile(dir / "empty.ans", "");
-  writeFile(dir / "junk.ans", "\0\0\0\x7f" "ELF\x01\x02"s + std::string(4096, '\0'));
-  writeFile(dir / "text.ans", "just some words\r\n");
+  WriteFile(dir / "empty.ans", "");
+  WriteFile(dir / "junk.ans", "\0\0\0\x7f" "ELF\x01\x02"s + std::string(4096, '\0'));
+  WriteFile(dir / "text.ans", "just some words\r\n");
   ::mkdir((dir / "folder.ans").c_str(), 0755);
   ASSERT_EQ(::mkfifo((dir / "pipe.ans").c_str(), 0644), 0);  // would block an open that waits
   {
     std::string header = E + "0m";
-    writeFile(dir / "huge.ans", header);
+    WriteFile(dir / "huge.ans", header);
     ASSERT_EQ(::truncate((dir / "huge.ans").c_str(), 17 << 20), 0);  // sparse, so cheap
   }
   struct Case {
@@ -649,7 +648,7 @@ TEST(KrviewProgram, RefusesWhatIsNoListScreen) {
   for (const Case& c : cases) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{dir / c.file}, std::vector<std::string>{dir / c.file, "--png", dir / "pngs"}}) {
-      RunResult run = runKrview(dir, arguments);
+      RunResult run = RunKrview(dir, arguments);
       EXPECT_EQ(run.status, 1) << c.file;
       EXPECT_EQ(run.out, "") << c.file;
       EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.file << ": " << run.err;
@@ -661,50 +660,130 @@ TEST(KrviewProgram, RefusesWhatIsNoListScreen) {
 
 TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
   TempDir dir;
-  writeFile(dir / "msgall.ans", threePageScreen());
-  writeFile(dir / "a-file", "x");
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  WriteFile(dir / "a-file", "x");
   struct Case {
     std::string name;
     std::vector<std::string> arguments;
-    std::string stdoutPath;
+    std::string stdout_path;
     std::string cause;
   };
   const std::vector<Case> cases = {
       {"a full disk", {dir / "msgall.ans"}, "/dev/full", "cannot write to standard output"},
       {"png folder is a file", {dir / "msgall.ans", "--png", dir / "a-file"}, "", "a-file"},
-      {"no file", {}, "", "usage: krview"},
-      {"unknown option", {"--colour", dir / "msgall.ans"}, "", "unknown option: --colour"},
   };
   for (const Case& c : cases) {
-    RunResult run = runKrview(dir, c.arguments, c.stdoutPath);
+    RunResult run = RunKrview(dir, c.arguments, c.stdout_path);
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.name << ": " << run.err;
   }
 }
 
+// Every file in a directory tree with its bytes, to show that a run
+// touched nothing.
+std::map<std::string, std::string> TreeOf(const std::string& dir) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    tree[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
+  }
+  return tree;
+}
+
+TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  auto before = TreeOf(dir / "");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out;  // part of standard output
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, "usage: krview"},
+      {{"-h"}, "--html OUT.html"},
+      {{dir / "msgall.ans", "--help", "--png", dir / "pngs"}, "Exit status"},
+      {{"--version"}, std::string("krview ") + kav::kProgramVersion + "\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out_path = dir.path() + ".out";
+    RunResult run = RunKrview(dir, c.arguments, out_path);
+    std::string out = ReadFile(out_path);
+    fs::remove(out_path);
+    EXPECT_EQ(run.status, 0) << c.out << ": " << run.err;
+    EXPECT_NE(out.find(c.out), std::string::npos) << out;
+    EXPECT_EQ(run.err, "");
+    fs::remove(dir / "stderr");
+    EXPECT_EQ(TreeOf(dir / ""), before) << c.out;
+  }
+}
+
+TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--colour", dir / "msgall.ans"},
+      {"--png", dir / "pngs", "--bogus", dir / "msgall.ans"},
+      {"--html", dir / "l.html", "--png", dir / "pngs", dir / "msgall.ans"},
+      {dir / "msgall.ans", dir / "msgall.ans"},
+      {"-C", dir / "missing", "msgall.ans"},
+  };
+  for (const auto& arguments : cases) {
+    std::string out_path = dir.path() + ".out";
+    RunResult run = RunKrview(dir, arguments, out_path);
+    std::string out = ReadFile(out_path);
+    fs::remove(out_path);
+    std::string name = arguments.empty() ? "no argument" : arguments.front();
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(out, "") << name;
+    EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << name << ": " << run.err;
+    if (name != "-C") {
+      EXPECT_NE(run.err.find("usage: krview"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "pngs")) << name;
+    EXPECT_FALSE(fs::exists(dir / "l.html")) << name;
+  }
+  RunResult missing = RunKrview(dir, {"-C", dir / "missing", "msgall.ans"});
+  EXPECT_NE(missing.err.find("missing: No such file"), std::string::npos) << missing.err;
+}
+
+TEST(KrviewProgram, RunsInTheDirectoryThatDashCNames) {
+  TempDir dir;
+  fs::create_directories(dir / "board/screens");
+  WriteFile(dir / "board/screens/msgall.ans", ThreePageScreen());
+  RunResult text = RunKrview(dir, {"-C", dir / "board", "screens/msgall.ans"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(NamesIn(text.out), Range(1, 45));
+  RunResult pictures = RunKrview(dir, {"-C", dir / "board/screens", "--png", "pages", "msgall.ans"});
+  ASSERT_EQ(pictures.status, 0) << pictures.err;
+  EXPECT_TRUE(fs::exists(dir / "board/screens/pages/page-3.png"));
+}
+
 // krview on a pseudo-terminal, as a caller's sysop runs it.
 class PtyRun {
  public:
-  explicit PtyRun(const std::string& file) {
+  explicit PtyRun(const std::string& file, int rows = 30, int columns = 100, const std::string& option = "") {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
-    std::string slaveName = ::ptsname(master_);
-    slave_ = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    std::string slave_name = ::ptsname(master_);
+    slave_ = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave_ < 0) throw std::runtime_error("cannot open the pty");
     struct winsize size {};
-    size.ws_row = 30;
-    size.ws_col = 100;
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
     ::ioctl(master_, TIOCSWINSZ, &size);
     ::tcgetattr(slave_, &before_);
 
-    std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH), const_cast<char*>(file.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH)};
+    if (!option.empty()) argv.push_back(const_cast<char*>(option.c_str()));
+    argv.push_back(const_cast<char*>(file.c_str()));
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
       // Only async-signal-safe calls between fork and exec.
       ::setsid();
-      int tty = ::open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
+      int tty = ::open(slave_name.c_str(), O_RDWR);  // becomes the controlling terminal
       if (tty < 0) ::_exit(126);
       ::dup2(tty, 0);
       ::dup2(tty, 1);
@@ -724,34 +803,34 @@ class PtyRun {
 
   // Reads the screen output until text appears; false if it does not within
   // a generous bound (a guard against a hang, not a speed check).
-  bool waitFor(std::string_view text) {
+  bool WaitFor(std::string_view text) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (seen_.find(text) == std::string::npos) {
       if (std::chrono::steady_clock::now() > deadline) return false;
-      if (readSome(100) < 0) return false;
+      if (ReadSome(100) < 0) return false;
     }
     return true;
   }
 
-  void type(std::string_view keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), ssize_t(keys.size())); }
-  void signal(int number) { ::kill(pid_, number); }
+  void Type(std::string_view keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), ssize_t(keys.size())); }
+  void Signal(int number) { ::kill(pid_, number); }
 
   // Exit status or 128 + signal; keeps reading the output meanwhile, so the
   // program never blocks on a full pty.
-  int wait() {
+  int Wait() {
     int status = 0;
-    while (::waitpid(pid_, &status, WNOHANG) != pid_) readSome(100);
+    while (::waitpid(pid_, &status, WNOHANG) != pid_) ReadSome(100);
     reaped_ = true;
-    while (readSome(0) > 0) {
+    while (ReadSome(0) > 0) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
-  // Waits up to timeoutMs for output and keeps what comes: the number of
+  // Waits up to timeout_ms for output and keeps what comes: the number of
   // bytes read, 0 when none came in time, -1 when the output has ended.
-  ssize_t readSome(int timeoutMs) {
+  ssize_t ReadSome(int timeout_ms) {
     struct pollfd p {master_, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) <= 0) return 0;
+    if (::poll(&p, 1, timeout_ms) <= 0) return 0;
     char buffer[4096];
     ssize_t got = ::read(master_, buffer, sizeof buffer);
     if (got <= 0) return -1;
@@ -776,29 +855,29 @@ class PtyRun {
   std::string seen_;
 };
 
-bool keysAreRaw(const struct termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
-bool sameLocalModes(const struct termios& a, const struct termios& b) {
+bool KeysAreRaw(const struct termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
+bool SameLocalModes(const struct termios& a, const struct termios& b) {
   return a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
 TEST(KrviewOnATerminal, WaitsForAKeyBetweenPagesInColour) {
   TempDir dir;
-  writeFile(dir / "msgall.ans", threePageScreen());
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
   PtyRun run(dir / "msgall.ans");
-  ASSERT_TRUE(run.waitFor("page 1: any key")) << run.seen();
-  EXPECT_TRUE(keysAreRaw(run.settings()));
+  ASSERT_TRUE(run.WaitFor("page 1: any key")) << run.seen();
+  EXPECT_TRUE(KeysAreRaw(run.settings()));
   EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << "page 2 waits for a key";
   EXPECT_NE(run.seen().find("\x1b[0;92;40mName 001"), std::string::npos) << "bold green is bright green";
   EXPECT_NE(run.seen().find("░▒▓"), std::string::npos) << "code page 437 arrives as UTF-8";
 
-  run.type(" ");
-  ASSERT_TRUE(run.waitFor("page 2: any key")) << run.seen();
+  run.Type(" ");
+  ASSERT_TRUE(run.WaitFor("page 2: any key")) << run.seen();
   EXPECT_NE(run.seen().find("Name 020"), std::string::npos);
-  run.type("x");
-  ASSERT_TRUE(run.waitFor("END OF LIST"));
-  EXPECT_EQ(run.wait(), 0) << "the last page ends the run without a wait";
+  run.Type("x");
+  ASSERT_TRUE(run.WaitFor("END OF LIST"));
+  EXPECT_EQ(run.Wait(), 0) << "the last page ends the run without a wait";
   EXPECT_EQ(run.seen().find("page 3: any key"), std::string::npos);
-  EXPECT_TRUE(sameLocalModes(run.settings(), run.before()));
+  EXPECT_TRUE(SameLocalModes(run.settings(), run.before()));
 }
 
 TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
@@ -816,21 +895,99 @@ TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
       {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
   };
   TempDir dir;
-  writeFile(dir / "msgall.ans", threePageScreen());
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
   for (const Case& c : cases) {
     PtyRun run(dir / "msgall.ans");
-    ASSERT_TRUE(run.waitFor("page 1: any key")) << c.name;
-    ASSERT_TRUE(keysAreRaw(run.settings())) << c.name;
+    ASSERT_TRUE(run.WaitFor("page 1: any key")) << c.name;
+    ASSERT_TRUE(KeysAreRaw(run.settings())) << c.name;
     if (c.signal != 0) {
-      run.signal(c.signal);
+      run.Signal(c.signal);
     } else {
-      run.type(c.keys);
+      run.Type(c.keys);
     }
-    EXPECT_EQ(run.wait(), c.status) << c.name;
-    EXPECT_TRUE(sameLocalModes(run.settings(), run.before())) << c.name;
+    EXPECT_EQ(run.Wait(), c.status) << c.name;
+    EXPECT_TRUE(SameLocalModes(run.settings(), run.before())) << c.name;
     EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << c.name;
   }
 }
 
+// The rows a terminal of that size shows after the bytes, as UTF-8 with
+// the blanks at the end left out: the terminal emulator is libvterm.
+std::vector<std::string> TerminalRows(const std::string& bytes, int rows, int columns) {
+  std::unique_ptr<VTerm, void (*)(VTerm*)> terminal(vterm_new(rows, columns), vterm_free);
+  vterm_set_utf8(terminal.get(), 1);
+  VTermScreen* screen = vterm_obtain_screen(terminal.get());
+  vterm_screen_reset(screen, 1);
+  vterm_input_write(terminal.get(), bytes.data(), bytes.size());
+  std::vector<std::string> shown;
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int column = 0; column < columns; ++column) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen, VTermPos{row, column}, &cell);
+      char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
+      // UTF-8 of the glyph.
+      if (glyph < 0x80) {
+        line += static_cast<char>(glyph);
+      } else if (glyph < 0x800) {
+        line += static_cast<char>(0xC0 | (glyph >> 6));
+        line += static_cast<char>(0x80 | (glyph & 0x3F));
+      } else {
+        line += static_cast<char>(0xE0 | (glyph >> 12));
+        line += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+        line += static_cast<char>(0x80 | (glyph & 0x3F));
+      }
+    }
+    shown.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+  return shown;
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(KrviewOnATerminal, APageAndItsPromptFitIntoTwentyFiveRows) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  PtyRun run(dir / "msgall.ans", 25, 80);
+  for (int page = 1; page <= 2; ++page) {
+    std::string prompt = "page " + std::to_string(page) + ": any key";
+    ASSERT_TRUE(run.WaitFor(prompt)) << run.seen();
+    std::vector<std::string> rows = TerminalRows(run.seen(), 25, 80);
+    EXPECT_NE(rows[0].find("Conferences"), std::string::npos) << "page " << page << " keeps its title: " << rows[0];
+    EXPECT_EQ(rows[1].rfind("AREAConference Name", 0), 0u) << rows[1];
+    EXPECT_NE(rows[2].find(NameText(page == 1 ? 1 : 20)), std::string::npos) << rows[2];
+    EXPECT_NE(rows[24].find(prompt), std::string::npos) << "the prompt stands on row 25: " << rows[24];
+    run.Type(" ");
+  }
+  ASSERT_TRUE(run.WaitFor("END OF LIST"));
+  EXPECT_EQ(run.Wait(), 0);
+  EXPECT_EQ(run.seen().find("warning"), std::string::npos) << "80 x 25 is large enough";
+}
+
+TEST(KrviewOnATerminal, SaysOnceThatATerminalIsTooSmallAndGoesOn) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  const std::string warning = "krview: warning: the terminal is 80x20; a page needs 80x25";
+  {
+    PtyRun run(dir / "msgall.ans", 20, 80);
+    ASSERT_TRUE(run.WaitFor("page 1: any key")) << run.seen();
+    run.Type(" ");
+    ASSERT_TRUE(run.WaitFor("page 2: any key")) << run.seen();
+    run.Type("q");
+    EXPECT_EQ(run.Wait(), 0);
+    EXPECT_EQ(CountOf(run.seen(), warning), 1u) << run.seen();
+  }
+  {
+    PtyRun run(dir / "msgall.ans", 25, 60, "--all");
+    EXPECT_EQ(run.Wait(), 0);
+    EXPECT_EQ(CountOf(run.seen(), "krview: warning: the terminal is 60x25; a page needs 80x25"), 1u);
+    EXPECT_EQ(CountOf(run.seen(), "END OF LIST"), 1u) << "every page is still shown";
+  }
+}
+
 }  // namespace
-}  // namespace krview
+}  // namespace kav::krview

@@ -20,7 +20,9 @@
 #include "host/path_lookup.h"
 #include "host/text_input.h"
 #include "kavren/file_list_count.h"
+#include "support/expect_failure.h"
 #include "support/run_program.h"
+#include "support/string_sink.h"
 #include "support/temp_dir.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_description.h"
@@ -33,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kav::test::ReadFile;
+using kav::test::StringSink;
 using kav::test::TempDir;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -41,15 +44,9 @@ const unsigned char* Bytes(const std::string& s, size_t offset = 0) {
   return reinterpret_cast<const unsigned char*>(s.data()) + offset;
 }
 
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-
 // Reads a list field by field and counts it by the update run's own rule.
 AreaCounts CountList(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   return CountFileList(input);
 }
 
@@ -162,9 +159,9 @@ TEST(UsersSup, FlagWordsLandWhereALargeBoardsSliceReadsThem) {
 }
 
 TEST(UsersSup, RefusesFlagsOfConferencesOrAreasTheBoardLacks) {
-  EXPECT_THROW(EncodeUsersSup({{1, {{3, 1}}, {}}}, 2, 2), Failure);
-  EXPECT_THROW(EncodeUsersSup({{1, {}, {{0, 1}}}}, 2, 2), Failure);
-  EXPECT_THROW(EncodeUsersSup({{0, {}, {}}}, 2, 2), Failure);
+  EXPECT_FAILURE(EncodeUsersSup({{1, {{3, 1}}, {}}}, 2, 2), "cannot store USERS.SUP: user 1 names conference 3 of 2");
+  EXPECT_FAILURE(EncodeUsersSup({{1, {}, {{0, 1}}}}, 2, 2), "cannot store USERS.SUP: user 1 names area 0 of 2");
+  EXPECT_FAILURE(EncodeUsersSup({{0, {}, {}}}, 2, 2), "cannot store USERS.SUP: user record number 0 is below 1");
 }
 
 TEST(RecordText, FieldHoldsUpToItsWholeWidth) {
@@ -175,7 +172,8 @@ TEST(RecordText, FieldHoldsUpToItsWholeWidth) {
   EXPECT_EQ(record.substr(c::kName, c::kNameWidth), conference.name);
   EXPECT_EQ(record[c::kName + c::kNameWidth], '\0');
   conference.name += 'N';
-  EXPECT_THROW(EncodeConferenceRecord(conference), Failure);
+  EXPECT_FAILURE(EncodeConferenceRecord(conference),
+                 "cannot store conference name: \"" + conference.name + "\" is longer than 41 bytes");
 }
 
 TEST_F(WrittenBoard, ConfigHoldsTheElevenItemsThenTheMap) {
@@ -242,17 +240,17 @@ TEST(ListLine, ColumnsOfTheNameSizeAndDate) {
 }
 
 TEST(ListLine, RefusesWhatWouldMoveTheColumns) {
-  const std::vector<ListedFile> bad = {
-      {"FIFTEEN_CHARS.Z", 1, "01-02-03", ""},
-      {"", 1, "01-02-03", ""},
-      {"A.ZIP", 100000000, "01-02-03", ""},
-      {"A.ZIP", -1, "01-02-03", ""},
-      {"A.ZIP", 1, "1-02-03", ""},
-      {"A.ZIP", 1, "01/02/03", ""},
-      {"A.ZIP", 1, "01-02-03", "two\r\nlines"},
+  const std::vector<std::pair<ListedFile, std::string>> bad = {
+      {{"FIFTEEN_CHARS.Z", 1, "01-02-03", ""}, "cannot list file FIFTEEN_CHARS.Z: name must have 1 to 14 characters"},
+      {{"", 1, "01-02-03", ""}, "cannot list file: name must have 1 to 14 characters"},
+      {{"A.ZIP", 100000000, "01-02-03", ""}, "cannot list file A.ZIP: size 100000000 does not fit 8 columns"},
+      {{"A.ZIP", -1, "01-02-03", ""}, "cannot list file A.ZIP: size -1 does not fit 8 columns"},
+      {{"A.ZIP", 1, "1-02-03", ""}, "cannot list file A.ZIP: date \"1-02-03\" is not MM-DD-YY"},
+      {{"A.ZIP", 1, "01/02/03", ""}, "cannot list file A.ZIP: date \"01/02/03\" is not MM-DD-YY"},
+      {{"A.ZIP", 1, "01-02-03", "two\r\nlines"}, "cannot list file A.ZIP: description holds a line end"},
   };
-  for (const ListedFile& file : bad) {
-    EXPECT_THROW(FormatListLine(file), Failure)
+  for (const auto& [file, message] : bad) {
+    EXPECT_FAILURE(FormatListLine(file), message)
         << file.name << " " << file.size << " " << file.date;
   }
 }
@@ -290,16 +288,25 @@ TEST(Placement, ReusesAnEntryThatDiffersOnlyInCase) {
 }
 
 TEST(Placement, RefusesToWriteOutsideTheBoard) {
-  const std::vector<std::string> descriptions = {
-      "map C:=/\narea name=A path=C:\\X list=C:\\X.LST emptylist\n",
-      "area name=A path=X list=..\\OUT.LST emptylist\n",
-      "area name=A path=X list=D:\\UNMAPPED.LST emptylist\n",
-      "set datadir \\\n",
-      "touch ${BOARD}/../x\n",
+  // Each description, and the failure's text with {dir} for the directory
+  // that holds the board.
+  const std::vector<std::pair<std::string, std::string>> descriptions = {
+      {"map C:=/\narea name=A path=C:\\X list=C:\\X.LST emptylist\n",
+       "cannot place the file list of area A C:\\X.LST: it resolves to /X.LST, outside the board {dir}/board"},
+      {"area name=A path=X list=..\\OUT.LST emptylist\n",
+       "cannot place the file list of area A ..\\OUT.LST: it resolves to {dir}/OUT.LST, outside the board {dir}/board"},
+      {"area name=A path=X list=D:\\UNMAPPED.LST emptylist\n",
+       "cannot place the file list of area A D:\\UNMAPPED.LST: its drive is not mapped"},
+      {"set datadir \\\n",
+       "cannot place MCONF.DAT \\\\MCONF.DAT: it resolves to /MCONF.DAT, outside the board {dir}/board"},
+      {"touch ${BOARD}/../x\n",
+       "cannot place an empty file {dir}/board/../x: it resolves to {dir}/x, outside the board {dir}/board"},
   };
-  for (const std::string& text : descriptions) {
+  for (const auto& [text, message] : descriptions) {
     TempDir dir;
-    EXPECT_THROW(WriteBoard(ParseBoardDescription(text), dir / "board"), Failure) << text;
+    std::string expected = message;
+    for (size_t at; (at = expected.find("{dir}")) != std::string::npos;) expected.replace(at, 5, dir.path());
+    EXPECT_FAILURE(WriteBoard(ParseBoardDescription(text), dir / "board"), expected) << text;
     EXPECT_FALSE(fs::exists(dir / "OUT.LST"));
     EXPECT_FALSE(fs::exists(dir / "x"));
   }

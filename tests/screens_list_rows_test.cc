@@ -7,17 +7,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "screens_bytes.h"
+#include "support/screen_bytes.h"
 
 namespace kav::screen {
 namespace {
 
 using test::At;
+using test::CountText;
 using test::Padded;
 using test::Repeat;
-
-// A count text as the cache holds it: right-aligned in 25 characters.
-std::string CountText(const std::string& text) { return Repeat(25 - text.size(), ' ') + text; }
 
 ConferenceRecord Conference(bool networked, bool aliases, int32_t high_message) {
   ConferenceRecord r;

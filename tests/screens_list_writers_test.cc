@@ -14,7 +14,9 @@
 #include "common/record_layout.h"
 #include "host/failure.h"
 #include "screens/list_rows.h"
-#include "screens_bytes.h"
+#include "support/expect_failure.h"
+#include "support/screen_bytes.h"
+#include "support/string_sink.h"
 #include "support/temp_dir.h"
 
 namespace kav::screen {
@@ -23,12 +25,7 @@ namespace {
 using test::At;
 using test::Padded;
 using test::Repeat;
-
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
+using test::StringSink;
 
 // One conference of a fixture board: its record, its cache record, and
 // whether the program's rule lists it.
@@ -99,7 +96,7 @@ class ListWriterTest : public testing::Test {
                            "KAVREN processing MESSAGE Conference # "};
     WriteMessageList(screen_, console_, TitleLine("Messages"),
                      {file, conferences.size(), dir_ / "messconf.krd"}, rules);
-    return screen_.text;
+    return screen_.bytes();
   }
 
   std::string WriteAreas(const std::vector<FileArea>& areas, bool with_cache = true,
@@ -112,7 +109,7 @@ class ListWriterTest : public testing::Test {
     FileAreaListRules rules{[&](uint64_t n, const FileAreaRecord&) { return areas.at(n - 1).view; }, 0,
                             "KAVREN processing FILE Area # "};
     WriteFileAreaList(screen_, console_, {file, areas.size(), dir_ / "filearea.krd", title}, rules);
-    return screen_.text;
+    return screen_.bytes();
   }
 
   // The rows of `conferences` (numbered from `first`) that a test expects
@@ -152,7 +149,7 @@ std::vector<Conf> Listed(int count) {
 TEST_F(ListWriterTest, EveryListFileOpensTheSameWay) {
   const std::string start = ESC "[0m@CLS@@MOREOFF@" ESC "[0m" ESC "[34;40m\xb0";
   EXPECT_EQ(WriteMessages({}).substr(0, start.size()), start);
-  screen_.text.clear();
+  screen_.Clear();
   EXPECT_EQ(WriteAreas({}).substr(0, start.size()), start);
 }
 
@@ -202,7 +199,7 @@ TEST_F(ListWriterTest, MessageProgressLineForEveryConference) {
   std::vector<Conf> conferences = Listed(3);
   conferences[1].listed = false;
   WriteMessages(conferences);
-  EXPECT_EQ(console_text_.text,
+  EXPECT_EQ(console_text_.bytes(),
             "KAVREN processing MESSAGE Conference #  1  \n"
             "KAVREN processing MESSAGE Conference #  2  \n"
             "KAVREN processing MESSAGE Conference #  3  \n");
@@ -329,14 +326,15 @@ TEST_F(ListWriterTest, FileProgressLineForEveryArea) {
   std::vector<FileArea> areas = Areas(2);
   areas[0].view = AreaView::kLeftOut;
   WriteAreas(areas);
-  EXPECT_EQ(console_text_.text,
+  EXPECT_EQ(console_text_.bytes(),
             "KAVREN processing FILE Area #  1  \n"
             "KAVREN processing FILE Area #  2  \n");
 }
 
 TEST_F(ListWriterTest, FileListTitleTooLongWritesNothing) {
-  EXPECT_THROW(WriteAreas(Areas(1), true, std::string(76, 'T')), Failure);
-  EXPECT_EQ(screen_.text, "");
+  EXPECT_FAILURE(WriteAreas(Areas(1), true, std::string(76, 'T')),
+                 "cannot centre the list title: longer than 74 characters: \"" + std::string(76, 'T') + "\"");
+  EXPECT_EQ(screen_.bytes(), "");
 }
 
 TEST(FileListFooter, HasItsExactBytes) {

@@ -6,7 +6,8 @@
 #include <cctype>
 
 #include "host/failure.h"
-#include "screens_bytes.h"
+#include "support/expect_failure.h"
+#include "support/screen_bytes.h"
 
 namespace kav::screen {
 namespace {
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 TEST(TitleLine, ATitleOver74CharactersIsAFailure) {
-  EXPECT_THROW(TitleLine(std::string(76, 'T')), Failure);
+  EXPECT_FAILURE(TitleLine(std::string(76, 'T')),
+                 "cannot centre the list title: longer than 74 characters: \"" + std::string(76, 'T') + "\"");
 }
 
 TEST(HeadingLines, MessageHeadingHasItsExactBytes) {

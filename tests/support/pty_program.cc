@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "support/exec_program.h"
+#include "support/run_program.h"
+
 namespace kav::test {
 
 namespace {
@@ -21,21 +24,6 @@ long long NowMs() {
   struct timespec ts;
   ::clock_gettime(CLOCK_MONOTONIC, &ts);
   return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
-}
-
-// In the child: into `cwd`, then the program itself with a clean
-// environment. Never returns.
-[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                       bool terminal) {
-  if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp{const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C")};
-  if (terminal) envp.push_back(const_cast<char*>("TERM=xterm"));
-  envp.push_back(nullptr);
-  ::execve(program.c_str(), argv.data(), envp.data());
-  ::_exit(127);
 }
 
 void CloseFd(int& fd) {
@@ -48,6 +36,7 @@ void CloseFd(int& fd) {
 LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const std::string& typed_ahead)
     : kind_(kind) {
+  RequireBuilt(program);
   ::signal(SIGPIPE, SIG_IGN);  // typing to a program that has ended
   if (kind == Kind::kTerminal) {
     if (!typed_ahead.empty()) throw std::invalid_argument("no typed-ahead keys on a terminal");
@@ -61,7 +50,7 @@ LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vecto
     if (pid_ == 0) {
       ::close(master);
       if (::login_tty(slave) != 0) ::_exit(125);
-      Exec(program, args, cwd, true);
+      ExecProgram(program, args, cwd, true);
     }
     ::close(slave);
     master_ = input_ = output_ = master;
@@ -78,7 +67,7 @@ LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vecto
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
-    Exec(program, args, cwd, false);
+    ExecProgram(program, args, cwd, false);
   }
   ::close(in[0]);
   ::close(out[1]);

@@ -2,7 +2,8 @@
 // once it has appeared: on pipes (standard input, output and error each a
 // pipe) or on a pseudo-terminal (all three the terminal's slave side, as a
 // sysop's console). The program is executed directly, never through a
-// shell, in a directory, with a clean environment.
+// shell, in a directory, with a clean environment; one the build did not
+// make fails the test.
 #pragma once
 
 #include <sys/types.h>

@@ -9,10 +9,17 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "support/exec_program.h"
+
 namespace kav::test {
+
+void RequireBuilt(const std::string& program) {
+  if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("program not built: " + program);
+}
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& cwd, const std::string& input) {
+  RequireBuilt(program);
   ::signal(SIGPIPE, SIG_IGN);  // a program that ends without reading its input
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
@@ -23,13 +30,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
-    if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LC_ALL=C"), nullptr};
-    ::execve(program.c_str(), argv.data(), envp);
-    ::_exit(127);
+    ExecProgram(program, args, cwd, false);
   }
   ::close(in[0]);
   ::close(out[1]);

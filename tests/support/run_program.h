@@ -1,6 +1,7 @@
 // Runs a built program directly (never through a shell) in a directory,
 // with a clean environment, feeding standard input and capturing standard
-// output and standard error.
+// output and standard error. A program the build did not make fails the
+// test (RequireBuilt).
 #pragma once
 
 #include <string>
@@ -12,6 +13,11 @@ struct ProgramResult {
   int status = -1;         // exit status, or 128 + signal
   std::string out, err;
 };
+
+// Throws, failing the test that runs it, when `program` is not an
+// executable file: a program the build did not make is a failure, never a
+// reason to skip.
+void RequireBuilt(const std::string& program);
 
 // `input` is written to the program's standard input, which is then closed.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,

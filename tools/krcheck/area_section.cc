@@ -1,11 +1,17 @@
 // Each file area's list through the drive map, as the update run reaches
-// it: the ListPath text without its trailing blanks. A CD-ROM area that
-// CDUPDATE counts from a directory listing (CdDirListing YES) is checked by
-// its directory instead, since its list is never read.
+// it, and counted with the update run's own counter. A CD-ROM area that
+// CDUPDATE counts from a directory listing is checked by its directory
+// instead, since its list is never read. On a board of many areas the
+// lines of one kind are grouped: the first few named, the rest counted.
+#include <map>
 #include <string>
 
 #include "common/record_layout.h"
 #include "common/settings.h"
+#include "host/failure.h"
+#include "host/text_input.h"
+#include "kavren/area_pass.h"
+#include "kavren/file_list_count.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
 
@@ -22,36 +28,151 @@ std::string AreaLabel(uint64_t n, const FileAreaRecord& area) {
   return "area " + std::to_string(n) + " " + Quoted(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth)));
 }
 
-void CheckListedDirectory(Report& report, uint64_t n, const FileAreaRecord& area, const DriveMap& map) {
-  const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
-  const PathFacts f = DescribeDirectory(dir, map);
-  report.Line(Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) + " -> " +
-              Visible(f.host) + "  " + (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f)));
-  if (!f.facts.is_directory)
-    report.Problem(AreaLabel(n, area) + ": its directory " + Quoted(dir) + " -> " + Visible(f.host) +
-                   " is no directory here, so kavren CDUPDATE counts no file in it");
+// The area lines, by kind: the first few of each kind are shown, the rest
+// counted once the section ends.
+class AreaLines {
+ public:
+  explicit AreaLines(Report& report) : report_(report) {}
+  void Show(const std::string& kind, const std::string& more, const std::string& line) {
+    Kind& k = kinds_[kind];
+    k.more = more;
+    if (++k.count <= kNamedFindings) report_.Line(line);
+  }
+  void Finish() {
+    for (const auto& [kind, k] : kinds_)
+      if (k.count > kNamedFindings) report_.Line(CountText(k.count - kNamedFindings) + " more areas " + k.more);
+  }
+
+ private:
+  struct Kind {
+    size_t count = 0;
+    std::string more;
+  };
+  Report& report_;
+  std::map<std::string, Kind> kinds_;
+};
+
+// True when the list holds a byte other than blanks and line ends: lines
+// that the count could have taken.
+bool HasText(TextInput& list) {
+  for (const unsigned char* b = list.Begin(); b != list.End(); b = list.Begin()) {
+    for (const unsigned char* p = b; p != list.End(); ++p)
+      if (*p != ' ' && *p != '\r' && *p != '\n' && *p != '\t' && *p != 0x1a) return true;
+    list.Advance(static_cast<size_t>(list.End() - b));
+  }
+  return false;
 }
 
-void CheckList(Report& report, uint64_t n, const FileAreaRecord& area, const DriveMap& map) {
+Json AreaJson(uint64_t n, const FileAreaRecord& area, const char* method) {
+  return {{"number", n},
+          {"name", Visible(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth)))},
+          {"cd_rom", area.is_cd_rom},
+          {"method", method}};
+}
+
+void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
+                          const DriveMap& map, Json& json) {
+  const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
+  const PathFacts f = DescribeDirectory(dir, map);
+  json["path"] = PathJson("AreaPath", f);
+  const std::string line = Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) +
+                           " -> " + Visible(f.host) + "  " +
+                           (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f));
+  if (f.facts.is_directory) {
+    lines.Show("listed", "are CD-ROM areas counted from their directories", line);
+    return;
+  }
+  lines.Show("listed_missing", "have no directory to count", line);
+  report.Add(Severity::kProblem, "area_directory_missing",
+             AreaLabel(n, area) + ": its directory " + Quoted(dir) + " -> " + Visible(f.host) +
+                 " is no directory here, so kavren CDUPDATE counts no file in it",
+             "CD-ROM areas have no directory here");
+}
+
+// The list counted as the update run counts it; a list with text but no
+// entry in the counted layout is reported.
+void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
+               const std::string& line, Json& json) {
+  if (const auto error = ReadOpenError(f.host)) {
+    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + *error);
+    report.Add(Severity::kProblem, "list_unreadable",
+               AreaLabel(n, area) + ": its file list " + Visible(f.host) + " cannot be read (" + *error +
+                   "), so kavren UPDATE stops with its failure exit",
+               "areas have a file list that cannot be read");
+    return;
+  }
+  try {
+    TextInput list(f.host, TextInput::Open::kExisting);
+    const AreaCounts counts = CountFileList(list);
+    json["files"] = counts.files;
+    json["bytes"] = counts.bytes;
+    if (counts.files > 0) {
+      lines.Show("list_found", "have a file list that counts", line + ", " + CountText(counts.files) +
+                                                                     (counts.files == 1 ? " file" : " files"));
+      return;
+    }
+    TextInput again(f.host, TextInput::Open::kExisting);
+    if (!HasText(again)) {
+      lines.Show("list_empty", "have an empty file list", line + ", no file");
+      return;
+    }
+  } catch (const Failure& failure) {
+    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  " + failure.what());
+    report.Add(Severity::kProblem, "list_unreadable",
+               AreaLabel(n, area) + ": its file list cannot be read (" + failure.what() + ")",
+               "areas have a file list that cannot be read");
+    return;
+  }
+  lines.Show("list_other_layout", "have a file list in another layout", line + ", no line in the counted layout");
+  report.Add(Severity::kProblem, "list_other_layout",
+             AreaLabel(n, area) + ": its file list " + Visible(f.host) +
+                 " has lines but none in the counted layout (the size right-aligned ending in column 22, the "
+                 "date MM-DD-YY in columns 25-32), so kavren UPDATE counts no file in it",
+             "areas have a file list with no line in the counted layout");
+}
+
+void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
+               Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
   if (list.empty()) {
-    report.Line(Padded(AreaLabel(n, area), 34) + " no ListPath");
-    report.Problem(AreaLabel(n, area) + " has an empty ListPath: kavren UPDATE counts no file in it");
+    lines.Show("no_list_path", "have no ListPath", Padded(AreaLabel(n, area), 34) + " no ListPath");
+    report.Add(Severity::kWarning, "empty_list_path",
+               AreaLabel(n, area) + " has an empty ListPath: kavren UPDATE counts no file in it",
+               "areas have an empty ListPath");
     return;
   }
   const PathFacts f = DescribePath(list, map);
-  report.Line(Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
-              (f.facts.is_directory ? ", but a directory" : ""));
-  if (f.facts.is_regular) return;
+  json["path"] = PathJson("ListPath", f);
+  const std::string line = Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
+                           (f.facts.is_directory ? ", but a directory" : "");
+  if (f.facts.is_regular) {
+    CountList(report, lines, n, area, f, line, json);
+    return;
+  }
   if (f.facts.is_directory) {
-    report.Problem(AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
-                   " is a directory, so kavren UPDATE stops with its failure exit");
+    lines.Show("list_is_directory", "have a directory for a file list", line);
+    report.Add(Severity::kProblem, "list_is_directory",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+                   " is a directory, so kavren UPDATE stops with its failure exit",
+               "areas have a directory for a file list");
+  } else if (f.facts.exists) {
+    lines.Show("list_not_regular", "have a file list that is no regular file", line + ", no regular file");
+    report.Add(Severity::kProblem, "list_not_regular",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+                   " is no regular file (a device or a FIFO), so kavren UPDATE cannot count it",
+               "areas have a file list that is no regular file");
   } else if (f.missing_dir.empty() && !f.unmapped_drive) {
-    report.Problem(AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
-                   " does not exist, so kavren UPDATE creates it empty and counts no file in the area");
+    lines.Show("list_missing", "have no file list yet", line);
+    report.Add(Severity::kProblem, "list_missing",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+                   " does not exist, so kavren UPDATE creates it empty and counts no file in the area",
+               "areas have no file list yet");
   } else {
-    report.Problem(AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) + " is " +
-                   Finding(f) + ", so kavren UPDATE stops with its failure exit");
+    lines.Show("list_unreachable", "have a file list that cannot be reached", line);
+    report.Add(Severity::kProblem, "list_unreachable",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) + " is " +
+                   Finding(f) + ", so kavren UPDATE stops with its failure exit",
+               "areas have a file list that cannot be reached");
   }
 }
 
@@ -60,15 +181,23 @@ void CheckList(Report& report, uint64_t n, const FileAreaRecord& area, const Dri
 void AreaListSection(Report& report, const Settings& settings, const HostData& host) {
   report.Heading("File area lists, through the drive map:");
   if (host.area_records.empty()) report.Line("no file area");
-  const bool listings = UpperCase(settings.cd_dir_listing) == "YES";
+  AreaLines lines(report);
+  Json areas = Json::array();
   for (uint64_t n = 1; n <= host.area_records.size(); ++n) {
     const FileAreaRecord& area = host.area_records[n - 1];
-    if (area.is_cd_rom && listings) {
-      CheckListedDirectory(report, n, area, settings.map);
+    // CDUPDATE is the run that counts CD-ROM areas; UPDATE passes over them.
+    if (ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing) {
+      Json json = AreaJson(n, area, "listing");
+      CheckListedDirectory(report, lines, n, area, settings.map, json);
+      areas.push_back(std::move(json));
     } else {
-      CheckList(report, n, area, settings.map);
+      Json json = AreaJson(n, area, "file_list");
+      CheckList(report, lines, n, area, settings.map, json);
+      areas.push_back(std::move(json));
     }
   }
+  lines.Finish();
+  report.facts()["areas"] = std::move(areas);
 }
 
 }  // namespace kav::krcheck

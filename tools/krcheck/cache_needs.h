@@ -1,6 +1,5 @@
-// What the host's record counts ask of the files: record counts from file
-// sizes (as CountRecords counts, but without opening anything) and the
-// cache sizes that hold a record for every conference and area.
+// What the board's record counts ask of the caches: the sizes that hold a
+// record for every conference and area.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +7,6 @@
 #include "common/record_layout.h"
 
 namespace kav::krcheck {
-
-// The records whose first 4 bytes lie inside a file of `size` bytes.
-inline uint64_t RecordCountOfSize(uint64_t size, uint64_t record_length) {
-  return size < 4 ? 0 : (size - 4) / record_length + 1;
-}
 
 // messconf.krd: 55 bytes for each conference.
 inline uint64_t ConferenceCacheNeeds(uint64_t conferences) {

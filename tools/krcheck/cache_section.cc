@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "common/area_caches.h"
+#include "host/failure.h"
 #include "host/path_lookup.h"
+#include "host/record_file.h"
 #include "tools/krcheck/cache_needs.h"
 #include "tools/krcheck/sections.h"
 
@@ -29,12 +31,19 @@ struct CacheShape {
 // update run writes holds blank-padded names.
 bool IsUnwritten(const std::string& bytes) { return bytes.find_first_not_of('\0') == std::string::npos; }
 
-// The records of 1..`inside` that hold only zero bytes.
+// The records of 1..`inside` that hold only zero bytes, read from the cache
+// opened as the lists open it, but never created.
 std::vector<uint64_t> UnwrittenRecords(const std::string& path, const CacheShape& shape, uint64_t inside) {
   std::vector<uint64_t> numbers;
-  for (uint64_t n = 1; n <= inside && n <= shape.count; ++n) {
-    const auto bytes = ReadBytes(path, (n - 1) * shape.slot, shape.record);
-    if (bytes && IsUnwritten(*bytes)) numbers.push_back(n);
+  try {
+    const RecordFile file(path, RecordFile::Mode::kReadExisting);
+    std::string bytes(shape.record, '\0');
+    for (uint64_t n = 1; n <= inside && n <= shape.count; ++n) {
+      file.ReadAt((n - 1) * shape.slot, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+      if (IsUnwritten(bytes)) numbers.push_back(n);
+    }
+  } catch (const Failure&) {
+    // A cache that cannot be read is reported with the files above.
   }
   return numbers;
 }
@@ -58,11 +67,15 @@ void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source
   const std::string path = CachePath(shape.name);
   const FileFacts cache = Examine(path);
   std::string line = Padded(shape.name, 13);
+  Json json = {{"name", shape.name},         {"made_from", shape.made_from}, {"exists", cache.is_regular},
+                         {"size", cache.size},         {"needs", shape.needs},         {"stale", false},
+                         {"records_missing", Json::array()}};
   if (!cache.is_regular) {
+    report.facts()["caches"].push_back(std::move(json));
     report.Line(line + "missing; " + std::to_string(shape.count) + " " + shape.what + " need " +
                 std::to_string(shape.needs) + " bytes");
     if (shape.count > 0)
-      report.Problem(std::string(shape.name) + " is missing: the lists would show empty names and no counts; "
+      report.Problem("cache_missing", std::string(shape.name) + " is missing: the lists would show empty names and no counts; "
                      "run kavren UPDATE");
     return;
   }
@@ -82,14 +95,17 @@ void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source
   if (!all.empty()) {
     const bool cd_only = areas && AllCdRom(all, host);
     const bool one = all.size() == 1;
-    report.Problem(std::string(shape.name) + " holds no record for " + (one ? shape.one : shape.what) + " " +
+    report.Problem("cache_short", std::string(shape.name) + " holds no record for " + (one ? shape.one : shape.what) + " " +
                    NumberList(all) + ": the lists would show an empty name and no counts there; run kavren " +
                    (!cd_only ? "UPDATE"
                     : one    ? "CDUPDATE (a CD-ROM area, which UPDATE passes over)"
                              : "CDUPDATE (CD-ROM areas, which UPDATE passes over)"));
   }
+  json["stale"] = stale;
+  json["records_missing"] = all;
+  report.facts()["caches"].push_back(std::move(json));
   if (stale)
-    report.Problem(std::string(shape.name) + " is older than " + shape.made_from + ": run kavren UPDATE");
+    report.Problem("cache_stale", std::string(shape.name) + " is older than " + shape.made_from + ": run kavren UPDATE");
 }
 
 }  // namespace
@@ -98,6 +114,7 @@ void CacheSection(Report& report, const HostData& host) {
   namespace c = layout::conference_cache;
   namespace a = layout::area_cache;
   report.Heading("Caches, in the working directory:");
+  report.facts()["caches"] = Json::array();
   CheckCache(report,
              {kConferenceCacheName, "MCONF.DAT", host.conferences, "conferences", "conference",
               ConferenceCacheNeeds(host.conferences),

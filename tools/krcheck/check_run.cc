@@ -4,7 +4,7 @@
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "tools/krcheck/config_read.h"
-#include "tools/krcheck/probe.h"
+#include "host/file_facts.h"
 #include "tools/krcheck/report.h"
 #include "tools/krcheck/sections.h"
 
@@ -21,17 +21,20 @@ CheckResult RunCheck() {
   Report report;
   report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
   report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config_file.size) + " bytes");
+  report.facts()["working_directory"] = Visible(cwd);
+  report.facts()["config"] = {{"path", Visible(config_path)}, {"size", config_file.size}};
   ConfigSection(report, config);
   if (config.items.size() == kItems.size()) {
     const Settings& settings = config.settings;
     MapSection(report, config);
+    report.facts()["paths"] = Json::array();
     DirectorySection(report, settings);
     const HostData host = HostFileSection(report, settings);
     CacheSection(report, host);
     AreaListSection(report, settings, host);
     ScreenSection(report, settings);
   }
-  return {report.Text(), report.ExitStatus()};
+  return {report.Text(), report.JsonText(), report.ExitStatus()};
 }
 
 }  // namespace kav::krcheck

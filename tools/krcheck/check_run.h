@@ -13,6 +13,7 @@ inline constexpr int kCannotRun = 2;
 
 struct CheckResult {
   std::string text;  // the whole report, plain text
+  std::string json;  // the same facts as one JSON document
   int status = kClean;
 };
 

@@ -9,9 +9,9 @@ namespace kav::krcheck {
 namespace {
 
 // The file's bytes, at most one block and one byte more: a KAVREN.CFG is a
-// few hundred bytes, and a longer file gets no positions anyway (Offsets).
+// few hundred bytes, and a longer file gets no positions anyway.
 std::string LeadingBytes(const std::string& path) {
-  TextInput input(path, false);
+  TextInput input(path, TextInput::Open::kExisting);
   std::string bytes;
   for (const unsigned char* b = input.Begin(); b != input.End() && bytes.size() <= TextInput::kBlockSize;
        b = input.Begin()) {
@@ -20,32 +20,6 @@ std::string LeadingBytes(const std::string& path) {
   }
   return bytes;
 }
-
-// How far an input has been consumed. TextInput keeps no offset, but a file
-// that arrives in its first block stays in that block, so the distance of
-// the unread bytes from the block's start is the offset. Larger files (no
-// KAVREN.CFG is one) leave the positions unknown.
-class Offsets {
- public:
-  Offsets(TextInput& input, size_t size) : input_(input), size_(size) {
-    base_ = input.Begin();
-    known_ = size <= TextInput::kBlockSize && static_cast<size_t>(input.End() - base_) == size;
-  }
-  bool known() const { return known_; }
-  size_t Now() {
-    if (!known_) return 0;
-    const unsigned char* at = input_.Begin();
-    if (at == input_.End()) return size_;
-    if (at < base_ || at > base_ + size_) known_ = false;
-    return known_ ? static_cast<size_t>(at - base_) : 0;
-  }
-
- private:
-  TextInput& input_;
-  size_t size_;
-  const unsigned char* base_ = nullptr;
-  bool known_ = false;
-};
 
 size_t SkipBlanks(const std::string& bytes, size_t from, size_t to) {
   while (from < to && (bytes[from] == ' ' || bytes[from] == '\0')) ++from;
@@ -106,11 +80,13 @@ bool LooksLikeNumber(const std::string& text) {
 ConfigRead ReadConfig(const std::string& path) {
   ConfigRead config;
   config.bytes = LeadingBytes(path);
-  TextInput input(path, false);
-  Offsets offsets(input, config.bytes.size());
+  TextInput input(path, TextInput::Open::kExisting);
+  // Positions are given for a file held whole in `bytes`; no KAVREN.CFG is
+  // longer than a block.
+  const bool whole = config.bytes.size() <= TextInput::kBlockSize;
   ItemReader reader(input);
   for (size_t k = 0; k < kItems.size(); ++k) {
-    const size_t before = offsets.Now();
+    const size_t before = static_cast<size_t>(input.Offset());
     ItemRead item;
     try {
       if (kItems[k].kind == ItemKind::kNumber) {
@@ -123,25 +99,25 @@ ConfigRead ReadConfig(const std::string& path) {
       break;
     }
     if (k == 9) item.text = UpperCase(item.text);
-    const size_t after = offsets.Now();
-    if (offsets.known()) {
+    const size_t after = static_cast<size_t>(input.Offset());
+    if (whole) {
       Place(item, config, before, after);
       if (kItems[k].kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin);
     }
     config.items.push_back(std::move(item));
   }
-  config.positions_known = offsets.known();
+  config.positions_known = whole;
   if (config.items.size() < kItems.size()) return config;
   FillSettings(config);
   for (;;) {
-    const size_t before = offsets.Now();
+    const size_t before = static_cast<size_t>(input.Offset());
     TailLine tail;
     if (!reader.ReadRawLine(tail.text)) break;
-    if (offsets.known()) tail.line = LineAt(config.bytes, before);
+    if (whole) tail.line = LineAt(config.bytes, before);
     tail.is_map_line = config.settings.map.AddLine(tail.text);
     config.tail.push_back(std::move(tail));
   }
-  config.positions_known = offsets.known();
+  config.positions_known = whole;
   return config;
 }
 

@@ -48,7 +48,7 @@ std::string WhatEnded(const ConfigRead& c, size_t k) {
 void CheckShift(Report& report, const ConfigRead& c) {
   for (size_t k = 1; k < c.items.size(); ++k) {
     if (c.items[k].first_line != c.items[k - 1].last_line) continue;
-    report.Problem(ItemName(k) + " begins on line " + std::to_string(c.items[k].first_line) + ", right after " +
+    report.Problem("item_shifted", ItemName(k) + " begins on line " + std::to_string(c.items[k].first_line) + ", right after " +
                    ItemName(k - 1) + ", " + WhatEnded(c, k - 1));
     return;  // the items after it follow from this one
   }
@@ -59,7 +59,7 @@ void CheckSpans(Report& report, const ConfigRead& c) {
     const ItemRead& item = c.items[k];
     if (item.first_line == item.last_line) continue;
     const bool quoted = item.begin < c.bytes.size() && c.bytes[item.begin] == '"';
-    report.Problem(ItemName(k) + " runs over lines " + std::to_string(item.first_line) + " to " +
+    report.Problem("item_over_lines", ItemName(k) + " runs over lines " + std::to_string(item.first_line) + " to " +
                    std::to_string(item.last_line) +
                    (quoted ? ": the text in double quotes runs on to there (a closing quote missing?)"
                            : ": the lines do not end in CR LF"));
@@ -70,7 +70,7 @@ void CheckLineEnds(Report& report, const ConfigRead& c) {
   const size_t end = c.items.size() == kItems.size() && c.positions_known ? c.items.back().end : c.bytes.size();
   for (size_t i = 0; i < end && i < c.bytes.size(); ++i) {
     if (c.bytes[i] != '\n' || (i > 0 && c.bytes[i - 1] == '\r')) continue;
-    report.Problem("line " + std::to_string(LineAt(c.bytes, i)) +
+    report.Problem("lf_line_ends", "line " + std::to_string(LineAt(c.bytes, i)) +
                    " ends with LF alone: the item read needs DOS line ends (CR LF), or items run together");
     return;
   }
@@ -79,17 +79,31 @@ void CheckLineEnds(Report& report, const ConfigRead& c) {
 void CheckNumbers(Report& report, const ConfigRead& c) {
   for (size_t k = 0; k < c.items.size(); ++k) {
     if (kItems[k].kind != ItemKind::kNumber || LooksLikeNumber(c.items[k].source)) continue;
-    report.Problem(ItemName(k) + " reads as 0: " + Quoted(c.items[k].source) + " is no number");
+    report.Problem("item_not_a_number", ItemName(k) + " reads as 0: " + Quoted(c.items[k].source) + " is no number");
   }
 }
 
 void CheckTitles(Report& report, const ConfigRead& c) {
   for (size_t k : {size_t{6}, size_t{7}}) {
     if (k >= c.items.size() || c.items[k].text.size() <= kLongestTitle) continue;
-    report.Problem(ItemName(k) + " has " + std::to_string(c.items[k].text.size()) +
+    report.Problem("title_too_long", ItemName(k) + " has " + std::to_string(c.items[k].text.size()) +
                    " characters; the list header holds at most " + std::to_string(kLongestTitle) +
                    ", so kavren and krlv stop with their failure exit");
   }
+}
+
+Json ItemJson(size_t k, const ItemRead& item) {
+  const bool number = kItems[k].kind == ItemKind::kNumber;
+  Json json = {{"number", k + 1},
+                         {"name", kItems[k].name},
+                         {"kind", number ? "number" : "text"},
+                         {"value", number ? Json(item.number) : Json(Visible(item.text))}};
+  if (number && !item.source.empty()) json["source"] = Visible(item.source);
+  if (item.first_line > 0) {
+    json["first_line"] = item.first_line;
+    json["last_line"] = item.last_line;
+  }
+  return json;
 }
 
 }  // namespace
@@ -101,6 +115,7 @@ std::string Padded(std::string text, size_t width) {
 
 void ConfigSection(Report& report, const ConfigRead& c) {
   report.Heading("The eleven items, as kavren and krlv read them:");
+  Json items = Json::array();
   for (size_t k = 0; k < kItems.size(); ++k) {
     std::string number = std::to_string(k + 1);
     std::string head = Padded(std::string(3 - number.size(), ' ') + number + " " + kItems[k].name, 21);
@@ -114,9 +129,11 @@ void ConfigSection(Report& report, const ConfigRead& c) {
       extra = "  (" + std::to_string(length) + (length == 1 ? " character)" : " characters)");
     }
     report.Line(head + ValueText(k, c.items[k]) + extra + LineText(c.items[k]));
+    items.push_back(ItemJson(k, c.items[k]));
   }
+  report.facts()["items"] = std::move(items);
   if (c.items.size() < kItems.size()) {
-    report.Problem("KAVREN.CFG ends before " + ItemName(c.items.size()) + " (" + c.stopped +
+    report.Problem("items_missing", "KAVREN.CFG ends before " + ItemName(c.items.size()) + " (" + c.stopped +
                    "): kavren and krlv stop with their failure exit");
   }
   CheckLineEnds(report, c);

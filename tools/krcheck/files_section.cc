@@ -1,17 +1,22 @@
 // The configured directories and the files the programs open in them, as
-// they resolve on this host, and the record counts of the board's files,
-// taken from their sizes so that nothing is opened for writing or created.
+// they resolve on this host, the caller as the drop file gives it, and the
+// record counts of the board's files. Every file is read with the
+// programs' own readers, opened so that nothing missing is created.
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "common/area_caches.h"
 #include "common/drop_file.h"
+#include "common/host_records.h"
 #include "common/number_text.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
+#include "host/record_file.h"
 #include "host/text_input.h"
-#include "tools/krcheck/cache_needs.h"
+#include "kavren/caller_notices.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
 
@@ -19,7 +24,9 @@ namespace kav::krcheck {
 
 namespace {
 
-std::string SizeText(uint64_t size) { return std::to_string(size) + (size == 1 ? " byte" : " bytes"); }
+std::string SizeText(uint64_t size) { return CountText(size) + (size == 1 ? " byte" : " bytes"); }
+
+std::string BlocksText(uint64_t blocks) { return CountText(blocks) + (blocks == 1 ? " user block" : " user blocks"); }
 
 std::string FileLine(const char* label, const PathFacts& f) {
   std::string line = Padded(label, 13) + Quoted(f.written) + " " + Where(f);
@@ -30,80 +37,133 @@ std::string FileLine(const char* label, const PathFacts& f) {
 
 // Shows one host file; returns its facts. `missing_means` says what the
 // programs do without it; it is reported only when the directory exists
-// (a missing directory is reported once, above).
+// (a missing directory is reported once, above). A file the running user
+// cannot read is reported too: the programs stop with their failure exit.
 PathFacts ShowFile(Report& report, const char* label, const std::string& text, const DriveMap& map,
                    const std::string& missing_means) {
   const PathFacts f = DescribePath(text, map);
   report.Line(FileLine(label, f));
-  if (f.facts.is_directory) report.Problem(std::string(label) + " -> " + Visible(f.host) + " is a directory");
+  report.facts()["paths"].push_back(PathJson(label, f));
+  if (f.facts.is_directory)
+    report.Problem("file_is_directory", std::string(label) + " -> " + Visible(f.host) + " is a directory");
   if (!f.facts.exists && f.missing_dir.empty() && !missing_means.empty())
-    report.Problem(std::string(label) + " is missing (" + Visible(f.host) + "): " + missing_means);
+    report.Problem("file_missing", std::string(label) + " is missing (" + Visible(f.host) + "): " + missing_means);
+  if (f.facts.is_regular) {
+    if (const auto error = ReadOpenError(f.host))
+      report.Problem("file_unreadable", std::string(label) + " -> " + Visible(f.host) + " cannot be read (" +
+                                            *error + "), so the programs stop with their failure exit");
+  }
   return f;
 }
 
-// Lines 2, 4, 12 and 13 of the drop file, read as the programs read them.
-void ShowCaller(Report& report, const std::string& host_path, const DriveMap& map) {
+Json CallerJson(const CallerInfo& caller) {
+  return {{"user_record_number", caller.user_record_number},
+          {"user_name", Visible(caller.user_name)},
+          {"security_level", caller.security_level},
+          {"com_port", caller.com_port},
+          {"connect_rate", caller.connect_rate},
+          {"local", caller.connect_rate == 0}};
+}
+
+// The caller from the drop file, read with the programs' own reader. For a
+// remote caller, the COM device the wait notice goes to must open.
+std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_path, const DriveMap& map) {
   CallerInfo caller;
   try {
-    TextInput input(host_path, false);
-    DropLineReader reader(input);
-    for (int line = 1; line <= kDropLinesRead; ++line) {
-      const std::string text = reader.ReadLine();
-      if (line == 2) caller.user_name = text;
-      if (line == 4) caller.security_level = ReadDropNumber(text);
-      if (line == 12) caller.com_port = ReadDropNumber(text);
-      if (line == 13) caller.connect_rate = ReadDropNumber(text);
-    }
+    TextInput input(host_path, TextInput::Open::kExisting);
+    caller = ReadCallerInfo(input);
   } catch (const Failure& failure) {
-    report.Problem("TRIBBS.SYS cannot be read: " + std::string(failure.what()));
-    return;
+    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + std::string(failure.what()));
+    return std::nullopt;
   }
-  std::string line = Padded("", 13) + "caller " + Quoted(caller.user_name) + ", level " +
-                     TrimmedNumber(caller.security_level);
+  Json json = CallerJson(caller);
+  std::string line = Padded("", 13) + "caller " + Quoted(caller.user_name) + " (user " +
+                     TrimmedNumber(caller.user_record_number) + "), level " + TrimmedNumber(caller.security_level);
   if (caller.connect_rate == 0) {
     report.Line(line + ", a local logon (connect rate 0)");
-    return;
+    json["device"] = nullptr;
+    report.facts()["caller"] = std::move(json);
+    return caller;
   }
-  const std::string port = "COM" + TrimmedNumber(caller.com_port) + ":";
+  const std::string port = WaitNoticeDevice(caller.com_port);
   const auto device = map.Device(port);
+  const bool mapped = map.devices.count(UpperCase(port)) > 0;
+  std::optional<std::string> error = device ? DeviceOpenError(*device) : std::optional<std::string>("no device");
   report.Line(line + ", " + TrimmedNumber(caller.connect_rate) + " bps on " + port + " -> " +
-              (device ? Visible(*device) : std::string("no device")) +
-              (map.devices.count(UpperCase(port)) ? "" : " (not in the map)"));
+              (device ? Visible(*device) : std::string("no device")) + (mapped ? "" : " (not in the map)") +
+              (error ? "  cannot be opened: " + *error : "  opens"));
+  json["device_name"] = Visible(port);
+  json["device"] = device ? Json(Visible(*device)) : Json(nullptr);
+  json["device_mapped"] = mapped;
+  json["device_error"] = error ? Json(*error) : Json(nullptr);
+  report.facts()["caller"] = std::move(json);
+  if (error)
+    report.Problem("caller_device_unopenable",
+                   "the caller's device " + port + " -> " + (device ? Visible(*device) : std::string("no device")) +
+                       (mapped ? "" : " (the default for " + port + ")") + " cannot be opened (" + *error +
+                       "): the wait notice would not reach the caller");
+  return caller;
 }
 
 uint64_t ShowCount(Report& report, const char* what, const char* file, const FileFacts& facts, uint64_t length) {
   const uint64_t count = facts.is_regular ? RecordCountOfSize(facts.size, length) : 0;
-  report.Line(Padded(std::to_string(count) + " " + what, 18) + "(" + file + ", " + SizeText(facts.size) + ")");
+  report.Line(Padded(CountText(count) + " " + what, 18) + "(" + file + ", " + SizeText(facts.size) + ")");
   const uint64_t rest = facts.size % length;
   if (facts.is_regular && rest != 0)
-    report.Problem(std::string(file) + " ends in a part of a record (" + SizeText(rest) + " after " +
-                   std::to_string(facts.size / length) + " whole records of " + std::to_string(length) +
-                   "); the programs read its missing bytes as zero");
+    report.Problem("partial_record", std::string(file) + " ends in a part of a record (" + SizeText(rest) +
+                                         " after " + std::to_string(facts.size / length) + " whole records of " +
+                                         std::to_string(length) + "); the programs read its missing bytes as zero");
+  if (facts.is_regular && count == 0)
+    report.Problem("no_record", std::string(file) + " holds no record, so the lists show no " + what);
   return count;
 }
 
-void ShowUserBlocks(Report& report, const FileFacts& users, const HostData& host) {
+// USERS.SUP: one block of words per user. A caller whose block lies beyond
+// the file gets no membership and no grant.
+std::optional<uint64_t> ShowUserBlocks(Report& report, const FileFacts& users, const HostData& host) {
   const uint64_t block = layout::users::kWordLength *
                          (layout::users::kWordsPerConference * host.conferences + host.areas);
-  if (!users.is_regular || block == 0) return;
+  if (!users.is_regular || block == 0) return std::nullopt;
   const uint64_t blocks = users.size / block;
-  std::string line = Padded(std::to_string(blocks) + (blocks == 1 ? " user block" : " user blocks"), 18) + "(USERS.SUP, " +
-                     SizeText(block) + " each";
+  std::string line = Padded(BlocksText(blocks), 18) +
+                     "(USERS.SUP, " + SizeText(block) + " each";
   if (users.size % block != 0) line += ", and " + SizeText(users.size % block) + " more";
   report.Line(line + ")");
+  if (users.size == 0)
+    report.Problem("no_record", "USERS.SUP holds no record, so no caller is a member of anything");
+  return blocks;
+}
+
+// Whether the caller's block starts inside USERS.SUP, as the caller run
+// reads it: the block of user n begins at word (n-1) * words + 1, rounded to
+// a whole word; a start before word 1 stops the run.
+void CheckCallerInUsers(Report& report, const CallerInfo& caller, const FileFacts& users, const HostData& host) {
+  const uint64_t words = layout::users::kWordsPerConference * host.conferences + host.areas;
+  if (!users.is_regular || words == 0) return;
+  const double start = std::nearbyint((static_cast<double>(caller.user_record_number) - 1) * static_cast<double>(words) + 1);
+  if (start < 1) {
+    report.Problem("caller_number_invalid", "the caller's user number " + TrimmedNumber(caller.user_record_number) +
+                                                " names no user block, so kavren stops with its failure exit");
+    return;
+  }
+  if (users.size == 0 || (start - 1) * layout::users::kWordLength < static_cast<double>(users.size)) return;
+  report.Problem("caller_beyond_users",
+                 "the caller's user number " + TrimmedNumber(caller.user_record_number) + " lies beyond USERS.SUP, which holds " +
+                     BlocksText(users.size / (words * layout::users::kWordLength)) +
+                     ": the caller's lists show no membership and no grant");
 }
 
 std::vector<FileAreaRecord> ReadAreas(Report& report, const std::string& host_path, uint64_t count) {
   std::vector<FileAreaRecord> areas;
-  for (uint64_t n = 1; n <= count; ++n) {
-    const auto bytes = ReadBytes(host_path, (n - 1) * layout::area::kRecordLength, layout::area::kRecordLength);
-    if (!bytes) {
-      report.Problem("FAREA.DAT cannot be read");
-      break;
+  try {
+    const RecordFile file(host_path, RecordFile::Mode::kReadExisting);
+    unsigned char record[layout::area::kRecordLength];
+    for (uint64_t n = 1; n <= count; ++n) {
+      file.ReadAt((n - 1) * sizeof record, record, sizeof record);
+      areas.push_back(DecodeFileArea(record));
     }
-    std::string record = *bytes;
-    record.resize(layout::area::kRecordLength, '\0');
-    areas.push_back(DecodeFileArea(reinterpret_cast<const unsigned char*>(record.data())));
+  } catch (const Failure& failure) {
+    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + std::string(failure.what()));
   }
   return areas;
 }
@@ -116,13 +176,14 @@ void DirectorySection(Report& report, const Settings& s) {
       {{"DropFileDir", &s.drop_file_dir}, {"BbsDataDir", &s.bbs_data_dir}, {"ScreenDir", &s.screen_dir}}};
   for (const auto& [name, text] : dirs) {
     const PathFacts f = DescribeDirectory(*text, s.map);
+    report.facts()["paths"].push_back(PathJson(name, f));
     const bool is_file = f.facts.exists && !f.facts.is_directory;
     const std::string finding = is_file ? "no directory" : Finding(f);
     report.Line(Padded(name, 13) + Quoted(*text) + (text->empty() ? " (the root)" : "") + " -> " +
                 Visible(f.host) + "  " + finding);
     if (!f.facts.is_directory)
-      report.Problem(std::string(name) + " " + Quoted(*text) + " -> " + Visible(f.host) + ": " + finding +
-                     "; kavren and krlv stop with their failure exit");
+      report.Problem("directory_missing", std::string(name) + " " + Quoted(*text) + " -> " + Visible(f.host) +
+                                              ": " + finding + "; kavren and krlv stop with their failure exit");
   }
 }
 
@@ -130,15 +191,16 @@ HostData HostFileSection(Report& report, const Settings& s) {
   report.Heading("Files, as the programs would open them here:");
   HostData host;
   const PathFacts drop = ShowFile(report, "TRIBBS.SYS", s.drop_file_dir + "\\TRIBBS.SYS", s.map,
-                                  "the programs would create it empty, and kavren would take every call for a "
-                                  "local logon; the board writes it at each logon into DropFileDir");
-  if (drop.facts.is_regular) ShowCaller(report, drop.host, s.map);
+                                  "the programs read no caller, and kavren takes every call for a local logon; "
+                                  "the board writes it at each logon into DropFileDir");
+  std::optional<CallerInfo> caller;
+  if (drop.facts.is_regular) caller = ShowCaller(report, drop.host, s.map);
   const PathFacts mconf = ShowFile(report, "MCONF.DAT", s.bbs_data_dir + "\\MCONF.DAT", s.map,
-                                   "the programs would create it empty and list no conference");
+                                   "the programs read it as empty and list no conference");
   const PathFacts farea = ShowFile(report, "FAREA.DAT", s.bbs_data_dir + "\\FAREA.DAT", s.map,
-                                   "the programs would create it empty and list no file area");
+                                   "the programs read it as empty and list no file area");
   const PathFacts users = ShowFile(report, "USERS.SUP", s.bbs_data_dir + "\\USERS.SUP", s.map,
-                                   "kavren would create it empty, and no caller would be a member of anything");
+                                   "no caller is a member of anything or granted any area");
   ShowFile(report, kConferenceCacheName, kConferenceCacheName, DriveMap{}, "");
   ShowFile(report, kAreaCacheName, kAreaCacheName, DriveMap{}, "");
 
@@ -147,7 +209,11 @@ HostData HostFileSection(Report& report, const Settings& s) {
   host.area_file = farea.facts;
   host.conferences = ShowCount(report, "conferences", "MCONF.DAT", mconf.facts, layout::conference::kRecordLength);
   host.areas = ShowCount(report, "file areas", "FAREA.DAT", farea.facts, layout::area::kRecordLength);
-  ShowUserBlocks(report, users.facts, host);
+  const std::optional<uint64_t> blocks = ShowUserBlocks(report, users.facts, host);
+  if (caller) CheckCallerInUsers(report, *caller, users.facts, host);
+  report.facts()["counts"] = {{"conferences", host.conferences},
+                              {"areas", host.areas},
+                              {"user_blocks", blocks ? Json(*blocks) : Json(nullptr)}};
   if (farea.facts.is_regular) host.area_records = ReadAreas(report, farea.host, host.areas);
   return host;
 }

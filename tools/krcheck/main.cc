@@ -3,30 +3,74 @@
 // It only reads: nothing is written, created or removed. Exit status 0 when
 // nothing is wrong, 1 when something is, 2 when it cannot run at all.
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <string>
+#include <string_view>
 
+#include "common/product_identity.h"
+#include "host/file_facts.h"
 #include "tools/krcheck/check_run.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: krcheck\n"
-    "Run it in the directory that holds KAVREN.CFG and the caches. It reads the\n"
-    "board's set-up and prints what it finds; it never writes or creates a file.\n"
-    "Exit status: 0 nothing wrong, 1 something wrong, 2 cannot run.\n";
+    "usage: krcheck [-C DIR] [--json]\n"
+    "       krcheck -h | --help | --version\n"
+    "Shows how kavren and krlv read the board's set-up in the working directory\n"
+    "(the one that holds KAVREN.CFG and the caches) and what is wrong with it.\n"
+    "It only reads: it never writes, creates or removes a file.\n"
+    "  -C DIR     run as if started in DIR\n"
+    "  --json     print the same facts as one JSON document\n"
+    "  -h, --help print this help\n"
+    "  --version  print the name and version\n"
+    "Exit status: 0 nothing wrong (warnings may be listed), 1 a problem found,\n"
+    "2 cannot run (no KAVREN.CFG, a missing DIR, a wrong argument).\n";
+
+struct Options {
+  bool json = false;
+  std::string directory;  // empty: the working directory as it is
+};
+
+// Reads the arguments into `options`; false after a wrong one.
+bool ReadOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "-C" && i + 1 < argc) {
+      options.directory = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    std::fputs(kUsage, help ? stdout : stderr);
-    return help ? 0 : kav::krcheck::kCannotRun;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-C") {
+      ++i;  // DIR may be any word
+    } else if (arg == "-h" || arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return std::fflush(stdout) == 0 ? kav::krcheck::kClean : kav::krcheck::kCannotRun;
+    } else if (arg == "--version") {
+      std::printf("krcheck %s\n", kav::kProgramVersion);
+      return std::fflush(stdout) == 0 ? kav::krcheck::kClean : kav::krcheck::kCannotRun;
+    }
+  }
+  Options options;
+  if (!ReadOptions(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return kav::krcheck::kCannotRun;
   }
   try {
+    if (!options.directory.empty()) kav::ChangeDirectory(options.directory);
     const kav::krcheck::CheckResult result = kav::krcheck::RunCheck();
-    std::fwrite(result.text.data(), 1, result.text.size(), stdout);
+    const std::string& out = options.json ? result.json : result.text;
+    std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0) return kav::krcheck::kCannotRun;
     return result.status;
   } catch (const std::exception& e) {

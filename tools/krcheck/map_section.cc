@@ -26,8 +26,9 @@ void ShowDrives(Report& report, const DriveMap& map) {
     const FileFacts facts = Examine(dir);
     const char* finding = facts.is_directory ? "found" : facts.exists ? "no directory" : "missing";
     report.Line(Padded(name, 7) + "-> " + Visible(dir) + "  " + finding);
+    report.facts()["map"]["drives"].push_back({{"drive", name}, {"path", Visible(dir)}, {"found", facts.is_directory}});
     if (!facts.is_directory)
-      report.Problem("drive " + name + " is mapped to " + Visible(dir) + ", which is " +
+      report.Problem("drive_missing", "drive " + name + " is mapped to " + Visible(dir) + ", which is " +
                      (facts.exists ? "no directory" : "missing"));
   }
 }
@@ -36,8 +37,10 @@ void ShowDevices(Report& report, const DriveMap& map) {
   for (const auto& [name, device] : map.devices) {
     const auto error = DeviceOpenError(device);
     report.Line(Padded(name, 7) + "-> " + Visible(device) + "  " + (error ? "cannot be opened: " + *error : "opens"));
+    report.facts()["map"]["devices"].push_back(
+        {{"device", Visible(name)}, {"path", Visible(device)}, {"error", error ? Json(*error) : nullptr}});
     if (error)
-      report.Problem("device " + name + " -> " + Visible(device) + " cannot be opened (" + *error +
+      report.Warning("device_unopenable", "device " + name + " -> " + Visible(device) + " cannot be opened (" + *error +
                      "): the wait notice would not reach the caller");
   }
 }
@@ -51,8 +54,9 @@ void ShowOtherLines(Report& report, const ConfigRead& c) {
       continue;
     }
     report.Line(LineLabel(tail) + " is ignored: " + Quoted(tail.text));
+    report.facts()["map"]["ignored_lines"].push_back({{"line", tail.line}, {"text", Visible(tail.text)}});
     if (tail.text.find('=') != std::string::npos)
-      report.Problem(LineLabel(tail) + " " + Quoted(tail.text) +
+      report.Problem("not_a_map_line", LineLabel(tail) + " " + Quoted(tail.text) +
                      " is no map line (a drive such as C: or a port such as COM2:, \"=\", a host path), "
                      "so the programs ignore it");
   }
@@ -66,6 +70,9 @@ void ShowOtherLines(Report& report, const ConfigRead& c) {
 void MapSection(Report& report, const ConfigRead& c) {
   report.Heading("The drive and device map (the lines after the items):");
   const DriveMap& map = c.settings.map;
+  report.facts()["map"] = {{"drives", Json::array()},
+                           {"devices", Json::array()},
+                           {"ignored_lines", Json::array()}};
   if (map.drives.empty()) report.Line("no drive is mapped: a path on a drive such as C: reaches nothing");
   ShowDrives(report, map);
   if (map.devices.empty()) report.Line("no device is mapped: COMn: is /dev/ttyS<n-1>");

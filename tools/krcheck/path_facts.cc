@@ -74,4 +74,17 @@ std::string Finding(const PathFacts& f) {
 
 std::string Where(const PathFacts& f) { return "-> " + Visible(f.host) + "  " + Finding(f); }
 
+Json PathJson(std::string_view what, const PathFacts& f) {
+  const char* kind = !f.facts.exists      ? "missing"
+                     : f.facts.is_regular   ? "file"
+                     : f.facts.is_directory ? "directory"
+                                            : "other";
+  Json entry = {{"what", Visible(what)},   {"written", Visible(f.written)},
+                          {"host", Visible(f.host)}, {"kind", kind},
+                          {"case_differs", f.case_differs}};
+  if (f.facts.is_regular) entry["size"] = f.facts.size;
+  if (!f.facts.exists) entry["why"] = Visible(Finding(f));
+  return entry;
+}
+
 }  // namespace kav::krcheck

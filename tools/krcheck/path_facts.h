@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "host/drive_map.h"
-#include "tools/krcheck/probe.h"
+#include "tools/krcheck/report.h"
+
+#include "host/file_facts.h"
 
 namespace kav::krcheck {
 
@@ -36,5 +38,9 @@ std::string Where(const PathFacts& facts);
 
 // Just the finding, without the path.
 std::string Finding(const PathFacts& facts);
+
+// The path as an entry of the JSON document's "paths": what it is, the
+// board's text, the host path, what was found there.
+Json PathJson(std::string_view what, const PathFacts& facts);
 
 }  // namespace kav::krcheck

@@ -31,17 +31,30 @@ bool KrlvDeletes(std::string_view name) {
   return StartsWithIgnoringCase(name, "msg") || StartsWithIgnoringCase(name, "dirs");
 }
 
-bool IsOwnScreenName(std::string_view name) {
+namespace {
+
+enum class OwnName { kNone, kCallerList, kLevelList };
+
+// Which of the system's own lists `name` is: msgall.ans or dirsall.ans
+// (kavren's), msg<level>.ans or dirs<level>.ans (krlv's), in any case.
+OwnName KindOfName(std::string_view name) {
   constexpr std::string_view kExtension = ".ans";
   if (name.size() < kExtension.size() || !EqualIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension))
-    return false;
+    return OwnName::kNone;
   name.remove_suffix(kExtension.size());
   for (std::string_view prefix : {"msg", "dirs"}) {
     if (!StartsWithIgnoringCase(name, prefix)) continue;
     const std::string_view rest = name.substr(prefix.size());
-    return EqualIgnoringCase(rest, "all") || IsLevelText(rest);
+    if (EqualIgnoringCase(rest, "all")) return OwnName::kCallerList;
+    return IsLevelText(rest) ? OwnName::kLevelList : OwnName::kNone;
   }
-  return false;
+  return OwnName::kNone;
 }
+
+}  // namespace
+
+bool IsOwnScreenName(std::string_view name) { return KindOfName(name) != OwnName::kNone; }
+
+bool IsLevelListName(std::string_view name) { return KindOfName(name) == OwnName::kLevelList; }
 
 }  // namespace kav::krcheck

@@ -16,4 +16,7 @@ bool KrlvDeletes(std::string_view name);
 // digits with an optional minus in front and an optional fraction.
 bool IsOwnScreenName(std::string_view name);
 
+// True for krlv's level lists alone: msg<level>.ans and dirs<level>.ans.
+bool IsLevelListName(std::string_view name);
+
 }  // namespace kav::krcheck

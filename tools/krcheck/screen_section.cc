@@ -1,6 +1,8 @@
 // ScreenDir's files: krlv deletes every file there whose name begins with
 // msg or dirs (DEL msg*.* and dirs*.*), so anything of that kind that is not
-// one of the system's own lists is lost at the next krlv run.
+// one of the system's own lists is lost at the next krlv run. krlv's level
+// lists belong in a ScreenDir of their own: a krlv run in a caller's
+// ScreenDir deletes that caller's screens.
 #include <string>
 
 #include "tools/krcheck/path_facts.h"
@@ -12,27 +14,49 @@ namespace kav::krcheck {
 void ScreenSection(Report& report, const Settings& settings) {
   report.Heading("ScreenDir:");
   const PathFacts dir = DescribeDirectory(settings.screen_dir, settings.map);
+  Json json = {{"host", Visible(dir.host)},
+                         {"found", dir.facts.is_directory},
+                         {"files", 0},
+                         {"lists", Json::array()},
+                         {"level_lists", Json::array()},
+                         {"deleted_by_krlv", Json::array()}};
   if (!dir.facts.is_directory) {
     report.Line(Quoted(settings.screen_dir) + " -> " + Visible(dir.host) + " is no directory here");
+    report.facts()["screen_dir"] = std::move(json);
     return;
   }
   const std::vector<std::string> names = RegularFilesIn(dir.host);
-  std::string lists;
+  std::string lists, level_lists;
   size_t others = 0;
   for (const std::string& name : names) {
     if (!KrlvDeletes(name)) {
       ++others;
     } else if (IsOwnScreenName(name)) {
       lists += (lists.empty() ? "" : ", ") + Visible(name);
+      json["lists"].push_back(Visible(name));
+      if (IsLevelListName(name)) {
+        level_lists += (level_lists.empty() ? "" : ", ") + Visible(name);
+        json["level_lists"].push_back(Visible(name));
+      }
     } else {
       report.Line(Visible(name) + "  would be deleted by krlv");
-      report.Problem("ScreenDir holds " + Quoted(name) +
-                     ": krlv deletes every file there whose name begins with msg or dirs; move it elsewhere");
+      json["deleted_by_krlv"].push_back(Visible(name));
+      report.Add(Severity::kProblem, "deleted_by_krlv",
+                 "ScreenDir holds " + Quoted(name) +
+                     ": krlv deletes every file there whose name begins with msg or dirs; move it elsewhere",
+                 "files in ScreenDir would be deleted by krlv");
     }
   }
-  report.Line(Visible(dir.host) + ": " + std::to_string(names.size()) + (names.size() == 1 ? " file" : " files"));
+  json["files"] = names.size();
+  report.Line(Visible(dir.host) + ": " + CountText(names.size()) + (names.size() == 1 ? " file" : " files"));
   if (!lists.empty()) report.Line("lists of kavren and krlv: " + lists);
-  if (others > 0) report.Line(std::to_string(others) + " other " + (others == 1 ? "file" : "files") + ", left alone");
+  if (others > 0) report.Line(CountText(others) + " other " + (others == 1 ? "file" : "files") + ", left alone");
+  if (!level_lists.empty())
+    report.Warning("level_lists_in_screen_dir",
+                   "ScreenDir, where kavren writes the caller's lists, holds krlv's level lists (" + level_lists +
+                       "): a krlv run here deletes the caller's screens; keep one ScreenDir per node and the "
+                       "level lists elsewhere");
+  report.facts()["screen_dir"] = std::move(json);
 }
 
 }  // namespace kav::krcheck

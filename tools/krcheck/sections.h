@@ -9,7 +9,7 @@
 #include "common/host_records.h"
 #include "common/settings.h"
 #include "tools/krcheck/config_read.h"
-#include "tools/krcheck/probe.h"
+#include "host/file_facts.h"
 #include "tools/krcheck/report.h"
 
 namespace kav::krcheck {

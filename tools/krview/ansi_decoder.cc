@@ -2,105 +2,105 @@
 
 #include <algorithm>
 
-namespace krview {
+namespace kav::krview {
 
 namespace {
 
-constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kEscapeByte = 0x1B;
 
-bool isFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
-bool isParameterByte(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
-bool isIntermediateByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool IsFinalByte(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsParameterByte(std::uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
+bool IsIntermediateByte(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
 
 }  // namespace
 
-void AnsiDecoder::feed(std::string_view bytes) {
+void AnsiDecoder::Feed(std::string_view bytes) {
   for (char c : bytes) {
     auto byte = static_cast<std::uint8_t>(c);
     switch (state_) {
-      case State::Ground: ground(byte); break;
-      case State::Escape: escape(byte); break;
-      case State::Csi: csi(byte); break;
+      case State::kGround: Ground(byte); break;
+      case State::kEscapeByte: Escape(byte); break;
+      case State::kCsi: Csi(byte); break;
     }
   }
 }
 
-void AnsiDecoder::ground(std::uint8_t byte) {
+void AnsiDecoder::Ground(std::uint8_t byte) {
   switch (byte) {
-    case kEscape: state_ = State::Escape; break;
-    case '\r': screen_.carriageReturn(); break;
-    case '\n': screen_.lineFeed(); break;
-    default: screen_.print(byte); break;
+    case kEscapeByte: state_ = State::kEscapeByte; break;
+    case '\r': screen_.CarriageReturn(); break;
+    case '\n': screen_.LineFeed(); break;
+    default: screen_.Print(byte); break;
   }
 }
 
-void AnsiDecoder::escape(std::uint8_t byte) {
+void AnsiDecoder::Escape(std::uint8_t byte) {
   if (byte == '[') {
-    startCsi();
+    StartCsi();
     return;
   }
-  state_ = State::Ground;
+  state_ = State::kGround;
   // ESC and one printable byte form a two-byte sequence, ignored here; any
   // other byte ends the lone ESC and is read as it is.
-  if (byte < 0x20 || byte > 0x7E) ground(byte);
+  if (byte < 0x20 || byte > 0x7E) Ground(byte);
 }
 
-void AnsiDecoder::startCsi() {
-  state_ = State::Csi;
+void AnsiDecoder::StartCsi() {
+  state_ = State::kCsi;
   parameters_.fill(kMissing);
-  parameterCount_ = 1;
+  parameter_count_ = 1;
   ignored_ = false;
 }
 
-void AnsiDecoder::csi(std::uint8_t byte) {
+void AnsiDecoder::Csi(std::uint8_t byte) {
   if (byte >= '0' && byte <= '9') {
-    int& value = parameters_[parameterCount_ - 1];
+    int& value = parameters_[parameter_count_ - 1];
     value = std::min(kParameterCap, (value == kMissing ? 0 : value * 10) + (byte - '0'));
   } else if (byte == ';') {
     // Parameters past the last slot are dropped; the slot is reused.
-    if (parameterCount_ < kMaxParameters) ++parameterCount_;
-    else parameters_[parameterCount_ - 1] = kMissing;
-  } else if (isParameterByte(byte) || isIntermediateByte(byte)) {
+    if (parameter_count_ < kMaxParameters) ++parameter_count_;
+    else parameters_[parameter_count_ - 1] = kMissing;
+  } else if (IsParameterByte(byte) || IsIntermediateByte(byte)) {
     ignored_ = true;  // private sequences (ESC[?25l ...) and ones with intermediates
-  } else if (isFinalByte(byte)) {
-    state_ = State::Ground;
-    if (!ignored_) dispatch(byte);
+  } else if (IsFinalByte(byte)) {
+    state_ = State::kGround;
+    if (!ignored_) Dispatch(byte);
   } else {
     // A control or high byte cannot be part of a sequence: the sequence is
     // broken off and the byte is read as it is.
-    state_ = State::Ground;
-    ground(byte);
+    state_ = State::kGround;
+    Ground(byte);
   }
 }
 
-int AnsiDecoder::countParameter(int index) const {
-  if (index >= parameterCount_) return 1;
+int AnsiDecoder::CountParameter(int index) const {
+  if (index >= parameter_count_) return 1;
   int value = parameters_[index];
   return value <= 0 ? 1 : value;
 }
 
-void AnsiDecoder::dispatch(std::uint8_t final) {
+void AnsiDecoder::Dispatch(std::uint8_t final) {
   int first = parameters_[0] == kMissing ? 0 : parameters_[0];
   switch (final) {
-    case 'H': screen_.moveTo(countParameter(0), countParameter(1)); break;
-    case 'A': screen_.moveUp(countParameter(0)); break;
+    case 'H': screen_.MoveTo(CountParameter(0), CountParameter(1)); break;
+    case 'A': screen_.MoveUp(CountParameter(0)); break;
     case 'K':
-      if (parameterCount_ > 1) break;
-      if (first == 0) screen_.eraseToEndOfLine();
-      else if (first == 1) screen_.eraseToStartOfLine();
-      else if (first == 2) screen_.eraseLine();
+      if (parameter_count_ > 1) break;
+      if (first == 0) screen_.EraseToEndOfLine();
+      else if (first == 1) screen_.EraseToStartOfLine();
+      else if (first == 2) screen_.EraseLine();
       break;
     case 'J':
-      if (parameterCount_ == 1 && first == 2) screen_.clear();
+      if (parameter_count_ == 1 && first == 2) screen_.Clear();
       break;
-    case 'm': selectGraphicRendition(); break;
+    case 'm': SelectGraphicRendition(); break;
     default: break;
   }
 }
 
-void AnsiDecoder::selectGraphicRendition() {
+void AnsiDecoder::SelectGraphicRendition() {
   Attributes& attributes = screen_.attributes();
-  for (int i = 0; i < parameterCount_; ++i) {
+  for (int i = 0; i < parameter_count_; ++i) {
     int code = parameters_[i] == kMissing ? 0 : parameters_[i];
     if (code == 0) {
       attributes = Attributes{};
@@ -116,4 +116,4 @@ void AnsiDecoder::selectGraphicRendition() {
   }
 }
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -13,39 +13,39 @@
 
 #include "screen.h"
 
-namespace krview {
+namespace kav::krview {
 
 class AnsiDecoder {
  public:
   explicit AnsiDecoder(Screen& screen) : screen_(screen) {}
 
   // A sequence cut off at the end of one call goes on with the next.
-  void feed(std::string_view bytes);
+  void Feed(std::string_view bytes);
   // Drops a half-read escape sequence: the board's macros break one off.
-  void reset() { state_ = State::Ground; }
+  void Reset() { state_ = State::kGround; }
 
  private:
-  enum class State { Ground, Escape, Csi };
+  enum class State { kGround, kEscapeByte, kCsi };
   static constexpr int kMaxParameters = 16;
   static constexpr int kMissing = -1;
   // Larger numbers mean nothing on an 80x25 screen; the cap keeps the
   // arithmetic in range whatever digits a file holds.
   static constexpr int kParameterCap = 9999;
 
-  void ground(std::uint8_t byte);
-  void escape(std::uint8_t byte);
-  void csi(std::uint8_t byte);
-  void startCsi();
-  void dispatch(std::uint8_t final);
-  void selectGraphicRendition();
+  void Ground(std::uint8_t byte);
+  void Escape(std::uint8_t byte);
+  void Csi(std::uint8_t byte);
+  void StartCsi();
+  void Dispatch(std::uint8_t final);
+  void SelectGraphicRendition();
   // The parameter at index, with missing and 0 both read as 1.
-  int countParameter(int index) const;
+  int CountParameter(int index) const;
 
   Screen& screen_;
-  State state_ = State::Ground;
+  State state_ = State::kGround;
   std::array<int, kMaxParameters> parameters_{};
-  int parameterCount_ = 0;
+  int parameter_count_ = 0;
   bool ignored_ = false;  // private marker or intermediate byte seen
 };
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace krview {
+namespace kav::krview {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
@@ -28,6 +28,6 @@ struct Cell {
 
 // Bytes that code page 437 text never shows as a glyph here: the C0
 // controls and DEL. Every view draws them as a blank.
-inline bool isControlByte(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
+inline bool IsControlByte(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
 
-}  // namespace krview
+}  // namespace kav::krview

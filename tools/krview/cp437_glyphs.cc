@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "krview_error.h"
+#include "host/failure.h"
 
-namespace krview {
+namespace kav::krview {
 
 namespace {
 
@@ -16,7 +16,7 @@ class IconvHandle {
  public:
   IconvHandle() : handle_(iconv_open("UTF-8", "CP437")) {
     if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-      throw KrviewError(std::string("iconv cannot convert CP437 to UTF-8: ") + std::strerror(errno));
+      throw SystemFailure("cannot convert", "CP437 to UTF-8 with iconv", errno);
     }
   }
   ~IconvHandle() { iconv_close(handle_); }
@@ -24,18 +24,18 @@ class IconvHandle {
   IconvHandle& operator=(const IconvHandle&) = delete;
 
   // The UTF-8 text of one byte, or empty when iconv has none for it.
-  std::string convert(std::uint8_t byte) {
+  std::string Convert(std::uint8_t byte) {
     char in = static_cast<char>(byte);
     char out[8];
-    char* inPointer = &in;
-    char* outPointer = out;
-    std::size_t inLeft = 1;
-    std::size_t outLeft = sizeof out;
+    char* in_pointer = &in;
+    char* out_pointer = out;
+    std::size_t in_left = 1;
+    std::size_t out_left = sizeof out;
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // fresh shift state
-    if (iconv(handle_, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) {
+    if (iconv(handle_, &in_pointer, &in_left, &out_pointer, &out_left) == static_cast<std::size_t>(-1)) {
       return {};
     }
-    return std::string(out, static_cast<std::size_t>(outPointer - out));
+    return std::string(out, static_cast<std::size_t>(out_pointer - out));
   }
 
  private:
@@ -43,7 +43,7 @@ class IconvHandle {
 };
 
 // True for UTF-8 text of one C0 control, DEL or C1 control.
-bool isControlText(const std::string& text) {
+bool IsControlText(const std::string& text) {
   if (text.size() == 1) {
     auto c = static_cast<unsigned char>(text[0]);
     return c < 0x20 || c == 0x7F;
@@ -58,11 +58,11 @@ bool isControlText(const std::string& text) {
 Cp437Glyphs::Cp437Glyphs() {
   IconvHandle iconv;
   for (int byte = 0; byte < 256; ++byte) {
-    std::string text = iconv.convert(static_cast<std::uint8_t>(byte));
+    std::string text = iconv.Convert(static_cast<std::uint8_t>(byte));
     if (text.empty()) text = "\xEF\xBF\xBD";  // U+FFFD: iconv has no glyph for it
-    if (isControlText(text)) text = " ";
+    if (IsControlText(text)) text = " ";
     glyphs_[byte] = std::move(text);
   }
 }
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-namespace krview {
+namespace kav::krview {
 
 class Cp437Glyphs {
  public:
-  // Throws KrviewError when iconv knows no CP437.
+  // Throws kav::Failure when iconv knows no CP437.
   Cp437Glyphs();
 
   std::string_view operator[](std::uint8_t byte) const { return glyphs_[byte]; }
@@ -22,4 +22,4 @@ class Cp437Glyphs {
   std::array<std::string, 256> glyphs_;
 };
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -1,11 +1,11 @@
 #include "list_screen_check.h"
 
-namespace krview {
+namespace kav::krview {
 
-std::optional<std::string> whyNotListScreen(std::string_view bytes) {
+std::optional<std::string> WhyNotListScreen(std::string_view bytes) {
   if (bytes.empty()) return "empty file, not a list screen";
   if (bytes.starts_with("\x1b[") || bytes.starts_with("@CLS@")) return std::nullopt;
   return "not a list screen (it begins with neither ESC[ nor @CLS@)";
 }
 
-}  // namespace krview
+}  // namespace kav::krview

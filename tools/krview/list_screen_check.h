@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace krview {
+namespace kav::krview {
 
 // Why bytes cannot be a list screen, or nothing when they can.
-std::optional<std::string> whyNotListScreen(std::string_view bytes);
+std::optional<std::string> WhyNotListScreen(std::string_view bytes);
 
-}  // namespace krview
+}  // namespace kav::krview

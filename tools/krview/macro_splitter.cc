@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace krview {
+namespace kav::krview {
 
 namespace {
 
@@ -12,28 +12,28 @@ struct MacroName {
 };
 
 constexpr std::array<MacroName, 4> kMacros{{
-    {"@CLS@", Macro::Cls},
-    {"@MORE@", Macro::More},
-    {"@MOREON@", Macro::MoreOn},
-    {"@MOREOFF@", Macro::MoreOff},
+    {"@CLS@", Macro::kCls},
+    {"@MORE@", Macro::kMore},
+    {"@MOREON@", Macro::kMoreOn},
+    {"@MOREOFF@", Macro::kMoreOff},
 }};
 
 // The macro that starts at the front of rest, with its length; None if no
 // macro starts there.
-MacroName macroAt(std::string_view rest) {
+MacroName MacroAt(std::string_view rest) {
   for (const MacroName& m : kMacros) {
     if (rest.starts_with(m.name)) return m;
   }
-  return {{}, Macro::None};
+  return {{}, Macro::kNone};
 }
 
 }  // namespace
 
-bool MacroSplitter::next(Piece& piece) {
+bool MacroSplitter::Next(Piece& piece) {
   if (position_ >= bytes_.size()) return false;
   std::string_view rest = bytes_.substr(position_);
-  MacroName here = macroAt(rest);
-  if (here.macro != Macro::None) {
+  MacroName here = MacroAt(rest);
+  if (here.macro != Macro::kNone) {
     position_ += here.name.size();
     piece = Piece{here.macro, {}};
     return true;
@@ -46,12 +46,12 @@ bool MacroSplitter::next(Piece& piece) {
       end = rest.size();
       break;
     }
-    if (macroAt(rest.substr(end)).macro != Macro::None) break;
+    if (MacroAt(rest.substr(end)).macro != Macro::kNone) break;
     ++end;
   }
   position_ += end;
-  piece = Piece{Macro::None, rest.substr(0, end)};
+  piece = Piece{Macro::kNone, rest.substr(0, end)};
   return true;
 }
 
-}  // namespace krview
+}  // namespace kav::krview

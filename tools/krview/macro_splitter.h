@@ -8,18 +8,18 @@
 #include <cstddef>
 #include <string_view>
 
-namespace krview {
+namespace kav::krview {
 
 enum class Macro {
-  None,     // a run of ordinary bytes
-  Cls,      // "@CLS@": clear the screen, cursor home
-  More,     // "@MORE@": pause; the screen as it stands is a page
-  MoreOn,   // "@MOREON@": the board's own pausing on; shows nothing
-  MoreOff,  // "@MOREOFF@": the board's own pausing off; shows nothing
+  kNone,     // a run of ordinary bytes
+  kCls,      // "@CLS@": clear the screen, cursor home
+  kMore,     // "@MORE@": pause; the screen as it stands is a page
+  kMoreOn,   // "@MOREON@": the board's own pausing on; shows nothing
+  kMoreOff,  // "@MOREOFF@": the board's own pausing off; shows nothing
 };
 
 struct Piece {
-  Macro macro = Macro::None;
+  Macro macro = Macro::kNone;
   std::string_view text;  // the ordinary bytes when macro is None
 };
 
@@ -30,11 +30,11 @@ class MacroSplitter {
 
   // The next piece in file order; false at the end. Text pieces are never
   // empty.
-  bool next(Piece& piece);
+  bool Next(Piece& piece);
 
  private:
   std::string_view bytes_;
   std::size_t position_ = 0;
 };
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -5,7 +5,7 @@
 
 #include "cell.h"
 
-namespace krview {
+namespace kav::krview {
 
 class Page {
  public:
@@ -21,4 +21,4 @@ class Page {
   std::array<Cell, kColumns * kRows> cells_{};
 };
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -1,8 +1,12 @@
 #include "page_ansi.h"
 
-namespace krview {
+namespace kav::krview {
 
-std::string ansiSgr(const Attributes& attributes) {
+namespace {
+
+// The SGR sequence that selects exactly these attributes, from a reset, with
+// bold as SGR 1.
+std::string AnsiSgr(const Attributes& attributes) {
   std::string sgr = "\x1b[0";
   if (attributes.bold) sgr += ";1";
   if (attributes.blink) sgr += ";5";
@@ -11,20 +15,22 @@ std::string ansiSgr(const Attributes& attributes) {
   return sgr;
 }
 
-std::string pageToAnsi(const Page& page) {
+}  // namespace
+
+std::string PageToAnsi(const Page& page) {
   std::string out;
   out.reserve(kRows * kColumns * 2);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const Cell& cell = page.at(row, column);
       if (column == 0 || !(cell.attributes == page.at(row, column - 1).attributes)) {
-        out += ansiSgr(cell.attributes);
+        out += AnsiSgr(cell.attributes);
       }
-      out += static_cast<char>(isControlByte(cell.byte) ? ' ' : cell.byte);
+      out += static_cast<char>(IsControlByte(cell.byte) ? ' ' : cell.byte);
     }
   }
   out += "\x1b[0m";
   return out;
 }
 
-}  // namespace krview
+}  // namespace kav::krview

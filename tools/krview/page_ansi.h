@@ -12,12 +12,8 @@
 #include "cell.h"
 #include "page.h"
 
-namespace krview {
+namespace kav::krview {
 
-// The SGR sequence that selects exactly these attributes, from a reset, with
-// bold as SGR 1.
-std::string ansiSgr(const Attributes& attributes);
+std::string PageToAnsi(const Page& page);
 
-std::string pageToAnsi(const Page& page);
-
-}  // namespace krview
+}  // namespace kav::krview

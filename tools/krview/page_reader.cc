@@ -1,36 +1,36 @@
 #include "page_reader.h"
 
-namespace krview {
+namespace kav::krview {
 
-bool PageReader::next(Page& page) {
+bool PageReader::Next(Page& page) {
   Piece piece;
-  while (splitter_.next(piece)) {
+  while (splitter_.Next(piece)) {
     switch (piece.macro) {
-      case Macro::None:
-        decoder_.feed(piece.text);
-        shownSinceBreak_ = true;
+      case Macro::kNone:
+        decoder_.Feed(piece.text);
+        shown_since_break_ = true;
         break;
-      case Macro::Cls:
-        decoder_.reset();
-        screen_.clear();
-        shownSinceBreak_ = true;
+      case Macro::kCls:
+        decoder_.Reset();
+        screen_.Clear();
+        shown_since_break_ = true;
         break;
-      case Macro::More:
-        decoder_.reset();
+      case Macro::kMore:
+        decoder_.Reset();
         page = screen_.page();
-        shownSinceBreak_ = false;
-        anyPage_ = true;
+        shown_since_break_ = false;
+        any_page_ = true;
         return true;
-      case Macro::MoreOn:
-      case Macro::MoreOff:
+      case Macro::kMoreOn:
+      case Macro::kMoreOff:
         break;
     }
   }
   if (finished_) return false;
   finished_ = true;
-  if (!shownSinceBreak_ && anyPage_) return false;
+  if (!shown_since_break_ && any_page_) return false;
   page = screen_.page();
   return true;
 }
 
-}  // namespace krview
+}  // namespace kav::krview

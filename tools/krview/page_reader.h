@@ -12,7 +12,7 @@
 #include "page.h"
 #include "screen.h"
 
-namespace krview {
+namespace kav::krview {
 
 class PageReader {
  public:
@@ -22,15 +22,15 @@ class PageReader {
   PageReader& operator=(const PageReader&) = delete;
 
   // Fills page with the next page; false when there is none left.
-  bool next(Page& page);
+  bool Next(Page& page);
 
  private:
   MacroSplitter splitter_;
   Screen screen_;
   AnsiDecoder decoder_{screen_};
-  bool shownSinceBreak_ = false;
-  bool anyPage_ = false;
+  bool shown_since_break_ = false;
+  bool any_page_ = false;
   bool finished_ = false;
 };
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -1,8 +1,11 @@
 #include "page_terminal.h"
 
-namespace krview {
+namespace kav::krview {
 
-std::string terminalSgr(const Attributes& attributes) {
+namespace {
+
+// The SGR sequence that selects exactly these attributes, from a reset.
+std::string TerminalSgr(const Attributes& attributes) {
   int foreground = (attributes.bold ? 90 : 30) + attributes.foreground;
   std::string sgr = "\x1b[0;" + std::to_string(foreground) + ";" +
                     std::to_string(40 + attributes.background);
@@ -11,14 +14,16 @@ std::string terminalSgr(const Attributes& attributes) {
   return sgr;
 }
 
-std::string pageToTerminal(const Page& page, const Cp437Glyphs& glyphs) {
+}  // namespace
+
+std::string PageToTerminal(const Page& page, const Cp437Glyphs& glyphs) {
   std::string out;
   out.reserve(kRows * kColumns * 4);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const Cell& cell = page.at(row, column);
       if (column == 0 || !(cell.attributes == page.at(row, column - 1).attributes)) {
-        out += terminalSgr(cell.attributes);
+        out += TerminalSgr(cell.attributes);
       }
       out += glyphs[cell.byte];
     }
@@ -27,4 +32,4 @@ std::string pageToTerminal(const Page& page, const Cp437Glyphs& glyphs) {
   return out;
 }
 
-}  // namespace krview
+}  // namespace kav::krview

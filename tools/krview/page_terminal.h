@@ -11,12 +11,9 @@
 #include "cp437_glyphs.h"
 #include "page.h"
 
-namespace krview {
-
-// The SGR sequence that selects exactly these attributes, from a reset.
-std::string terminalSgr(const Attributes& attributes);
+namespace kav::krview {
 
 // kRows lines from the cursor's line on, each ending in a reset and "\n".
-std::string pageToTerminal(const Page& page, const Cp437Glyphs& glyphs);
+std::string PageToTerminal(const Page& page, const Cp437Glyphs& glyphs);
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -6,14 +6,14 @@
 #include "cp437_glyphs.h"
 #include "page.h"
 
-namespace krview {
+namespace kav::krview {
 
 // kRows lines, each ending in "\n", with the blanks at the end of each line
 // left out.
-std::string pageToText(const Page& page, const Cp437Glyphs& glyphs);
+std::string PageToText(const Page& page, const Cp437Glyphs& glyphs);
 
 // The line that stands before page number (from 2 on) when pages follow one
 // another: 80 characters, "--- page N " then '-' to the end, and "\n".
-std::string pageRule(int number);
+std::string PageRule(int number);
 
-}  // namespace krview
+}  // namespace kav::krview

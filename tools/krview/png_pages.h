@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "buffered_writer.h"
+#include "host/output_file.h"
 
-namespace krview {
+namespace kav::krview {
 
-// Creates dir (and its parents) when missing. Each picture is written to a
-// temporary file in dir and renamed into place once complete, so a failure
-// leaves no half-written page-N.png. Names each file written on report, one
-// a line. Existing page files are replaced; others in dir are left alone.
-void writePngPages(std::string_view screen, const std::string& dir, BufferedWriter& report);
+// Creates dir (and its parents) when missing. Each picture replaces its
+// page-N.png whole (see ReplacementFile), so a failure leaves no
+// half-written picture. Names each file written on report, one a line.
+// Files in dir other than the pages written are left alone.
+void WritePngPages(std::string_view screen, const std::string& dir, ByteSink& report);
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cell.h"
-#include "krview_error.h"
+#include "host/failure.h"
 
-namespace krview {
+namespace kav::krview {
 
 namespace {
 
@@ -17,7 +17,7 @@ class AnsiloveContext {
  public:
   AnsiloveContext() {
     if (ansilove_init(&context_, &options_) != 0) {
-      throw KrviewError("libansilove cannot start: " + reason());
+      throw Failure("cannot start", "libansilove", Reason());
     }
   }
   // The input buffer is the caller's, not libansilove's to release.
@@ -32,7 +32,7 @@ class AnsiloveContext {
   ansilove_ctx& context() { return context_; }
   ansilove_options& options() { return options_; }
 
-  std::string reason() {
+  std::string Reason() {
     const char* text = ansilove_error(&context_);
     return text != nullptr ? text : "unknown error";
   }
@@ -44,7 +44,7 @@ class AnsiloveContext {
 
 }  // namespace
 
-std::string renderPng(std::string_view ansi) {
+std::string RenderPng(std::string_view ansi) {
   // libansilove takes a mutable buffer; it gets a copy it may do with as it likes.
   std::vector<std::uint8_t> input(ansi.begin(), ansi.end());
   AnsiloveContext ansilove;
@@ -52,13 +52,13 @@ std::string renderPng(std::string_view ansi) {
   ansilove.context().buffer = input.data();
   ansilove.context().length = input.size();
   if (ansilove_ansi(&ansilove.context(), &ansilove.options()) != 0) {
-    throw KrviewError("cannot render the page to PNG: " + ansilove.reason());
+    throw Failure("cannot render the page to PNG", "", ansilove.Reason());
   }
   const ansilove_png& png = ansilove.context().png;
   if (png.buffer == nullptr || png.length <= 0) {
-    throw KrviewError("cannot render the page to PNG: libansilove gave no picture");
+    throw Failure("cannot render the page to PNG", "", "libansilove gave no picture");
   }
   return std::string(reinterpret_cast<const char*>(png.buffer), static_cast<std::size_t>(png.length));
 }
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -1,4 +1,4 @@
-// Renders an ANSI byte stream (such as pageToAnsi gives) to PNG bytes with
+// Renders an ANSI byte stream (such as PageToAnsi gives) to PNG bytes with
 // libansilove, 80 columns wide, in its 8x16 code page 437 font: a page of
 // 80x25 cells gives a picture of 640 x 400 pixels. Blink is drawn as plain
 // text (no iCE colours), bold as the bright foreground.
@@ -7,12 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace krview {
+namespace kav::krview {
 
-inline constexpr int kCellWidthPixels = 8;
-inline constexpr int kCellHeightPixels = 16;
+// Throws kav::Failure with libansilove's reason when it fails.
+std::string RenderPng(std::string_view ansi);
 
-// Throws KrviewError with libansilove's reason when it fails.
-std::string renderPng(std::string_view ansi);
-
-}  // namespace krview
+}  // namespace kav::krview

@@ -2,84 +2,84 @@
 
 #include <algorithm>
 
-namespace krview {
+namespace kav::krview {
 
-void Screen::print(std::uint8_t byte) {
-  if (wrapPending_) {
-    wrapPending_ = false;
+void Screen::Print(std::uint8_t byte) {
+  if (wrap_pending_) {
+    wrap_pending_ = false;
     column_ = 0;
-    nextRow();
+    NextRow();
   }
   page_.at(row_, column_) = Cell{byte, attributes_};
   if (column_ == kColumns - 1) {
-    wrapPending_ = true;
+    wrap_pending_ = true;
   } else {
     ++column_;
   }
 }
 
-void Screen::carriageReturn() {
-  wrapPending_ = false;
+void Screen::CarriageReturn() {
+  wrap_pending_ = false;
   column_ = 0;
 }
 
-void Screen::lineFeed() {
-  wrapPending_ = false;
-  nextRow();
+void Screen::LineFeed() {
+  wrap_pending_ = false;
+  NextRow();
 }
 
-void Screen::moveTo(int row, int column) {
-  wrapPending_ = false;
+void Screen::MoveTo(int row, int column) {
+  wrap_pending_ = false;
   row_ = std::clamp(row, 1, kRows) - 1;
   column_ = std::clamp(column, 1, kColumns) - 1;
 }
 
-void Screen::moveUp(int rows) {
-  wrapPending_ = false;
+void Screen::MoveUp(int rows) {
+  wrap_pending_ = false;
   row_ = std::max(0, row_ - std::max(rows, 0));
 }
 
-void Screen::eraseToEndOfLine() {
-  wrapPending_ = false;
-  for (int c = column_; c < kColumns; ++c) page_.at(row_, c) = blank();
+void Screen::EraseToEndOfLine() {
+  wrap_pending_ = false;
+  for (int c = column_; c < kColumns; ++c) page_.at(row_, c) = Blank();
 }
 
-void Screen::eraseToStartOfLine() {
-  wrapPending_ = false;
-  for (int c = 0; c <= column_; ++c) page_.at(row_, c) = blank();
+void Screen::EraseToStartOfLine() {
+  wrap_pending_ = false;
+  for (int c = 0; c <= column_; ++c) page_.at(row_, c) = Blank();
 }
 
-void Screen::eraseLine() {
-  wrapPending_ = false;
-  for (int c = 0; c < kColumns; ++c) page_.at(row_, c) = blank();
+void Screen::EraseLine() {
+  wrap_pending_ = false;
+  for (int c = 0; c < kColumns; ++c) page_.at(row_, c) = Blank();
 }
 
-void Screen::clear() {
+void Screen::Clear() {
   for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) page_.at(r, c) = blank();
+    for (int c = 0; c < kColumns; ++c) page_.at(r, c) = Blank();
   }
-  moveTo(1, 1);
+  MoveTo(1, 1);
 }
 
-void Screen::nextRow() {
+void Screen::NextRow() {
   if (row_ == kRows - 1) {
-    scrollUp();
+    ScrollUp();
   } else {
     ++row_;
   }
 }
 
-void Screen::scrollUp() {
+void Screen::ScrollUp() {
   for (int r = 1; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) page_.at(r - 1, c) = page_.at(r, c);
   }
-  for (int c = 0; c < kColumns; ++c) page_.at(kRows - 1, c) = blank();
+  for (int c = 0; c < kColumns; ++c) page_.at(kRows - 1, c) = Blank();
 }
 
-Cell Screen::blank() const {
+Cell Screen::Blank() const {
   Cell cell;
   cell.attributes.background = attributes_.background;
   return cell;
 }
 
-}  // namespace krview
+}  // namespace kav::krview

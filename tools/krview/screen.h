@@ -8,7 +8,7 @@
 #include "cell.h"
 #include "page.h"
 
-namespace krview {
+namespace kav::krview {
 
 class Screen {
  public:
@@ -17,36 +17,34 @@ class Screen {
   // column 1 of the next row (scrolling at the bottom), while CR, LF or a
   // cursor move cancel the wrap. So a full 80-column row followed by CRLF
   // does not leave an empty row.
-  void print(std::uint8_t byte);
-  void carriageReturn();
+  void Print(std::uint8_t byte);
+  void CarriageReturn();
   // Next row, same column; scrolls the screen up one row at the bottom.
-  void lineFeed();
+  void LineFeed();
   // 1-based row and column; values below 1 count as 1, values past the
   // screen edge stop at the last row or column.
-  void moveTo(int row, int column);
-  void moveUp(int rows);
-  void eraseToEndOfLine();
-  void eraseToStartOfLine();
-  void eraseLine();
+  void MoveTo(int row, int column);
+  void MoveUp(int rows);
+  void EraseToEndOfLine();
+  void EraseToStartOfLine();
+  void EraseLine();
   // Blanks every cell and homes the cursor.
-  void clear();
+  void Clear();
 
   Attributes& attributes() { return attributes_; }
   const Page& page() const { return page_; }
-  int cursorRow() const { return row_ + 1; }
-  int cursorColumn() const { return column_ + 1; }
 
  private:
-  void nextRow();
-  void scrollUp();
+  void NextRow();
+  void ScrollUp();
   // Erased cells keep the current background, as ANSI terminals do.
-  Cell blank() const;
+  Cell Blank() const;
 
   Page page_;
   int row_ = 0;
   int column_ = 0;
-  bool wrapPending_ = false;
+  bool wrap_pending_ = false;
   Attributes attributes_;
 };
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -4,9 +4,9 @@
 
 #include "options.h"
 
-namespace krview {
+namespace kav::krview {
 
-// Throws KrviewError on every failure.
-void runViewer(const Options& options);
+// Throws kav::Failure on every failure.
+void RunViewer(const Options& options);
 
-}  // namespace krview
+}  // namespace kav::krview

@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "               [--seed N] OUTDIR\n";
 
 std::string ReadWholeFile(const std::string& path) {
-  kav::TextInput input(path, false);
+  kav::TextInput input(path, kav::TextInput::Open::kExisting);
   std::string text;
   for (const unsigned char* begin; (begin = input.Begin()) != input.End();) {
     text.append(reinterpret_cast<const char*>(begin), static_cast<size_t>(input.End() - begin));

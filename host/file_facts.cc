@@ -1,0 +1,79 @@
+#include "host/file_facts.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "host/failure.h"
+
+namespace kav {
+
+namespace {
+
+int OpenRetrying(const std::string& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+FileFacts Examine(const std::string& path) {
+  struct stat st;
+  FileFacts facts;
+  if (::stat(path.empty() ? "." : path.c_str(), &st) != 0) return facts;
+  facts.exists = true;
+  facts.is_directory = S_ISDIR(st.st_mode);
+  facts.is_regular = S_ISREG(st.st_mode);
+  facts.size = static_cast<uint64_t>(st.st_size);
+  facts.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  return facts;
+}
+
+std::vector<std::string> RegularFilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (Examine(dir + "/" + name).is_regular) names.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::string> ReadOpenError(const std::string& path) {
+  const int fd = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return std::string(std::strerror(errno));
+  ::close(fd);
+  return std::nullopt;
+}
+
+std::optional<std::string> DeviceOpenError(const std::string& path) {
+  const int fd = OpenRetrying(path, O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::string(std::strerror(errno));
+  ::close(fd);
+  return std::nullopt;
+}
+
+std::string WorkingDirectory() {
+  std::string buffer(4096, '\0');
+  if (::getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
+}
+
+void ChangeDirectory(const std::string& dir) {
+  if (::chdir(dir.c_str()) != 0) throw SystemFailure("cannot change to", dir, errno);
+}
+
+}  // namespace kav

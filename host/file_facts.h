@@ -1,0 +1,47 @@
+// Read-only questions to the host about files, for a check of the board:
+// file facts, directory names, whether a file or device opens, and the
+// working directory. Nothing here creates, writes or removes a file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kav {
+
+struct FileFacts {
+  bool exists = false;
+  bool is_directory = false;
+  bool is_regular = false;
+  uint64_t size = 0;
+  int64_t mtime_ns = 0;  // nanoseconds since the epoch
+};
+
+// stat(2) of `path` (links followed); a path that cannot be examined does
+// not exist.
+FileFacts Examine(const std::string& path);
+
+// The names of the regular files in directory `dir`, in byte order; empty
+// when it cannot be read.
+std::vector<std::string> RegularFilesIn(const std::string& dir);
+
+// Opens `path` read-only without blocking (never created) and closes it
+// again: the system's error text when it cannot be opened, else nullopt.
+// Tells whether the running user may read a file.
+std::optional<std::string> ReadOpenError(const std::string& path);
+
+// Opens `path` for writing without becoming its controlling terminal and
+// without blocking (as the wait notice's copy opens a COM device), and
+// closes it at once; nothing is written and nothing is created. Returns the
+// system's error text, or nullopt when it opened.
+std::optional<std::string> DeviceOpenError(const std::string& path);
+
+// The working directory, for the report's first line.
+std::string WorkingDirectory();
+
+// Makes `dir` the working directory; throws Failure when it cannot be.
+void ChangeDirectory(const std::string& dir);
+
+}  // namespace kav

@@ -1,0 +1,117 @@
+#include "host/raw_terminal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "host/failure.h"
+
+namespace kav {
+
+namespace {
+
+constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// What the signal handlers need; set before they are installed.
+int g_keyboard = -1;
+int g_screen = -1;
+struct termios g_saved {};
+std::array<struct sigaction, kEndingSignals.size()> g_previous_actions{};
+
+constexpr char kColourReset[] = "\x1b[0m\n";
+
+void RestoreFromSignal(int signal) {
+  int saved_errno = errno;
+  ::tcsetattr(g_keyboard, TCSANOW, &g_saved);
+  ssize_t ignored = ::write(g_screen, kColourReset, sizeof kColourReset - 1);
+  (void)ignored;
+  errno = saved_errno;
+  // SA_RESETHAND put the default action back; it runs once this returns.
+  ::raise(signal);
+}
+
+void InstallHandlers() {
+  struct sigaction action {};
+  action.sa_handler = RestoreFromSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
+  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
+    ::sigaction(kEndingSignals[i], &action, &g_previous_actions[i]);
+  }
+}
+
+void RemoveHandlers() {
+  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
+    ::sigaction(kEndingSignals[i], &g_previous_actions[i], nullptr);
+  }
+}
+
+}  // namespace
+
+bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
+
+std::optional<TerminalSize> SizeOfTerminal(int fd) {
+  struct winsize size {};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
+  return TerminalSize{size.ws_row, size.ws_col};
+}
+
+PagingKeyboard::PagingKeyboard() {
+  if (IsTerminal(kStandardInput)) {
+    fd_ = kStandardInput;
+  } else {
+    fd_ = ::open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    owned_ = fd_ >= 0;
+  }
+}
+
+PagingKeyboard::~PagingKeyboard() {
+  if (owned_) ::close(fd_);
+}
+
+RawTerminal::RawTerminal(int keyboard, int screen) : keyboard_(keyboard) {
+  struct termios saved {};
+  if (::tcgetattr(keyboard, &saved) != 0) throw SystemFailure("cannot read", "the terminal settings", errno);
+  g_keyboard = keyboard;
+  g_screen = screen;
+  g_saved = saved;
+  InstallHandlers();
+
+  struct termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (::tcsetattr(keyboard, TCSANOW, &raw) != 0) {
+    int why = errno;
+    RemoveHandlers();
+    throw SystemFailure("cannot set", "the terminal to read keys", why);
+  }
+}
+
+RawTerminal::~RawTerminal() {
+  ::tcsetattr(keyboard_, TCSANOW, &g_saved);
+  RemoveHandlers();
+}
+
+PageKey RawTerminal::WaitForKey() {
+  // One read takes a whole key, even one that sends several bytes (arrows).
+  char keys[64];
+  for (;;) {
+    ssize_t got = ::read(keyboard_, keys, sizeof keys);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return PageKey::kQuit;
+    for (ssize_t i = 0; i < got; ++i) {
+      char key = keys[i];
+      if (key == 'q' || key == 'Q' || key == '\x03' || key == '\x04') return PageKey::kQuit;
+    }
+    return PageKey::kNext;
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,71 @@
+#include "host/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/failure.h"
+
+namespace kav {
+
+namespace {
+
+constexpr size_t kBlockBytes = 1u << 20;
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+Failure TooLarge(const std::string& path, size_t at_least, size_t max_bytes) {
+  return Failure("cannot read", path,
+                 "too large (" + std::to_string(at_least) + " bytes or more; at most " + std::to_string(max_bytes) + ")");
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path, size_t max_bytes) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  Descriptor file(fd);
+  if (file.get() < 0) throw SystemFailure("cannot open", path, errno);
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw SystemFailure("cannot read", path, errno);
+  if (S_ISDIR(status.st_mode)) throw Failure("cannot read", path, "is a directory");
+  if (!S_ISREG(status.st_mode)) throw Failure("cannot read", path, "is not a regular file");
+  if (static_cast<unsigned long long>(status.st_size) > max_bytes) {
+    throw TooLarge(path, static_cast<size_t>(status.st_size), max_bytes);
+  }
+
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(status.st_size));
+  for (;;) {
+    size_t used = bytes.size();
+    if (used > max_bytes) throw TooLarge(path, used, max_bytes);
+    bytes.resize(used + kBlockBytes);
+    ssize_t got = ::read(file.get(), bytes.data() + used, kBlockBytes);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(used);
+      continue;
+    }
+    if (got < 0) throw SystemFailure("cannot read", path, errno);
+    bytes.resize(used + static_cast<size_t>(got));
+    if (got == 0) return bytes;
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,11 @@
+# common/: the item read, the numbers as text, the settings, the drop file,
+# the host records and the area caches; the programs' failure exit end to end.
+kav_test(common_item_reader_test common_item_reader_test.cc)
+kav_test(common_number_text_test common_number_text_test.cc)
+kav_test(common_settings_test common_settings_test.cc)
+kav_test(common_drop_file_test common_drop_file_test.cc)
+kav_test(common_host_records_test common_host_records_test.cc)
+kav_test(common_board_files_test common_board_files_test.cc)
+kav_test(common_area_caches_test common_area_caches_test.cc)
+kav_test(common_failure_exit_e2e_test common_failure_exit_e2e_test.cc)
+add_dependencies(common_failure_exit_e2e_test kavren krlv)

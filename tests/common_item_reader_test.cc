@@ -1,0 +1,206 @@
+// The item read of DOS text files: texts, quoted texts and numbers, how each
+// item ends and what the next one starts with, the end of the file, and the
+// raw lines read after the items.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/item_reader.h"
+#include "common/number_text.h"
+#include "host/failure.h"
+#include "host/text_input.h"
+#include "support/expect_failure.h"
+#include "support/temp_dir.h"
+
+namespace kav {
+namespace {
+
+using namespace std::string_literals;
+
+// Reads items of the kinds in `kinds` ('T' text, 'N' number) and gives each
+// as text (a number in its trimmed form); a read that fails gives "FAIL:"
+// and its detail, and ends the reading.
+std::vector<std::string> ReadItems(ItemReader& items, std::string_view kinds) {
+  std::vector<std::string> got;
+  for (char kind : kinds) {
+    try {
+      got.push_back(kind == 'T' ? items.ReadText() : TrimmedNumber(items.ReadNumber()));
+    } catch (const Failure& f) {
+      got.push_back("FAIL:" + f.detail());
+      break;
+    }
+  }
+  return got;
+}
+
+std::vector<std::string> ReadItems(const std::string& bytes, std::string_view kinds) {
+  TextInput input(TextInput::InMemory{}, bytes, "KAVREN.CFG");
+  ItemReader items(input);
+  return ReadItems(items, kinds);
+}
+
+const std::string kEnd = "FAIL:Input past end of file";
+
+struct ItemCase {
+  const char* name;
+  std::string bytes;
+  const char* kinds;
+  std::vector<std::string> want;
+};
+
+class ItemReadTest : public testing::TestWithParam<ItemCase> {};
+
+TEST_P(ItemReadTest, ReadsItemsInTurn) {
+  const ItemCase& c = GetParam();
+  EXPECT_EQ(ReadItems(c.bytes, c.kinds), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ItemReadTest,
+    testing::Values(
+        ItemCase{"OneItemPerLine", "C:\\TRIBBS\r\n2400\r\nask\r\n", "TNT", {"C:\\TRIBBS", "2400", "ask"}},
+        // Quotes keep commas, line ends and outer blanks; the separator after
+        // the closing quote is consumed.
+        ItemCase{"QuotedCommaAndCrLf", "\"Files, big\r\nand small\"\r\nnext\r\n", "TT",
+                 {"Files, big\r\nand small", "next"}},
+        ItemCase{"QuotedOuterBlanks", "\"  padded  \"   ,after\r\n", "TT", {"  padded  ", "after"}},
+        ItemCase{"QuotedThenOtherText", "\"ab\"cd\r\n", "TT", {"ab", "cd"}},
+        ItemCase{"QuotedUnclosedRunsToEnd", "\"abc\r\ndef", "TT", {"abc\r\ndef", kEnd}},
+        ItemCase{"QuotedEmpty", "\"\"\r\nx\r\n", "TT", {"", "x"}},
+        // Shifted items: a comma in an unquoted title, two paths on one line.
+        ItemCase{"CommaInUnquotedTitle", "Files, All of them\r\nMessages\r\n", "TTT",
+                 {"Files", "All of them", "Messages"}},
+        ItemCase{"TwoPathsOnOneLine", "C:\\TRIBBS, C:\\TRIBBS\\DATA\r\nC:\\SCREENS\r\n", "TTT",
+                 {"C:\\TRIBBS", "C:\\TRIBBS\\DATA", "C:\\SCREENS"}},
+        ItemCase{"EmptyFieldsBetweenCommas", "a,,b\r\n", "TTT", {"a", "", "b"}},
+        // A number ends at a blank; what follows is the next item.
+        ItemCase{"NumberThenWord", "2400 ask\r\n10\r\n", "NTN", {"2400", "ask", "10"}},
+        ItemCase{"NumberBlanksThenComma", "5    ,7\r\n", "NN", {"5", "7"}},
+        ItemCase{"NumberBlanksThenLineEnd", "5    \r\nnext\r\n", "NT", {"5", "next"}},
+        ItemCase{"NumberTextAfterDigits", "-12.5kb\r\n", "N", {"-12.5"}},
+        ItemCase{"WordAsNumberIsZero", "fast\r\n7\r\n", "NN", {"0", "7"}},
+        ItemCase{"NumberAfterBlanksAndTab", "  \t42\r\n", "N", {"42"}},
+        ItemCase{"QuoteInNumberIsZero", "\"5\"\r\n", "N", {"0"}},
+        // Empty lines and blanks.
+        ItemCase{"EmptyLineText", "\r\nx\r\n", "TT", {"", "x"}},
+        ItemCase{"EmptyLineNumber", "\r\n7\r\n", "NN", {"0", "7"}},
+        ItemCase{"BlanksAroundText", "   NO   \r\n", "T", {"NO"}},
+        ItemCase{"TabsAtStartDroppedInsideKept", "\t\tYES\tno\r\n", "T", {"YES\tno"}},
+        ItemCase{"BlanksInsideKept", "Message  Areas \r\n", "T", {"Message  Areas"}},
+        ItemCase{"CrAloneEndsItem", "a\rb\r", "TTT", {"a", "b", kEnd}},
+        // Line ends without CR: a lone LF does not end an item.
+        ItemCase{"LfOnlyFileIsOneItem", "one\ntwo\nthree\n", "TT", {"onetwothree", kEnd}},
+        ItemCase{"LfOnlyFileUpToComma", "one\ntwo,three\n", "TT", {"onetwo", "three"}},
+        ItemCase{"LoneLfDropsCrAfterIt", "ab\n\rcd\r\nef\r\n", "TT", {"abcd", "ef"}},
+        ItemCase{"LfOnlyNumbers", "12\n34\n", "NN", {"1234", kEnd}},
+        // The end of the file, Ctrl-Z and NUL.
+        ItemCase{"EmptyFile", "", "T", {kEnd}},
+        ItemCase{"OnlyBlanks", "    ", "N", {kEnd}},
+        ItemCase{"LastItemWithoutLineEnd", "first\r\nlast", "TTT", {"first", "last", kEnd}},
+        ItemCase{"BlanksAfterLastLineEnd", "a\r\n   ", "TT", {"a", kEnd}},
+        ItemCase{"CtrlZIsTheEnd", "a\r\n\x1a" "b\r\n", "TT", {"a", kEnd}},
+        ItemCase{"CtrlZInsideItem", "ab\x1a" "cd\r\n", "TT", {"ab", kEnd}},
+        ItemCase{"CtrlZInsideQuotes", "\"ab\x1a" "cd\"\r\n", "TT", {"ab", kEnd}},
+        ItemCase{"NulBytesSkipped", "a\0b\r\n\0\0c\r\n"s, "TT", {"ab", "c"}},
+        ItemCase{"OnlyNulBytes", "\0\0\0"s, "T", {kEnd}}),
+    [](const testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+
+// The counting loops ask AtEnd before each read: blanks after the last line
+// end are the end, but an empty last line is still an (empty) item.
+TEST(ItemReaderAtEnd, BlanksAfterTheLastLineEndAreTheEnd) {
+  TextInput input(TextInput::InMemory{}, "one\r\ntwo\r\n   "s, "list");
+  ItemReader items(input);
+  std::vector<std::string> fields;
+  while (!items.AtEnd()) fields.push_back(items.ReadText());
+  EXPECT_EQ(fields, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(ItemReaderAtEnd, EmptyLastLineIsOneMoreItem) {
+  TextInput input(TextInput::InMemory{}, "one\r\n\r\n"s, "list");
+  ItemReader items(input);
+  std::vector<std::string> fields;
+  while (!items.AtEnd()) fields.push_back(items.ReadText());
+  EXPECT_EQ(fields, (std::vector<std::string>{"one", ""}));
+}
+
+TEST(ItemReaderAtEnd, CtrlZStaysTheEndAfterwards) {
+  TextInput input(TextInput::InMemory{}, "one\x1a two\r\n"s, "list");
+  ItemReader items(input);
+  EXPECT_EQ(items.ReadText(), "one");
+  EXPECT_TRUE(items.AtEnd());
+  EXPECT_TRUE(items.AtEnd());
+  std::string line;
+  EXPECT_FALSE(items.ReadRawLine(line));
+}
+
+TEST(ItemReaderRawLines, GivesTheLinesAfterTheItemsWithoutLineEnds) {
+  TextInput input(TextInput::InMemory{}, "10\r\nC:=/srv/bbs\r\n\r\nCOM2: = /dev/ttyUSB0\nlast"s, "cfg");
+  ItemReader items(input);
+  EXPECT_EQ(items.ReadNumber(), 10.0f);
+  std::vector<std::string> lines;
+  std::string line;
+  while (items.ReadRawLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"C:=/srv/bbs", "", "COM2: = /dev/ttyUSB0", "last"}));
+}
+
+// Through a real file: a CR LF and a quoted item that straddle the end of
+// one read block and the start of the next are read as if in one block.
+TEST(ItemReaderFile, LineEndAcrossReadBlocks) {
+  test::TempDir dir;
+  const std::string first(TextInput::kBlockSize - 1, 'x');
+  test::WriteFile(dir / "big.cfg", first + "\r\nsecond\r\n");
+  TextInput input(dir / "big.cfg", TextInput::Open::kExisting);
+  ItemReader items(input);
+  EXPECT_EQ(items.ReadText(), first);
+  EXPECT_EQ(items.ReadText(), "second");
+  EXPECT_TRUE(items.AtEnd());
+}
+
+TEST(ItemReaderFile, QuotedItemAcrossReadBlocks) {
+  test::TempDir dir;
+  const std::string pad(TextInput::kBlockSize - 2, ' ');
+  test::WriteFile(dir / "q.cfg", pad + "\"a,\r\nb\" ,c\r\n");
+  TextInput input(dir / "q.cfg", TextInput::Open::kExisting);
+  ItemReader items(input);
+  EXPECT_EQ(items.ReadText(), "a,\r\nb");
+  EXPECT_EQ(items.ReadText(), "c");
+  EXPECT_TRUE(items.AtEnd());
+}
+
+TEST(ItemReaderFile, FailureNamesThePath) {
+  test::TempDir dir;
+  test::WriteFile(dir / "short.cfg", "only\r\n");
+  TextInput input(dir / "short.cfg", TextInput::Open::kExisting);
+  ItemReader items(input);
+  items.ReadText();
+  try {
+    items.ReadText();
+    FAIL() << "read past the end";
+  } catch (const Failure& f) {
+    EXPECT_STREQ(f.what(), ("cannot read " + dir / "short.cfg" + ": Input past end of file").c_str());
+  }
+}
+
+TEST(TextInputFile, MissingFileAndDirectoryFailToOpen) {
+  test::TempDir dir;
+  try {
+    TextInput input(dir / "none.cfg", TextInput::Open::kExisting);
+    FAIL() << "opened a missing file";
+  } catch (const Failure& f) {
+    EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "none.cfg" + ": No such file or directory");
+  }
+  EXPECT_FALSE(test::Exists(dir / "none.cfg"));
+  EXPECT_FAILURE(TextInput(dir.path(), TextInput::Open::kExisting), "cannot open " + dir.path() + ": Is a directory");
+}
+
+TEST(TextInputFile, CreateMakesAnEmptyFile) {
+  test::TempDir dir;
+  TextInput input(dir / "new.sys", TextInput::Open::kCreate);
+  EXPECT_EQ(input.Get(), TextInput::kEnd);
+  EXPECT_TRUE(test::Exists(dir / "new.sys"));
+  EXPECT_EQ(test::ReadFile(dir / "new.sys"), "");
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,150 @@
+// The host's file and process pieces under the rest: record files read and
+// written at offsets, buffered output files that keep what was written, and
+// the command tail with the command word formed from it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "host/process.h"
+#include "host/failure.h"
+#include "host/file_ops.h"
+#include "host/output_file.h"
+#include "host/process.h"
+#include "host/record_file.h"
+#include "support/expect_failure.h"
+#include "support/temp_dir.h"
+
+namespace kav {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(RecordFile, ReadsAtOffsetsAndFillsPastTheEndWithZeros) {
+  test::TempDir dir;
+  test::WriteFile(dir / "r.dat", "0123456789");
+  const RecordFile file(dir / "r.dat", RecordFile::Mode::kRead);
+  unsigned char out[6];
+  EXPECT_EQ(file.ReadAt(2, out, 4), 4u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 4), "2345");
+  std::fill(out, out + 6, 0xAA);
+  EXPECT_EQ(file.ReadAt(7, out, 6), 3u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 6), "789\0\0\0"s);
+  EXPECT_EQ(file.ReadAt(100, out, 6), 0u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 6), std::string(6, '\0'));
+  EXPECT_EQ(file.Size(), 10u);
+}
+
+TEST(RecordFile, WritesAtOffsetsNeverShortening) {
+  test::TempDir dir;
+  test::WriteFile(dir / "r.dat", "0123456789");
+  {
+    RecordFile file(dir / "r.dat", RecordFile::Mode::kReadWrite);
+    file.WriteAt(2, reinterpret_cast<const unsigned char*>("ab"), 2);
+    file.WriteAt(12, reinterpret_cast<const unsigned char*>("z"), 1);
+  }
+  EXPECT_EQ(test::ReadFile(dir / "r.dat"), "01ab456789\0\0z"s);
+}
+
+TEST(RecordFile, ReadOnlyFileOpensForReading) {
+  test::TempDir dir;
+  test::WriteFile(dir / "MCONF.DAT", "abcd");
+  ::chmod((dir / "MCONF.DAT").c_str(), 0444);
+  const RecordFile file(dir / "MCONF.DAT", RecordFile::Mode::kRead);
+  EXPECT_EQ(file.Size(), 4u);
+}
+
+TEST(RecordFile, DirectoryOrMissingDirectoryFails) {
+  test::TempDir dir;
+  try {
+    RecordFile file(dir.path(), RecordFile::Mode::kRead);
+    FAIL() << "opened a directory";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.detail(), "Is a directory");
+  }
+  EXPECT_FAILURE(RecordFile(dir / "none/x.dat", RecordFile::Mode::kReadWrite),
+                 "cannot open " + (dir / "none/x.dat") + ": No such file or directory");
+}
+
+TEST(OutputFile, ReplacesTheFileAndKeepsEveryByte) {
+  test::TempDir dir;
+  test::WriteFile(dir / "msgall.ans", std::string(100000, 'o'));
+  std::string expected;
+  {
+    OutputFile out(dir / "msgall.ans");
+    for (size_t size : {size_t{1}, OutputFile::kBufferSize - 1, size_t{2}, 3 * OutputFile::kBufferSize, size_t{7}}) {
+      const std::string bytes(size, static_cast<char>('a' + size % 26));
+      out.Write(bytes);
+      expected += bytes;
+    }
+    out.Close();
+  }
+  EXPECT_EQ(test::ReadFile(dir / "msgall.ans"), expected);
+}
+
+// A run that fails elsewhere leaves the file with what it had written.
+TEST(OutputFile, WithoutCloseTheDestructorStillWritesTheRest) {
+  test::TempDir dir;
+  {
+    OutputFile out(dir / "dirsall.ans");
+    out.Write("half a screen");
+  }
+  EXPECT_EQ(test::ReadFile(dir / "dirsall.ans"), "half a screen");
+}
+
+TEST(OutputFile, WritingAfterCloseAndCreatingInAMissingDirectoryFail) {
+  test::TempDir dir;
+  OutputFile out(dir / "x.ans");
+  out.Close();
+  EXPECT_FAILURE(out.Write("late"), "cannot write " + (dir / "x.ans") + ": file is closed");
+  EXPECT_FAILURE(OutputFile(dir / "none/x.ans"), "cannot create " + (dir / "none/x.ans") + ": No such file or directory");
+}
+
+// The update run's copy of a cache keeps the old file's permission bits, so
+// a board's group keeps its access; the rename then replaces it whole.
+TEST(FileOps, CopyKeepsTheModeAndReplaceSwapsWhole) {
+  test::TempDir dir;
+  test::WriteFile(dir / "cache", "old bytes");
+  ASSERT_EQ(::chmod((dir / "cache").c_str(), 0640), 0);
+  CopyFileOrEmpty(dir / "cache", dir / "cache.new");
+  struct stat st;
+  ASSERT_EQ(::stat((dir / "cache.new").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(test::ReadFile(dir / "cache.new"), "old bytes");
+  test::WriteFile(dir / "cache.new", "new bytes");
+  ReplaceFile(dir / "cache.new", dir / "cache");
+  EXPECT_EQ(test::ReadFile(dir / "cache"), "new bytes");
+  EXPECT_FALSE(test::Exists(dir / "cache.new"));
+  CopyFileOrEmpty(dir / "missing", dir / "empty");
+  EXPECT_EQ(test::ReadFile(dir / "empty"), "");
+  EXPECT_FAILURE(ReplaceFile(dir / "missing", dir / "cache"),
+                 "cannot replace " + (dir / "cache") + ": No such file or directory");
+}
+
+TEST(CommandTail, ArgumentsJoinedBySingleBlanks) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string tail;
+  };
+  for (const Case& c : {Case{{}, ""}, Case{{"UPDATE"}, "UPDATE"}, Case{{"F "}, "F "}, Case{{"10", "M"}, "10 M"},
+                        Case{{"", "x"}, " x"}, Case{{"a b", "c"}, "a b c"}}) {
+    std::vector<char*> argv{const_cast<char*>("kavren")};
+    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    EXPECT_EQ(CommandTail(static_cast<int>(argv.size()), argv.data()), c.tail);
+  }
+}
+
+TEST(CommandWord, LeadingBlanksGoLettersBecomeCapitalsTrailingBlanksStay) {
+  struct Case {
+    const char* tail;
+    const char* word;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"   ", ""}, Case{"update", "UPDATE"}, Case{"  CdUpdate", "CDUPDATE"},
+                        Case{"F ", "F "}, Case{" moff  ", "MOFF  "}, Case{"10 m", "10 M"}, Case{"\tf", "\tF"},
+                        Case{"\xe4x", "\xe4X"}})
+    EXPECT_EQ(FormCommandWord(c.tail), c.word) << '"' << c.tail << '"';
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,63 @@
+// RunUpdate called directly, with a console in terminal mode: the exact
+// colours, cursor places and texts of the update screen.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/settings.h"
+#include "host/console.h"
+#include "host/failure.h"
+#include "kavren/update_run.h"
+#include "support/ansi_bytes.h"
+#include "support/expect_failure.h"
+#include "support/string_sink.h"
+#include "support/update_board.h"
+
+namespace kav {
+namespace {
+
+using test::StringSink;
+
+
+Settings BoardSettings(const test::UpdateBoard& board) {
+  Settings settings;
+  settings.bbs_data_dir = "C:\\TRIBBS";
+  settings.cd_dir_listing = "YES";
+  settings.map.AddLine("C:=" + (board / "C"));
+  return settings;
+}
+
+TEST(RunUpdateTest, ATerminalShowsTheHeaderAndEachProgressLineInPlace) {
+  test::UpdateBoard board;
+  board.WriteConferences({{"General", ""}, {"Second", ""}});
+  board.WriteAreas({{"Utilities", "C:\\UTIL.LST", ""}});
+  StringSink sink;
+  Console console(sink, ConsoleMode::kTerminal);
+  {
+    test::InDirectory in(board.dir());
+    RunUpdate(false, BoardSettings(board), console);
+  }
+  EXPECT_EQ(sink.bytes(),
+            ESC "[2J" ESC "[H"
+            ESC "[93m" "KAV-REN " ESC "[97m" "3.0\n"
+            ESC "[96m" "Updating File & Message Area Data...\n"
+            ESC "[10;2H" ESC "[34m" "KAVREN Updating MESSAGE Conference # " ESC "[36m" " 1  \n"
+            ESC "[10;2H" ESC "[34m" "KAVREN Updating MESSAGE Conference # " ESC "[36m" " 2  \n"
+            ESC "[11;11H" ESC "[34m" "KAVREN updating FILE Area # " ESC "[36m" " 1  \n");
+}
+
+TEST(RunUpdateTest, AFailureIsThrownAndRemovesTheNewCopies) {
+  test::UpdateBoard board;
+  board.WriteAreas({{"Utilities", "C:\\NOWHERE\\UTIL.LST", ""}});
+  StringSink sink;
+  Console console(sink, ConsoleMode::kPlain);
+  test::InDirectory in(board.dir());
+  EXPECT_FAILURE(RunUpdate(false, BoardSettings(board), console),
+                 "cannot open " + (board / "C/NOWHERE/UTIL.LST") + ": No such file or directory");
+  EXPECT_FALSE(test::Exists("filearea.krd.new"));
+  EXPECT_FALSE(test::Exists("messconf.krd.new"));
+  EXPECT_FALSE(test::Exists("filearea.krd"));  // never there, and not made
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,535 @@
+// Tests of `krview --html`: the page markup and the document on their own,
+// then the document of the demo board's four lists rendered by a real
+// browser (headless Chromium): the colour at the centre of every cell of
+// every page against the screen model, the DOM's text against the page's
+// text, and a board whose names hold HTML, which must reach the DOM as text.
+#include <png.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cp437_glyphs.h"
+#include "html_document.h"
+#include "page_html.h"
+#include "page_reader.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace kav::krview {
+namespace {
+
+namespace fs = std::filesystem;
+using kav::test::ProgramResult;
+using kav::test::ReadFile;
+using kav::test::RunProgram;
+using kav::test::TempDir;
+using kav::test::WriteFile;
+
+const std::string E = "\x1b[";
+
+std::vector<Page> PagesOf(std::string_view bytes) {
+  PageReader reader(bytes);
+  std::vector<Page> pages;
+  Page page;
+  while (reader.Next(page)) pages.push_back(page);
+  return pages;
+}
+
+// The text of one page as a browser shows it: 25 rows of 80 glyphs.
+std::string PageText(const Page& page, const Cp437Glyphs& glyphs) {
+  std::string text;
+  for (int row = 0; row < kRows; ++row) {
+    if (row > 0) text += '\n';
+    for (int column = 0; column < kColumns; ++column) text += glyphs[page.at(row, column).byte];
+  }
+  return text;
+}
+
+// Markup back to text: tags dropped, the references a serializer writes
+// decoded.
+std::string TextOfMarkup(std::string markup) {
+  markup = std::regex_replace(markup, std::regex("<[^>]*>"), "");
+  const std::vector<std::pair<std::string, std::string>> references = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", "\xC2\xA0"}, {"&amp;", "&"}};
+  std::string text;
+  for (size_t i = 0; i < markup.size();) {
+    bool replaced = false;
+    for (const auto& [reference, character] : references) {
+      if (markup.compare(i, reference.size(), reference) == 0) {
+        text += character;
+        i += reference.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) text += markup[i++];
+  }
+  return text;
+}
+
+// The contents of every <pre class="page"> in document order.
+std::vector<std::string> PagesInMarkup(const std::string& markup) {
+  static const std::regex page("<pre class=\"page\">([\\s\\S]*?)</pre>");
+  std::vector<std::string> pages;
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), page); it != std::sregex_iterator(); ++it) {
+    pages.push_back((*it)[1]);
+  }
+  return pages;
+}
+
+// Every element name that opens in the markup.
+std::set<std::string> ElementsIn(const std::string& markup) {
+  static const std::regex tag("<([A-Za-z][A-Za-z0-9]*)");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
+    names.insert((*it)[1]);
+  }
+  return names;
+}
+
+// Every attribute name in the markup's tags.
+std::set<std::string> AttributesIn(const std::string& markup) {
+  static const std::regex tag("<[A-Za-z][A-Za-z0-9]*([^>]*)>");
+  static const std::regex attribute("([A-Za-z-]+)=");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
+    std::string inside = (*it)[1];
+    // Quoted values are dropped first, so only names are left.
+    inside = std::regex_replace(inside, std::regex("\"[^\"]*\""), "\"\"");
+    for (auto a = std::sregex_iterator(inside.begin(), inside.end(), attribute); a != std::sregex_iterator(); ++a) {
+      names.insert((*a)[1]);
+    }
+  }
+  return names;
+}
+
+const std::set<std::string> kDocumentAttributes = {"lang", "charset", "name", "content", "class"};
+
+const std::set<std::string> kDocumentElements = {"html", "head", "meta", "title", "style", "body",
+                                                 "section", "h2", "small", "pre", "span"};
+
+// ---------------------------------------------------------------------------
+// The markup on its own.
+
+TEST(PageHtml, EscapesEveryCharacterThatCouldBeMarkup) {
+  EXPECT_EQ(EscapeHtml("<a href=\"x\" title='y'>&amp;</a>"),
+            "&lt;a href=&quot;x&quot; title=&#39;y&#39;&gt;&amp;amp;&lt;/a&gt;");
+  EXPECT_EQ(EscapeHtml("plain \xE2\x96\x91 text"), "plain \xE2\x96\x91 text");
+}
+
+TEST(PageHtml, OneSpanARunOfTheSameColoursAndEachRowOneLine) {
+  Cp437Glyphs glyphs;
+  std::string bytes = E + "0m" + E + "1;32;44mAB" + E + "0;37;40mcd" + E + "5;31mX" + E + "0m\r\n" + "\xfb<&>";
+  std::string html = PageToHtml(PagesOf(bytes).front(), glyphs);
+  EXPECT_EQ(html.rfind("<pre class=\"page\"><span class=\"f10 b1\">AB</span>cd<span class=\"f4 k\">X</span>", 0), 0u)
+      << html;
+  std::vector<std::string> pages = PagesInMarkup(html);
+  ASSERT_EQ(pages.size(), 1u);
+  std::string text = TextOfMarkup(pages[0]);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kRows - 1);
+  EXPECT_EQ(text.substr(0, 80), "ABcdX" + std::string(75, ' '));
+  EXPECT_EQ(text.substr(81, 6), "\xE2\x88\x9A<&>") << "CP437 0xFB is the square root sign";
+  // The row after the coloured one is all default colours: no span at all.
+  std::string second_row = html.substr(html.find('\n') + 1, 90);
+  EXPECT_EQ(second_row.find("<span"), std::string::npos) << second_row;
+}
+
+TEST(HtmlDocument, IsSelfContainedWithATitleAndAHeadingPerScreen) {
+  std::string msg = E + "0m@CLS@" + E + "37;44m  Lakeside <Messages>  " + E + "0m\r\n@MORE@" + E + "2Jpage two";
+  std::string dirs = E + "0m@CLS@\xb0\xb1\xb2 Files & Programs \xb2\xb1\xb0";
+  struct Run {
+    std::vector<ScreenSource> screens;
+    std::string title;
+    size_t headings;
+    size_t pages;
+  };
+  const std::vector<Run> runs = {
+      {{{"msgall.ans", msg}}, "Lakeside &lt;Messages&gt;", 0, 2},
+      {{{"msgall.ans", msg}, {"dirs20.ans", dirs}}, "Lakeside &lt;Messages&gt; \xC2\xB7 Files &amp; Programs", 2, 3},
+  };
+  for (const Run& run : runs) {
+    struct StringSink : ByteSink {
+      void Write(std::string_view bytes) override { text += bytes; }
+      std::string text;
+    } out;
+    WriteHtmlDocument(run.screens, out);
+    const std::string& html = out.text;
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<title>" + run.title + "</title>"), std::string::npos) << html.substr(0, 300);
+    EXPECT_EQ(PagesInMarkup(html).size(), run.pages);
+    size_t headings = 0;
+    for (size_t at = html.find("<h2>"); at != std::string::npos; at = html.find("<h2>", at + 1)) ++headings;
+    EXPECT_EQ(headings, run.headings);
+    for (const std::string& name : ElementsIn(html)) EXPECT_TRUE(kDocumentElements.count(name)) << name;
+    for (std::string_view outside : {"http:", "https:", "url(", "@import", "src=", "<script", "<link"}) {
+      EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    }
+    EXPECT_NE(html.find("prefers-reduced-motion"), std::string::npos);
+  }
+}
+
+TEST(KrviewHtmlProgram, WritesNothingWhenAnyFileIsNoListScreen) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", E + "0m@CLS@Lakeside");
+  WriteFile(dir / "text.ans", "just some words\r\n");
+  WriteFile(dir / "lists.html", "the old page");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {{"--html", "lists.html", "msgall.ans", "text.ans"}, "cannot show text.ans: not a list screen"},
+      {{"--html", "lists.html", "msgall.ans", "gone.ans"}, "cannot open gone.ans: No such file"},
+      {{"--html", "missing/lists.html", "msgall.ans"}, "cannot create missing/lists.html: No such file"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult run = RunProgram(KRVIEW_BIN, c.arguments, dir.path());
+    EXPECT_EQ(run.status, 1) << c.cause;
+    EXPECT_EQ(run.err.rfind("krview: " + c.cause, 0), 0u) << run.err;
+    EXPECT_EQ(ReadFile(dir / "lists.html"), "the old page") << c.cause;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3) << "no file left over";
+  // Relative to -C, and the old page replaced.
+  ProgramResult made = RunProgram(KRVIEW_BIN, {"-C", dir.path(), "--html", "lists.html", "msgall.ans"}, "/");
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_NE(ReadFile(dir / "lists.html").find("<title>Lakeside</title>"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The browser.
+
+// A screenshot as RGB pixels.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  std::array<int, 3> At(int x, int y) const {
+    size_t at = (static_cast<size_t>(y) * width + x) * 3;
+    return {rgb[at], rgb[at + 1], rgb[at + 2]};
+  }
+};
+
+std::optional<Picture> DecodePng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  Picture picture;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return picture;
+}
+
+constexpr const char* kChromium = "/usr/bin/chromium";
+
+// Headless Chromium with a new, empty profile for each run, no network
+// services of its own, and a time limit.
+class Browser {
+ public:
+  explicit Browser(const TempDir& dir) : dir_(dir) {}
+
+  ProgramResult Run(const std::vector<std::string>& arguments) {
+    std::string profile = dir_ / ("profile-" + std::to_string(++runs_));
+    std::vector<std::string> command = {"HOME=" + dir_.path(), "/usr/bin/timeout", "60", kChromium,
+                                        "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                                        "--disable-background-networking", "--disable-component-update",
+                                        "--disable-sync", "--user-data-dir=" + profile};
+    if (::geteuid() == 0) command.push_back("--no-sandbox");  // the sandbox refuses to run as root
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProgram("/usr/bin/env", command, dir_.path());
+  }
+
+  std::optional<Picture> Screenshot(const std::string& html, int width, int height) {
+    std::string png = dir_ / ("shot-" + std::to_string(runs_ + 1) + ".png");
+    ProgramResult run = Run({"--hide-scrollbars", "--force-device-scale-factor=1",
+                             "--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                             "--screenshot=" + png, "file://" + html});
+    if (run.status != 0) ADD_FAILURE() << "chromium --screenshot: " << run.status << " " << run.err;
+    return DecodePng(png);
+  }
+
+  std::string DumpDom(const std::string& html) {
+    ProgramResult run = Run({"--dump-dom", "file://" + html});
+    if (run.status != 0) ADD_FAILURE() << "chromium --dump-dom: " << run.status << " " << run.err;
+    return run.out;
+  }
+
+ private:
+  const TempDir& dir_;
+  int runs_ = 0;
+};
+
+// The rule colour that frames the pages; no VGA colour.
+constexpr std::array<int, 3> kRule = {0x77, 0x77, 0x77};
+
+bool Near(const std::array<int, 3>& a, const std::array<int, 3>& b, int tolerance) {
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  }
+  return true;
+}
+
+// Where one page's 80 x 25 cells stand in the screenshot.
+struct PageBox {
+  int left = 0, top = 0;        // the first pixel of cell (0, 0)
+  double cell_width = 0, cell_height = 0;
+};
+
+// The pages of the screenshot, top to bottom: each page is framed by the
+// rule colour, so its box lies between a left and a right rule column and
+// two rule rows joined by the left rule.
+std::vector<PageBox> FindPages(const Picture& picture) {
+  auto rule = [&](int x, int y) { return Near(picture.At(x, y), kRule, 4); };
+  // The left rule: the first column that holds the rule colour over 100
+  // rows running.
+  int left = -1;
+  for (int x = 0; x < picture.width && left < 0; ++x) {
+    int run = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      run = rule(x, y) ? run + 1 : 0;
+      if (run > 100) {
+        left = x;
+        break;
+      }
+    }
+  }
+  if (left < 0) return {};
+  // The rule rows: rows where the rule runs right from the left rule.
+  std::vector<int> rows;
+  int right = -1;
+  for (int y = 0; y < picture.height; ++y) {
+    if (!rule(left, y) || !rule(left + 1, y) || !rule(left + 40, y)) continue;
+    int x = left;
+    while (x + 1 < picture.width && rule(x + 1, y)) ++x;
+    if (x - left > 400) {
+      rows.push_back(y);
+      right = x;
+    }
+  }
+  std::vector<PageBox> pages;
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    int top = rows[i], bottom = rows[i + 1];
+    if (bottom - top < 100) continue;
+    bool framed = true;
+    for (int y = top; y <= bottom && framed; ++y) framed = rule(left, y) && rule(right, y);
+    if (!framed) continue;  // the gap between two screens
+    pages.push_back(PageBox{left + 1, top + 1, (right - left - 1) / double(kColumns),
+                            (bottom - top - 1) / double(kRows)});
+  }
+  return pages;
+}
+
+// The VGA colour of an ANSI colour index, bright when asked.
+std::array<int, 3> Vga(int ansi, bool bright) {
+  static const std::array<std::array<int, 3>, 8> normal = {{{0, 0, 0}, {0xaa, 0, 0}, {0, 0xaa, 0}, {0xaa, 0x55, 0},
+                                                           {0, 0, 0xaa}, {0xaa, 0, 0xaa}, {0, 0xaa, 0xaa},
+                                                           {0xaa, 0xaa, 0xaa}}};
+  static const std::array<std::array<int, 3>, 8> light = {{{0x55, 0x55, 0x55}, {0xff, 0x55, 0x55},
+                                                          {0x55, 0xff, 0x55}, {0xff, 0xff, 0x55},
+                                                          {0x55, 0x55, 0xff}, {0xff, 0x55, 0xff},
+                                                          {0x55, 0xff, 0xff}, {0xff, 0xff, 0xff}}};
+  return bright ? light[ansi & 7] : normal[ansi & 7];
+}
+
+// How far a pixel lies from the colours a cell can show: its background,
+// its foreground and, where a glyph's edge is smoothed, what lies between.
+double DistanceFromCell(const std::array<int, 3>& pixel, const std::array<int, 3>& background,
+                        const std::array<int, 3>& foreground) {
+  double along = 0, length = 0;
+  for (int i = 0; i < 3; ++i) {
+    along += double(pixel[i] - background[i]) * (foreground[i] - background[i]);
+    length += double(foreground[i] - background[i]) * (foreground[i] - background[i]);
+  }
+  double t = length == 0 ? 0 : std::clamp(along / length, 0.0, 1.0);
+  double distance = 0;
+  for (int i = 0; i < 3; ++i) {
+    double nearest = background[i] + t * (foreground[i] - background[i]);
+    distance += (pixel[i] - nearest) * (pixel[i] - nearest);
+  }
+  return std::sqrt(distance);
+}
+
+// The board of tools/demo, built with the built programs, and its lists.
+class KrviewHtmlOnTheDemoBoard : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir;
+    screens_ = new std::vector<std::pair<std::string, std::string>>;
+    std::string board = *dir_ / "board";
+    ASSERT_EQ(RunProgram(MKBOARD_BIN, {SOURCE_DIR "/demo/board.txt", board}, dir_->path()).status, 0);
+    std::string screen_dir = board + "/C/TRIBBS/SCREENS/";
+    // krlv deletes the caller's lists, so they are kept before it runs.
+    auto keep = [&](const std::string& name) {
+      std::string bytes = ReadFile(screen_dir + name);
+      ASSERT_FALSE(bytes.empty()) << name;
+      WriteFile(*dir_ / name, bytes);
+      screens_->emplace_back(name, bytes);
+    };
+    ASSERT_EQ(RunProgram(KAVREN_BIN, {"CDUPDATE"}, board).status, 0);
+    ASSERT_EQ(RunProgram(KAVREN_BIN, {}, board).status, 0);
+    keep("msgall.ans");
+    keep("dirsall.ans");
+    ASSERT_EQ(RunProgram(KRLV_BIN, {"20"}, board).status, 0);
+    keep("msg20.ans");
+    keep("dirs20.ans");
+  }
+  static void TearDownTestSuite() {
+    delete screens_;
+    delete dir_;
+  }
+
+  static TempDir* dir_;
+  static std::vector<std::pair<std::string, std::string>>* screens_;
+};
+
+TempDir* KrviewHtmlOnTheDemoBoard::dir_ = nullptr;
+std::vector<std::pair<std::string, std::string>>* KrviewHtmlOnTheDemoBoard::screens_ = nullptr;
+
+TEST_F(KrviewHtmlOnTheDemoBoard, TheBrowserShowsEveryCellOfEveryPageInItsColoursAndText) {
+  ASSERT_TRUE(fs::exists(kChromium)) << "the browser test needs Debian's chromium (tools/setup-debian)";
+  ASSERT_EQ(screens_->size(), 4u);
+  std::string html = *dir_ / "lists.html";
+  std::vector<std::string> arguments = {"--html", html};
+  for (const auto& [name, bytes] : *screens_) arguments.push_back(*dir_ / name);
+  ProgramResult made = RunProgram(KRVIEW_BIN, arguments, dir_->path());
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out, "");
+
+  Cp437Glyphs glyphs;
+  std::vector<Page> pages;
+  for (const auto& [name, bytes] : *screens_) {
+    for (const Page& page : PagesOf(bytes)) pages.push_back(page);
+  }
+  ASSERT_GE(pages.size(), 4u);
+
+  Browser browser(*dir_);
+  // Tall enough for every page, each under 500 pixels with its heading.
+  std::optional<Picture> shot = browser.Screenshot(html, 1000, 200 + 560 * static_cast<int>(pages.size()));
+  ASSERT_TRUE(shot);
+  std::vector<PageBox> boxes = FindPages(*shot);
+  ASSERT_EQ(boxes.size(), pages.size()) << "each page framed by the rule";
+  int glyph_cells = 0;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const PageBox& box = boxes[p];
+    EXPECT_NEAR(box.cell_height, 19, 0.01) << "page " << p + 1;
+    EXPECT_GT(box.cell_width, 5) << "page " << p + 1;
+    int wrong = 0;
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const Cell& cell = pages[p].at(row, column);
+        std::array<int, 3> background = Vga(cell.attributes.background, false);
+        std::array<int, 3> foreground = Vga(cell.attributes.foreground, cell.attributes.bold);
+        int x = box.left + static_cast<int>((column + 0.5) * box.cell_width);
+        int y = box.top + static_cast<int>((row + 0.5) * box.cell_height);
+        std::array<int, 3> pixel = shot->At(x, y);
+        std::string_view glyph = glyphs[cell.byte];
+        bool blank = glyph == " " || glyph == "\xC2\xA0";
+        double distance = blank ? DistanceFromCell(pixel, background, background)
+                                : DistanceFromCell(pixel, background, foreground);
+        if (!blank) ++glyph_cells;
+        if (distance > (blank ? 8 : 40) && ++wrong <= 5) {
+          ADD_FAILURE() << "page " << p + 1 << " row " << row + 1 << " column " << column + 1 << ": pixel "
+                        << pixel[0] << "," << pixel[1] << "," << pixel[2] << " for '" << glyph << "' in "
+                        << background[0] << "," << background[1] << "," << background[2] << " / "
+                        << foreground[0] << "," << foreground[1] << "," << foreground[2];
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "page " << p + 1;
+  }
+  EXPECT_GT(glyph_cells, 1000) << "the pages hold text";
+
+  std::string dom = browser.DumpDom(html);
+  std::vector<std::string> dom_pages = PagesInMarkup(dom);
+  ASSERT_EQ(dom_pages.size(), pages.size());
+  for (size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_EQ(TextOfMarkup(dom_pages[p]), PageText(pages[p], glyphs)) << "page " << p + 1;
+  }
+  EXPECT_NE(dom.find("<title>Lakeside BBS Message Conferences \xC2\xB7 Lakeside Files, Programs and Archives</title>"),
+            std::string::npos);
+  EXPECT_NE(dom.find("<html lang=\"en\">"), std::string::npos);
+  for (const std::string& name : ElementsIn(dom)) EXPECT_TRUE(kDocumentElements.count(name)) << name;
+  for (const std::string& name : AttributesIn(dom)) EXPECT_TRUE(kDocumentAttributes.count(name)) << name;
+}
+
+// ---------------------------------------------------------------------------
+// Names that hold HTML.
+
+TEST(KrviewHtmlSafety, NamesThatHoldHtmlReachTheDomAsText) {
+  ASSERT_TRUE(fs::exists(kChromium)) << "the browser test needs Debian's chromium (tools/setup-debian)";
+  TempDir dir;
+  const std::string script = "<script>alert(1)</script>";
+  const std::string image = "\"><img src=x onerror=alert(2)>";
+  const std::string quote = "'><b onclick='x'>&amp;";
+  const std::string network = "<i>Net&Co</i>";
+  std::string description = ReadFile(SOURCE_DIR "/demo/board.txt");
+  ASSERT_FALSE(description.empty());
+  auto replace = [&description](const std::string& from, const std::string& to) {
+    size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    description.replace(at, from.size(), to);
+  };
+  replace("set msgtitle Lakeside BBS Message Conferences", "set msgtitle " + script);
+  replace("conference name=\"Main Board\"", "conference name=\"" + quote + "\"");
+  replace("network=\"FidoNet\" networked minlevel=20", "network=\"" + network + "\" networked minlevel=20");
+  WriteFile(dir / "board.txt", description);
+  std::string board = dir / "board";
+  ASSERT_EQ(RunProgram(MKBOARD_BIN, {dir / "board.txt", board}, dir.path()).status, 0);
+  // A board description cannot hold a double quote in a name, the record
+  // file can: conference 2's name (41 bytes at offset 20 of its 256-byte
+  // record) becomes the image.
+  std::string mconf_path = board + "/C/TRIBBS/MCONF.DAT";
+  std::string mconf = ReadFile(mconf_path);
+  ASSERT_GE(mconf.size(), 512u);
+  std::string name = image;
+  name.resize(41, '\0');
+  mconf.replace(256 + 20, 41, name);
+  WriteFile(mconf_path, mconf);
+  ASSERT_EQ(RunProgram(KAVREN_BIN, {"CDUPDATE"}, board).status, 0);
+  ProgramResult caller = RunProgram(KAVREN_BIN, {}, board);
+  ASSERT_EQ(caller.status, 0) << caller.err;
+  std::string screen = board + "/C/TRIBBS/SCREENS/msgall.ans";
+  std::string html = dir / "evil.html";
+  ProgramResult made = RunProgram(KRVIEW_BIN, {"--html", html, screen}, dir.path());
+  ASSERT_EQ(made.status, 0) << made.err;
+
+  Browser browser(dir);
+  std::string dom = browser.DumpDom(html);
+  ASSERT_NE(dom.find("<pre class=\"page\">"), std::string::npos) << dom.substr(0, 500);
+  // No element, attribute or handler came out of the names.
+  for (const std::string& name : ElementsIn(dom)) EXPECT_TRUE(kDocumentElements.count(name)) << name;
+  for (const std::string& name : AttributesIn(dom)) EXPECT_TRUE(kDocumentAttributes.count(name)) << name;
+  for (std::string_view made_up : {"<img", "<script>", "<b "}) {
+    EXPECT_EQ(dom.find(made_up), std::string::npos) << made_up;
+  }
+  // Each name is there as the characters it holds.
+  std::string text;
+  for (const std::string& page : PagesInMarkup(dom)) text += TextOfMarkup(page) + "\n";
+  EXPECT_NE(text.find(script), std::string::npos) << text;
+  EXPECT_NE(text.find(image), std::string::npos) << text;
+  EXPECT_NE(text.find(quote), std::string::npos) << text;
+  EXPECT_NE(text.find(network), std::string::npos) << text;
+  std::smatch title;
+  ASSERT_TRUE(std::regex_search(dom, title, std::regex("<title>([^<]*)</title>")));
+  EXPECT_EQ(TextOfMarkup(title[1]), script);
+}
+
+}  // namespace
+}  // namespace kav::krview

@@ -1,0 +1,120 @@
+// Tests of the files krview writes through host/: the one buffered writer
+// on a descriptor it does not own, and the file that replaces its target
+// whole.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/failure.h"
+#include "host/output_file.h"
+#include "host/replacement_file.h"
+#include "support/temp_dir.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+std::set<std::string> NamesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(OutputFileOnADescriptor, WritesEverythingAndLeavesTheDescriptorOpen) {
+  TempDir dir;
+  int fd = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  std::string big(3 * OutputFile::kBufferSize + 17, 'x');
+  {
+    OutputFile out(fd, "standard output", OutputFile::WriteErrors::kReport);
+    out.Write("head ");
+    out.Write(big);
+    out.Write(" tail");
+    out.Close();
+  }
+  EXPECT_EQ(::write(fd, "!", 1), 1) << "the descriptor is still open";
+  ::close(fd);
+  EXPECT_EQ(ReadFile(dir / "out"), "head " + big + " tail!");
+}
+
+TEST(OutputFileOnADescriptor, ReportsOrIgnoresAFailedWrite) {
+  int fd = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(fd, 0);
+  {
+    OutputFile out(fd, "standard output", OutputFile::WriteErrors::kReport);
+    out.Write("bytes");
+    try {
+      out.Flush();
+      ADD_FAILURE() << "a full disk is reported";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(std::string(failure.what()), "cannot write to standard output: No space left on device");
+    }
+  }
+  {
+    OutputFile console(fd, "standard output", OutputFile::WriteErrors::kIgnore);
+    console.Write("bytes");
+    EXPECT_NO_THROW(console.Flush());
+    EXPECT_NO_THROW(console.Close());
+  }
+  ::close(fd);
+}
+
+TEST(ReplacementFile, ReplacesTheTargetWholeOnlyOnCommit) {
+  TempDir dir;
+  WriteFile(dir / "lists.html", "old");
+  {
+    ReplacementFile file(dir / "lists.html");
+    file.out().Write("new");
+    file.out().Flush();
+    EXPECT_EQ(ReadFile(dir / "lists.html"), "old") << "nothing shows before the commit";
+    EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
+    file.Commit();
+  }
+  EXPECT_EQ(ReadFile(dir / "lists.html"), "new");
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"lists.html"});
+  {
+    ReplacementFile abandoned(dir / "lists.html");
+    abandoned.out().Write("half");
+  }
+  EXPECT_EQ(ReadFile(dir / "lists.html"), "new");
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"lists.html"}) << "an uncommitted file is removed";
+}
+
+TEST(ReplacementFile, NeverFollowsALinkPlantedAtATemporaryName) {
+  TempDir dir;
+  WriteFile(dir / "victim", "keep");
+  // Links at the first names the file would take, one dangling.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::string name = dir / (".page-1.png." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new");
+    fs::create_symlink(attempt == 1 ? dir / "nowhere" : dir / "victim", name);
+  }
+  ReplacementFile file(dir / "page-1.png");
+  file.out().Write("picture");
+  file.Commit();
+  EXPECT_EQ(ReadFile(dir / "victim"), "keep");
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
+  EXPECT_EQ(ReadFile(dir / "page-1.png"), "picture");
+}
+
+TEST(ReplacementFile, NamesTheTargetWhenItsDirectoryIsMissing) {
+  TempDir dir;
+  try {
+    ReplacementFile file(dir / "missing/lists.html");
+    ADD_FAILURE() << "no file can be made";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()), "cannot create " + dir / "missing/lists.html" + ": No such file or directory");
+  }
+}
+
+}  // namespace
+}  // namespace kav

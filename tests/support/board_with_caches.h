@@ -1,0 +1,30 @@
+// Boards for the end-to-end tests of the list programs: a board written by
+// the board builder, plus the two area caches that the update run would
+// leave beside KAVREN.CFG, written straight from the record layouts so a
+// test knows every name and count that the lists will show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/mkboard/board.h"
+
+namespace kav::test {
+
+// What filearea.krd holds for one area.
+struct AreaCounts {
+  int32_t bytes = 0;
+  int32_t files = 0;
+};
+
+// Writes `board` into `dir`, then messconf.krd (each conference's name and
+// network) and filearea.krd (each area's name and `counts[n - 1]`; areas
+// beyond `counts` get 0 and 0) in `dir`.
+void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<AreaCounts>& counts,
+                          const std::string& dir);
+
+// The names of the entries in `dir`, sorted; empty when it does not exist.
+std::vector<std::string> EntryNames(const std::string& dir);
+
+}  // namespace kav::test

@@ -1,0 +1,28 @@
+// Lines of text in and out of one string. The two go opposite ways: a
+// fixture file is built from lines with DOS line ends; a program's console
+// text is split back into its lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kav::test {
+
+// The lines joined, each ended by CR LF.
+inline std::string DosLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// `text` split at each "\n"; a last line without one is kept.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace kav::test
