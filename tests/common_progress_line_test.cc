@@ -10,19 +10,11 @@
 #include <string>
 
 #include "host/console.h"
-#include "host/output_file.h"
+#include "support/ansi_bytes.h"
+#include "support/string_sink.h"
 
 namespace kav {
 namespace {
-
-#define ESC "\x1b"
-
-// The console's bytes.
-class CapturedSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
 
 struct ProgressCase {
   uint64_t n;
@@ -37,17 +29,17 @@ class ProgressLineTest : public testing::TestWithParam<ProgressCase> {};
 constexpr ProgressLine kLine{11, 11, "KAVREN processing FILE Area # "};
 
 TEST_P(ProgressLineTest, TerminalPlacesAndColoursTheLine) {
-  CapturedSink sink;
+  test::StringSink sink;
   Console console(sink, ConsoleMode::kTerminal);
   ShowProgress(console, kLine, GetParam().n);
-  EXPECT_EQ(sink.text, GetParam().terminal);
+  EXPECT_EQ(sink.bytes(), GetParam().terminal);
 }
 
 TEST_P(ProgressLineTest, PlainModeWritesOnlyTheTextAndTheNumber) {
-  CapturedSink sink;
+  test::StringSink sink;
   Console console(sink, ConsoleMode::kPlain);
   ShowProgress(console, kLine, GetParam().n);
-  EXPECT_EQ(sink.text, GetParam().plain);
+  EXPECT_EQ(sink.bytes(), GetParam().plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(

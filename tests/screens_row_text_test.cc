@@ -13,7 +13,7 @@
 #include "screens/escape_pieces.h"
 #include "screens/list_rows.h"
 #include "screens/vocabulary.h"
-#include "screens_bytes.h"
+#include "support/screen_bytes.h"
 
 namespace kav::screen {
 namespace {

@@ -8,23 +8,18 @@
 #include <string>
 
 #include "common/area_caches.h"
-#include "common/byte_order.h"
 #include "common/number_text.h"
 #include "common/record_layout.h"
 #include "host/record_window.h"
 #include "screens/list_rows.h"
 #include "screens/list_writers.h"
 #include "screens/vocabulary.h"
+#include "support/host_record_bytes.h"
+#include "support/string_sink.h"
 #include "support/temp_dir.h"
 
 namespace kav::screen {
 namespace {
-
-class StringSink final : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
 
 // Record n of each file differs from its neighbours in every field a row shows.
 ConferenceRecord Conference(uint64_t n) {
@@ -53,31 +48,26 @@ AreaCacheRecord AreaCounts(uint64_t n) {
 }
 
 std::string ConferenceFileBytes(uint64_t count) {
-  namespace l = layout::conference;
-  std::string bytes(count * l::kRecordLength, '\0');
+  std::string bytes;
   for (uint64_t n = 1; n <= count; ++n) {
-    auto* p = reinterpret_cast<unsigned char*>(&bytes[(n - 1) * l::kRecordLength]);
     const ConferenceRecord r = Conference(n);
-    EncodeInt16(p + l::kIsNetworked, r.is_networked);
-    EncodeInt16(p + l::kAliasesAllowed, r.aliases_allowed);
-    EncodeInt32(p + l::kHighMessage, r.high_message);
+    std::string record = test::ConferenceBytes(0, "", r.is_networked ? "NET" : "", r.high_message);
+    test::PutInt16(record, layout::conference::kAliasesAllowed, r.aliases_allowed);
+    bytes += record;
   }
   return bytes;
 }
 
 std::string AreaFileBytes(uint64_t count) {
-  namespace l = layout::area;
-  std::string bytes(count * l::kRecordLength, '\0');
-  for (uint64_t n = 1; n <= count; ++n)
-    EncodeInt16(reinterpret_cast<unsigned char*>(&bytes[(n - 1) * l::kRecordLength]) + l::kIsCdRom,
-                Area(n).is_cd_rom);
+  std::string bytes;
+  for (uint64_t n = 1; n <= count; ++n) bytes += test::AreaBytes(0, "", "", "", Area(n).is_cd_rom);
   return bytes;
 }
 
 class WindowedListsTest : public testing::Test {
  protected:
+  test::StringSink console_sink_, screen_;
   Console console_{console_sink_, ConsoleMode::kPlain};
-  StringSink console_sink_, screen_;
   test::TempDir dir_;
 };
 
@@ -109,7 +99,7 @@ TEST_F(WindowedListsTest, MessageListShowsEveryConferencesOwnRecords) {
     if (++slot == kRowsPerPage && n < kCount) expected += kCrLf + PageBreakSequence(), slot = 0;
   }
   expected += MessageCreditLine() + EndOfListLine() + kCrLf;
-  EXPECT_EQ(screen_.text, expected);
+  EXPECT_EQ(screen_.bytes(), expected);
 }
 
 // 300 areas (2.9 windows of FAREA.DAT); filearea.krd holds 130 records, the
@@ -140,7 +130,7 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
     if (n < kCount && ++row > 21) expected += PageBreakSequence(), row = 3;
   }
   expected += FileListFooter(row + 1, byte_total, file_total);
-  EXPECT_EQ(screen_.text, expected);
+  EXPECT_EQ(screen_.bytes(), expected);
   EXPECT_EQ(file_total, static_cast<int64_t>(kCached * (kCached + 1) / 2));
 }
 
