@@ -4,8 +4,15 @@
 
 namespace kav {
 
+// Bytes past the end of the file are zeroed only as far as a view reaches,
+// so a small file touches no more of the window than it fills.
 const unsigned char* RecordWindow::View(uint64_t offset, size_t length) {
   if (!Holds(offset, length)) Fill(offset);
+  const size_t reach = static_cast<size_t>(offset - start_) + length;
+  if (reach > ready_) {
+    std::memset(bytes_.get() + ready_, 0, reach - ready_);
+    ready_ = reach;
+  }
   return bytes_.get() + (offset - start_);
 }
 
@@ -17,14 +24,12 @@ bool RecordWindow::Holds(uint64_t offset, size_t length) const {
 }
 
 void RecordWindow::Fill(uint64_t offset) {
-  if (!bytes_) bytes_ = std::make_unique<unsigned char[]>(kWindowSize);
+  if (!bytes_) bytes_ = std::make_unique_for_overwrite<unsigned char[]>(kWindowSize);
   start_ = offset;
-  if (end_ && offset >= *end_) {
-    std::memset(bytes_.get(), 0, kWindowSize);
-    return;
-  }
-  const size_t filled = file_.ReadAt(offset, bytes_.get(), kWindowSize);
-  if (filled < kWindowSize) end_ = offset + filled;
+  ready_ = 0;
+  if (end_ && offset >= *end_) return;
+  ready_ = file_.ReadUpTo(offset, bytes_.get(), kWindowSize);
+  if (ready_ < kWindowSize) end_ = offset + ready_;
 }
 
 }  // namespace kav

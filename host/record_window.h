@@ -37,6 +37,7 @@ class RecordWindow {
   const RecordFile& file_;
   std::unique_ptr<unsigned char[]> bytes_;  // kWindowSize bytes, made on the first read
   uint64_t start_ = 0;                      // file offset of bytes_[0]
+  size_t ready_ = 0;                       // bytes_[0, ready_) hold the file's bytes or zeros
   std::optional<uint64_t> end_;             // the end of the file, once a read ran short
 };
 
