@@ -1,96 +1,59 @@
-// lists_bench: how fast the list runs are and what they cost the system, on
-// synthetic boards of many conferences and areas.
+// lists_bench: the list runs against the floor of their work, on synthetic
+// boards of many conferences and areas.
 //
-//   lists_bench [--sizes N,N,...] [--runs N] [--lines N]
+//   lists_bench [--sizes N,N,...] [--runs N] [--kavren PATH] [--krlv PATH]
 //
-// For each size N it builds a board of N conferences and N areas with the
-// board builder, fills both caches with `kavren UPDATE`, then runs a caller
-// run (`kavren`, a remote caller, stdin from /dev/null, stdout to
-// /dev/null) and a level run (`krlv 20`) several times each. It reports the
-// median wall time and CPU time (user and system, steadier than wall time on
-// a busy machine), the peak resident set size (from wait4), the screen
-// bytes written, and, when strace is installed, the write(2) calls to the
-// list files and in all, per KiB of screen. Programs are started directly,
-// never through a shell.
-#include <fcntl.h>
-#include <sys/resource.h>
+// For each size N (by default 10,000 and 100,000) it builds a board of N
+// conferences and N areas with the board builder and fills both caches
+// with `kavren UPDATE`. Then, for the caller run (`kavren`, a remote
+// caller, stdin from /dev/null) and the level run (`krlv 30`), it finds the
+// files the run writes (those of the screen directory it changes) and
+// holds the run against its floor: bench_floor reading the run's input
+// files (settings, drop file, record files, caches) to their end, then
+// writing as many bytes into as many files. The floor and the run take
+// turns, round after round; the table gives their medians, the ratio and
+// each one's peak RSS. --kavren and --krlv measure another build's
+// programs (such as an older one) on the same boards. Programs are started
+// directly, never through a shell, stdout to /dev/null.
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "measured_run.h"
+#include "run_series.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using bench::MustRun;
-using bench::Outcome;
-using bench::RunMeasured;
-
-constexpr const char* kStrace = "/usr/bin/strace";
-
-struct WriteCount {
-  long screens = 0;  // write(2) calls on files in the screen directory
-  long all = 0;
-};
-
-// Counts the write(2) calls of one run under strace; -y names each
-// descriptor's file, so the writes to the list files can be told apart.
-WriteCount CountWrites(const std::vector<std::string>& argv, const std::string& cwd, const std::string& screens) {
-  const std::string log = cwd + "/strace.log";
-  std::vector<std::string> traced = {kStrace, "-f", "-qq", "-y", "-s", "0", "-e", "trace=write", "-o", log};
-  traced.insert(traced.end(), argv.begin(), argv.end());
-  MustRun(traced, cwd, {.show_errors = true});
-  WriteCount count;
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    const size_t at = line.find("write(");
-    if (at == std::string::npos) continue;
-    ++count.all;
-    const size_t open = line.find('<', at);
-    if (open != std::string::npos && line.compare(open + 1, screens.size(), screens) == 0) ++count.screens;
-  }
-  fs::remove(log);
-  return count;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-uintmax_t ScreenBytes(const std::string& screens) {
-  uintmax_t total = 0;
-  for (const auto& entry : fs::directory_iterator(screens))
-    if (entry.is_regular_file()) total += entry.file_size();
-  return total;
-}
+using bench::RunSeries;
 
 struct Options {
-  std::vector<int> sizes = {1000, 10000};
-  int runs = 7;
-  int lines = 40;
+  std::vector<int> sizes = {10000, 100000};
+  int runs = 9;
+  std::string kavren = KAVREN_BIN;
+  std::string krlv = KRLV_BIN;
 };
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
+  if (argc % 2 == 0) throw std::runtime_error("usage: lists_bench [--sizes N,N,...] [--runs N] [--kavren PATH] [--krlv PATH]");
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
     if (option == "--runs") {
       options.runs = std::max(1, std::atoi(value.c_str()));
-    } else if (option == "--lines") {
-      options.lines = std::max(0, std::atoi(value.c_str()));
+    } else if (option == "--kavren") {
+      options.kavren = value;
+    } else if (option == "--krlv") {
+      options.krlv = value;
     } else if (option == "--sizes") {
       options.sizes.clear();
       for (size_t at = 0; at < value.size();) {
@@ -102,53 +65,80 @@ Options ParseOptions(int argc, char** argv) {
       throw std::runtime_error("unknown option " + option);
     }
   }
-  if (argc % 2 == 0) throw std::runtime_error("usage: lists_bench [--sizes N,N,...] [--runs N] [--lines N]");
   return options;
 }
 
-struct Program {
-  const char* label;
-  std::vector<std::string> argv;
-};
+// The files of a directory with their sizes and change times.
+using Snapshot = std::map<std::string, std::pair<uintmax_t, fs::file_time_type>>;
 
-void Measure(const Program& program, int size, const std::string& board, const Options& options) {
+Snapshot Snap(const std::string& dir) {
+  Snapshot files;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file()) files[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+  return files;
+}
+
+// The files that the list runs read in the synthetic board, those there.
+std::vector<std::string> InputFiles(const std::string& board) {
+  std::vector<std::string> inputs;
+  for (const char* name : {"KAVREN.CFG", "C/TRIBBS/TRIBBS.SYS", "C/TRIBBS/USERS.SUP", "C/TRIBBS/MCONF.DAT",
+                           "C/TRIBBS/FAREA.DAT", "messconf.krd", "filearea.krd", "krwait.txt"}) {
+    const std::string path = board + "/" + name;
+    if (fs::is_regular_file(path)) inputs.push_back(path);
+  }
+  return inputs;
+}
+
+// The floor of `program`: its inputs read, then as many bytes written into
+// as many files (in a scratch directory) as one run of it writes.
+std::vector<std::string> FloorOf(const std::vector<std::string>& program, const std::string& board) {
   const std::string screens = board + "/C/TRIBBS/SCREENS";
-  std::vector<double> times, cpu_times;
-  long peak = 0;
-  for (int i = 0; i < options.runs; ++i) {
-    const Outcome outcome = RunMeasured(program.argv, board);
-    if (outcome.status != 0) throw std::runtime_error(std::string(program.label) + " failed");
-    times.push_back(outcome.seconds);
-    cpu_times.push_back(outcome.cpu_seconds);
-    peak = std::max(peak, outcome.peak_rss_kib);
+  const Snapshot before = Snap(screens);
+  MustRun(program, board);  // also warms the page cache
+  const Snapshot after = Snap(screens);
+  std::vector<std::string> floor = {FLOOR_BIN};
+  const std::vector<std::string> inputs = InputFiles(board);
+  floor.insert(floor.end(), inputs.begin(), inputs.end());
+  floor.push_back("--");
+  const std::string scratch = board + "/floor-out";
+  fs::create_directories(scratch);
+  int n = 0;
+  for (const auto& [path, file] : after) {
+    const auto old = before.find(path);
+    if (old != before.end() && old->second == file) continue;
+    floor.push_back(scratch + "/out" + std::to_string(n++));
+    floor.push_back(std::to_string(file.first));
   }
-  const double screen_kib = static_cast<double>(ScreenBytes(screens)) / 1024;
-  std::printf("%8d  %-10s %10.1f %8.1f %8ld %12.0f", size, program.label, Median(times) * 1000,
-              Median(cpu_times) * 1000, peak, screen_kib);
-  if (::access(kStrace, X_OK) == 0) {
-    const WriteCount writes = CountWrites(program.argv, board, screens);
-    std::printf(" %10ld %10ld %10.3f %10.3f\n", writes.screens, writes.all, writes.screens / screen_kib,
-                writes.all / screen_kib);
-  } else {
-    std::printf("   (strace not installed: no write counts)\n");
-  }
-  std::fflush(stdout);
+  return floor;
 }
 
 void BenchSize(int size, const Options& options) {
   std::string board = (fs::temp_directory_path() / ("lists-bench-" + std::to_string(size) + "-XXXXXX")).string();
   if (::mkdtemp(board.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  const auto built = std::chrono::steady_clock::now();
   MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size), "--areas", std::to_string(size),
-           "--lines", std::to_string(options.lines), board},
+           "--lines", "1", board},
           ".", {.show_errors = true});
-  const Outcome update = RunMeasured({KAVREN_BIN, "UPDATE"}, board);
-  if (update.status != 0) throw std::runtime_error("kavren UPDATE failed");
-  std::printf("%8d  board built in %.1f s, caches filled by kavren UPDATE in %.1f s\n", size,
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count() - update.seconds,
-               update.seconds);
-  Measure({"kavren", {KAVREN_BIN}}, size, board, options);
-  Measure({"krlv 20", {KRLV_BIN, "20"}}, size, board, options);
+  MustRun({options.kavren, "UPDATE"}, board);
+  const std::string records = std::to_string(size / 1000) + "k + " + std::to_string(size / 1000) + "k";
+  struct Pair {
+    double goal;
+    std::vector<std::string> program, floor;
+    RunSeries run, floor_runs;
+  };
+  const double goal = size <= 10000 ? 1.5 : 2.0;
+  std::vector<Pair> pairs;
+  for (const auto& [label, argv] :
+       std::vector<std::pair<std::string, std::vector<std::string>>>{{"caller run", {options.kavren}},
+                                                                     {"krlv 30", {options.krlv, "30"}}}) {
+    pairs.push_back({goal, argv, FloorOf(argv, board), RunSeries(label + ", " + records), RunSeries("floor")});
+  }
+  for (int i = 0; i < options.runs; ++i) {
+    for (Pair& pair : pairs) {
+      pair.floor_runs.Add(MustRun(pair.floor, board));
+      pair.run.Add(MustRun(pair.program, board));
+    }
+  }
+  for (const Pair& pair : pairs) bench::PrintRow(pair.run, pair.floor_runs, pair.goal);
   fs::remove_all(board);
 }
 
@@ -157,9 +147,8 @@ void BenchSize(int size, const Options& options) {
 int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
-    std::printf("%8s  %-10s %10s %8s %8s %12s %10s %10s %10s %10s\n", "records", "program", "median ms", "cpu ms",
-                "peak KiB",
-                "screen KiB", "wr screens", "wr all", "scr wr/KiB", "all wr/KiB");
+    std::printf("list runs against reading their inputs and writing as many bytes (%d runs each)\n", options.runs);
+    bench::PrintTableHead();
     for (int size : options.sizes) BenchSize(size, options);
     return 0;
   } catch (const std::exception& e) {

@@ -15,14 +15,18 @@ namespace {
 
 double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
-void HoldToOneCpu() {
-  cpu_set_t cpus;
-  if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) return;
-  int first = 0;
-  while (!CPU_ISSET(first, &cpus)) ++first;
-  CPU_ZERO(&cpus);
-  CPU_SET(first, &cpus);
-  if (::sched_setaffinity(0, sizeof cpus, &cpus) != 0) ::_exit(125);
+// As `taskset` does: the process and what it starts may run on the first
+// `count` CPUs of those it may use now.
+void HoldToCpus(int count) {
+  cpu_set_t cpus, held;
+  if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) ::_exit(125);
+  CPU_ZERO(&held);
+  for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < count; ++cpu) {
+    if (!CPU_ISSET(cpu, &cpus)) continue;
+    CPU_SET(cpu, &held);
+    ++kept;
+  }
+  if (::sched_setaffinity(0, sizeof held, &held) != 0) ::_exit(125);
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ Outcome RunMeasured(const std::vector<std::string>& argv, const std::string& cwd
     ::dup2(null_fd, 1);
     if (!options.show_errors) ::dup2(null_fd, 2);
     if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-    if (options.one_cpu) HoldToOneCpu();
+    if (options.cpus > 0) HoldToCpus(options.cpus);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -17,7 +17,7 @@ struct Outcome {
 
 struct RunOptions {
   bool show_errors = false;  // standard error to the bench's own, else /dev/null
-  bool one_cpu = false;      // held to the first CPU it may use
+  int cpus = 0;              // held to the first `cpus` CPUs it may use; 0: all of them
 };
 
 Outcome RunMeasured(const std::vector<std::string>& argv, const std::string& cwd, RunOptions options = {});

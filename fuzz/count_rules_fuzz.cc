@@ -1,6 +1,7 @@
 // Fuzz target for the two counting rules: on any bytes, the fast field
 // scanner must give exactly the fields of the plain item read, whatever the
-// block size it is fed in, and so the same file list and listing counts.
+// block size it is fed in and with every scan width this CPU can run
+// (portable, SSE2, AVX2), and so the same file list and listing counts.
 //
 // The first input byte picks the block size (1 to 256 bytes, so fields and
 // CR LF pairs fall across block ends, and blocks of 64 bytes and more go
@@ -65,10 +66,20 @@ class ChunkedInput {
   const unsigned char* end_ = nullptr;
 };
 
+// The scan widths to check: each one this build and CPU can run.
+std::vector<kav::ScanWidth> Widths() {
+  std::vector<kav::ScanWidth> widths = {kav::ScanWidth::kPortable};
+#if defined(KAV_FIELD_SCAN_X86)
+  widths.push_back(kav::ScanWidth::kSse2);
+  if (kav::CpuHasAvx2()) widths.push_back(kav::ScanWidth::kAvx2);
+#endif
+  return widths;
+}
+
 template <typename Input>
-std::vector<std::string> ScannedHeads(Input& input) {
+std::vector<std::string> ScannedHeads(Input& input, kav::ScanWidth width) {
   std::vector<std::string> heads;
-  kav::FieldScanner<Input>(input).ForEachField(
+  kav::FieldScanner<Input>(input, width).ForEachField(
       [&](const kav::FieldHead& field) { heads.emplace_back(field.text()); });
   return heads;
 }
@@ -116,19 +127,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> reference_heads;
   for (const std::string& field : fields) reference_heads.emplace_back(kav::HeadOf(field).text());
 
-  {
-    kav::TextInput input(kav::TextInput::InMemory{}, bytes, "FILES.BBS");
-    Check(ScannedHeads(input) == reference_heads, "fields read whole");
-  }
-  ChunkedInput chunks(data, size, block);
-  Check(ScannedHeads(chunks) == reference_heads, "fields read in small blocks");
+  for (const kav::ScanWidth width : Widths()) {
+    {
+      kav::TextInput input(kav::TextInput::InMemory{}, bytes, "FILES.BBS");
+      Check(ScannedHeads(input, width) == reference_heads, "fields read whole");
+    }
+    ChunkedInput chunks(data, size, block);
+    Check(ScannedHeads(chunks, width) == reference_heads, "fields read in small blocks");
 
-  ChunkedInput list(data, size, block);
-  Check(kav::CountEntries(list, kav::FileListEntrySize) == ReferenceCount(fields, kav::FileListEntrySize),
-        "file list counts");
-  ChunkedInput listing(data, size, block);
-  Check(kav::CountEntries(listing, kav::ListingEntrySize) == ReferenceCount(fields, kav::ListingEntrySize),
-        "listing counts");
+    ChunkedInput list(data, size, block);
+    Check(kav::CountEntries(list, kav::FileListEntrySize, width) == ReferenceCount(fields, kav::FileListEntrySize),
+          "file list counts");
+    ChunkedInput listing(data, size, block);
+    Check(kav::CountEntries(listing, kav::ListingEntrySize, width) == ReferenceCount(fields, kav::ListingEntrySize),
+          "listing counts");
+  }
   CheckEightColumnNumbers(data, size);
   return 0;
 }

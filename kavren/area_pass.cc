@@ -1,6 +1,8 @@
 #include "kavren/area_pass.h"
 
 #include <deque>
+#include <string>
+#include <string_view>
 
 #include "common/number_text.h"
 #include "host/path_lookup.h"
@@ -19,6 +21,22 @@ struct PlannedArea {
   CountMethod method;
 };
 
+// True when the list that `list_path_text` names may be one of the files
+// the pass itself writes while it runs: the listing of a CD-ROM area, or
+// the copy of the area cache that takes the records. Such a list is
+// counted in its turn, never read ahead, so that it is read as the areas
+// before it have left it. The file name is compared without case, as the
+// path lookup matches it.
+bool PassMayWrite(std::string_view list_path_text) {
+  const size_t used = list_path_text.find_last_not_of(' ');
+  if (used == std::string_view::npos) return false;
+  list_path_text = list_path_text.substr(0, used + 1);
+  const size_t cut = list_path_text.find_last_of("\\/:");
+  const std::string_view name = cut == std::string_view::npos ? list_path_text : list_path_text.substr(cut + 1);
+  static const std::string cache_copy = std::string(kAreaCacheName) + ".new";  // CacheReplacement's copy
+  return EqualIgnoringCase(name, kListingFileName) || EqualIgnoringCase(name, cache_copy);
+}
+
 // The areas in order, read a little ahead of the pass, so that the file
 // lists of those to come are being counted on the pool's threads while the
 // pass deals with the current one.
@@ -33,7 +51,11 @@ class AreasAhead {
     while (read_ < count_ && planned_.size() < kAreasAhead && lists_.pending() < 4 * size_t{threads_} + 1) {
       const FileAreaRecord area = areas_.Read(++read_);
       const CountMethod method = ChooseCountMethod(include_cd_rom_, area.is_cd_rom, settings_.cd_dir_listing);
-      if (method == CountMethod::kFileList) lists_.Submit(FieldText(area.list_path.data(), layout::kPathTextWidth));
+      if (method == CountMethod::kFileList) {
+        std::string list = FieldText(area.list_path.data(), layout::kPathTextWidth);
+        const bool read_ahead = !PassMayWrite(list);
+        lists_.Submit(std::move(list), read_ahead);
+      }
       planned_.push_back({area, method});
     }
     PlannedArea next = planned_.front();

@@ -7,7 +7,8 @@
 // The usual field (no quote at its start, no NUL, no Ctrl-Z, no LF without
 // a CR before it, ended by a comma or a CR inside the buffered block) is
 // found from a bitmap of the bytes that can end a field, made 64 bytes at a
-// time with vector compares, and handed over in place; the loop over a
+// time with vector compares (AVX2 where the CPU has it, chosen at run time,
+// else SSE2), and handed over in place; the loop over a
 // block keeps its state in locals. Every other field, and the last bytes of
 // a block, are read byte by byte by the same rules as the item read; the
 // fuzz target checks that both ways agree on any input.
@@ -22,11 +23,27 @@
 #include "kavren/area_counts.h"
 #include "kavren/field_head.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#define KAV_FIELD_SCAN_X86 1
+#include <immintrin.h>
 #endif
 
 namespace kav {
+
+// How the usual fields are found: the bitmap made with 16-byte (SSE2) or
+// 32-byte (AVX2) compares, or byte by byte where neither exists. kBest is
+// AVX2 when this CPU has it, else SSE2.
+enum class ScanWidth { kBest, kSse2, kAvx2, kPortable };
+
+// True when this CPU can run the AVX2 scan.
+inline bool CpuHasAvx2() {
+#if defined(KAV_FIELD_SCAN_X86)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
 
 namespace field_bytes {
 inline constexpr int kEnd = -1;
@@ -40,34 +57,51 @@ inline bool StopsField(unsigned char c) {
   return c == kComma || (c <= kCtrlZ && ((kLowStops >> c) & 1u));
 }
 
-#if defined(__SSE2__)
-// Every byte up to Ctrl-Z, and the comma: a superset of the stops (it takes
-// in a tab and the other control bytes), one bit per byte.
+// The candidate bits of the 64 bytes at p, bit i for byte p[i]: every byte
+// up to Ctrl-Z, and the comma, a superset of the stops (it takes in a tab
+// and the other control bytes). One function per ScanWidth.
+struct PortableMask {
+  static uint64_t Mask64(const unsigned char* p) {
+    uint64_t mask = 0;
+    for (int i = 0; i < 64; ++i)
+      if (p[i] <= kCtrlZ || p[i] == kComma) mask |= uint64_t{1} << i;
+    return mask;
+  }
+};
+
+#if defined(KAV_FIELD_SCAN_X86)
 inline unsigned CandidateMask16(const unsigned char* p) {
   const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(static_cast<char>(kCtrlZ))), x);
   const __m128i comma = _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(kComma)));
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, comma)));
 }
-#endif
 
-// The candidate bits of the 64 bytes at p: bit i for byte p[i].
-inline uint64_t CandidateMask64(const unsigned char* p) {
-#if defined(__SSE2__)
-  return static_cast<uint64_t>(CandidateMask16(p)) | (static_cast<uint64_t>(CandidateMask16(p + 16)) << 16) |
-         (static_cast<uint64_t>(CandidateMask16(p + 32)) << 32) |
-         (static_cast<uint64_t>(CandidateMask16(p + 48)) << 48);
-#else
-  uint64_t mask = 0;
-  for (int i = 0; i < 64; ++i)
-    if (p[i] <= kCtrlZ || p[i] == kComma) mask |= uint64_t{1} << i;
-  return mask;
-#endif
+struct Sse2Mask {
+  static uint64_t Mask64(const unsigned char* p) {
+    return static_cast<uint64_t>(CandidateMask16(p)) | (static_cast<uint64_t>(CandidateMask16(p + 16)) << 16) |
+           (static_cast<uint64_t>(CandidateMask16(p + 32)) << 32) |
+           (static_cast<uint64_t>(CandidateMask16(p + 48)) << 48);
+  }
+};
+
+__attribute__((target("avx2"), always_inline)) inline uint32_t CandidateMask32(const unsigned char* p) {
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(static_cast<char>(kCtrlZ))), x);
+  const __m256i comma = _mm256_cmpeq_epi8(x, _mm256_set1_epi8(static_cast<char>(kComma)));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(low, comma)));
 }
+
+struct Avx2Mask {
+  __attribute__((target("avx2"))) static uint64_t Mask64(const unsigned char* p) {
+    return static_cast<uint64_t>(CandidateMask32(p)) | (static_cast<uint64_t>(CandidateMask32(p + 32)) << 32);
+  }
+};
+#endif
 
 // The first byte in [p, end) for which StopsField holds, or `end`.
 inline const unsigned char* FindStop(const unsigned char* p, const unsigned char* end) {
-#if defined(__SSE2__)
+#if defined(KAV_FIELD_SCAN_X86)
   while (end - p >= 16) {
     for (unsigned mask = CandidateMask16(p); mask != 0; mask &= mask - 1) {
       const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
@@ -84,7 +118,7 @@ inline const unsigned char* FindStop(const unsigned char* p, const unsigned char
 template <typename Input>
 class FieldScanner {
  public:
-  explicit FieldScanner(Input& input) : in_(input) {}
+  explicit FieldScanner(Input& input, ScanWidth width = ScanWidth::kBest) : in_(input), width_(Chosen(width)) {}
 
   // Calls visit(const FieldHead&) for every field up to the end of the file
   // (only blanks left, or Ctrl-Z). A head is valid during its call only.
@@ -137,13 +171,39 @@ class FieldScanner {
   void ConsumeLineEndAfterCr() {
     if (Peek() == field_bytes::kLf) Get();
   }
+  // The width to scan with: the one asked for where this CPU and build can
+  // run it, else the next narrower.
+  static ScanWidth Chosen(ScanWidth width) {
+#if defined(KAV_FIELD_SCAN_X86)
+    if (width == ScanWidth::kBest) width = ScanWidth::kAvx2;
+    if (width == ScanWidth::kAvx2 && !CpuHasAvx2()) width = ScanWidth::kSse2;
+    return width;
+#else
+    (void)width;
+    return ScanWidth::kPortable;
+#endif
+  }
+
   template <typename Visit>
   const unsigned char* VisitUsualFields(const unsigned char* start, const unsigned char* end, Visit& visit);
+  template <typename Mask, typename Visit>
+  const unsigned char* VisitUsualFieldsWith(const unsigned char* start, const unsigned char* end, Visit& visit);
+#if defined(KAV_FIELD_SCAN_X86)
+  // The whole scan loop built for AVX2 (flatten: everything it calls is
+  // compiled into it), run only where the CPU has AVX2.
+  template <typename Visit>
+  __attribute__((target("avx2"), flatten)) const unsigned char* VisitUsualFieldsAvx2(const unsigned char* start,
+                                                                                   const unsigned char* end,
+                                                                                   Visit& visit) {
+    return VisitUsualFieldsWith<field_bytes::Avx2Mask>(start, end, visit);
+  }
+#endif
   bool ReadSlowly(FieldHead& field);
   void ReadQuoted(FieldHead& field);
   void ReadUnquoted(FieldHead& field);
 
   Input& in_;
+  const ScanWidth width_;
   bool ended_ = false;
   bool after_cr_ = false;  // the last field ended at a CR; a LF may follow
   HeadBuilder head_;
@@ -170,24 +230,35 @@ void FieldScanner<Input>::ForEachField(Visit&& visit) {
   }
 }
 
+template <typename Input>
+template <typename Visit>
+const unsigned char* FieldScanner<Input>::VisitUsualFields(const unsigned char* start, const unsigned char* end,
+                                                           Visit& visit) {
+#if defined(KAV_FIELD_SCAN_X86)
+  if (width_ == ScanWidth::kAvx2) return VisitUsualFieldsAvx2(start, end, visit);
+  if (width_ == ScanWidth::kSse2) return VisitUsualFieldsWith<field_bytes::Sse2Mask>(start, end, visit);
+#endif
+  return VisitUsualFieldsWith<field_bytes::PortableMask>(start, end, visit);
+}
+
 // Visits the usual fields from `start` on, for as long as whole 64-byte
 // chunks of the block are left; returns where the first field it does not
 // take begins (or the block's end). Sets after_cr_ when a CR's LF may lie
 // beyond a NUL or in the next block.
 template <typename Input>
-template <typename Visit>
-const unsigned char* FieldScanner<Input>::VisitUsualFields(const unsigned char* start, const unsigned char* end,
-                                                           Visit& visit) {
+template <typename Mask, typename Visit>
+const unsigned char* FieldScanner<Input>::VisitUsualFieldsWith(const unsigned char* start, const unsigned char* end,
+                                                               Visit& visit) {
   using namespace field_bytes;
   const unsigned char* pos = start;  // the current field's start
   if (end - pos < 64) return pos;
   const unsigned char* chunk = pos;
-  uint64_t mask = CandidateMask64(chunk);  // candidates in the chunk not yet passed
+  uint64_t mask = Mask::Mask64(chunk);  // candidates in the chunk not yet passed
   for (;;) {
     while (mask == 0) {
       chunk += 64;
       if (end - chunk < 64) return pos;
-      mask = CandidateMask64(chunk);
+      mask = Mask::Mask64(chunk);
     }
     const unsigned char* stop = chunk + __builtin_ctzll(mask);
     mask &= mask - 1;
@@ -280,9 +351,9 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
 // Counts the fields of `input` that `entry` takes for files: it gives the
 // size of the file a field lists, or nothing for a field that lists none.
 template <typename Input, typename Rule>
-AreaCounts CountEntries(Input& input, Rule entry) {
+AreaCounts CountEntries(Input& input, Rule entry, ScanWidth width = ScanWidth::kBest) {
   AreaCounts counts;
-  FieldScanner<Input>(input).ForEachField([&](const FieldHead& field) {
+  FieldScanner<Input>(input, width).ForEachField([&](const FieldHead& field) {
     if (const auto size = entry(field)) counts.Add(*size);
   });
   return counts;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "host/file_ops.h"
+#include "host/cpu_count.h"
 #include "host/text_input.h"
 #include "kavren/file_list_count.h"
 
@@ -11,12 +11,18 @@ namespace kav {
 
 namespace {
 
+// The most lists a thread takes at once: enough that the threads rarely
+// meet at the lock, few enough that the lists stay shared out evenly.
+constexpr size_t kMaxBatch = 8;
+
 // The counts of an existing list, or false when the list must be left to
-// FileListCount: it is missing (and is to be created) or cannot be read.
+// FileListCount: it names no list, is missing (and is to be created) or
+// cannot be read. The list is opened once; its absence is found by that
+// open.
 bool CountExistingList(const std::string& path_text, const DriveMap& map, AreaCounts& counts) {
   try {
     const std::optional<std::string> path = ListHostPath(path_text, map);
-    if (!path || !FileExists(*path)) return false;
+    if (!path) return false;
     TextInput list(*path, TextInput::Open::kExisting);
     counts = CountFileList(list);
     return true;
@@ -41,23 +47,32 @@ ListCountPool::~ListCountPool() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  work_.notify_all();
   for (std::thread& thread : threads_) thread.join();
 }
 
 unsigned ListCountPool::DefaultThreads() {
-  return std::min(4u, std::thread::hardware_concurrency());
+  const unsigned cpus = UsableCpuCount();
+  return cpus <= 1 ? 0 : std::min(cpus, 8u);
 }
 
-void ListCountPool::Submit(std::string list_path_text) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    List list;
-    list.path_text = std::move(list_path_text);
-    lists_.push_back(std::move(list));
-    if (!threads_.empty()) unstarted_.push_back(&lists_.back());
+void ListCountPool::Submit(std::string list_path_text, bool read_ahead) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  List list;
+  list.path_text = std::move(list_path_text);
+  lists_.push_back(std::move(list));
+  if (read_ahead && !threads_.empty()) {
+    unstarted_.push_back(&lists_.back());
+    WakeWorkers();
   }
-  changed_.notify_all();
+}
+
+// Wakes one idle thread for each batch's worth of unstarted lists; called
+// with the lock held.
+void ListCountPool::WakeWorkers() {
+  if (idle_ == 0 || unstarted_.empty()) return;
+  const size_t wanted = (unstarted_.size() + kMaxBatch - 1) / kMaxBatch;
+  for (size_t i = 0; i < wanted && i < idle_; ++i) work_.notify_one();
 }
 
 AreaCounts ListCountPool::TakeOldest() {
@@ -65,8 +80,19 @@ AreaCounts ListCountPool::TakeOldest() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     List& front = lists_.front();
-    if (threads_.empty()) front.done = true;
-    changed_.wait(lock, [&] { return front.done; });
+    if (!front.started) {
+      // Not read ahead, or no thread has come to it: the pass counts it.
+      front.started = true;
+      if (!unstarted_.empty() && unstarted_.front() == &front) unstarted_.pop_front();
+      oldest = std::move(front);
+      lists_.pop_front();
+      lock.unlock();
+      if (CountExistingList(oldest.path_text, map_, oldest.counts)) return oldest.counts;
+      return FileListCount(oldest.path_text, map_);
+    }
+    awaited_ = &front;
+    done_.wait(lock, [&] { return front.done; });
+    awaited_ = nullptr;
     oldest = std::move(front);
     lists_.pop_front();
   }
@@ -75,24 +101,37 @@ AreaCounts ListCountPool::TakeOldest() {
 }
 
 void ListCountPool::Work() {
+  std::vector<List*> batch;
   for (;;) {
-    List* list;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || !unstarted_.empty(); });
+      ++idle_;
+      work_.wait(lock, [&] { return stopping_ || !unstarted_.empty(); });
+      --idle_;
       if (stopping_) return;
-      list = unstarted_.front();
-      unstarted_.pop_front();
+      // An even share of what is waiting, so that other threads get some.
+      const size_t share = std::clamp<size_t>(unstarted_.size() / threads_.size(), 1, kMaxBatch);
+      batch.clear();
+      while (batch.size() < share && !unstarted_.empty()) {
+        batch.push_back(unstarted_.front());
+        batch.back()->started = true;
+        unstarted_.pop_front();
+      }
+      WakeWorkers();
     }
-    AreaCounts counts;
-    const bool counted = CountExistingList(list->path_text, map_, counts);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      list->counts = counts;
-      list->counted = counted;
-      list->done = true;
+    for (List* list : batch) {
+      AreaCounts counts;
+      const bool counted = CountExistingList(list->path_text, map_, counts);
+      bool wake_pass;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        list->counts = counts;
+        list->counted = counted;
+        list->done = true;
+        wake_pass = awaited_ == list;
+      }
+      if (wake_pass) done_.notify_one();
     }
-    changed_.notify_all();
   }
 }
 

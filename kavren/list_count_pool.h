@@ -8,7 +8,12 @@
 // FileListCount, in order: so a missing list is created, and a failure is
 // raised, exactly where the pass would meet it counting alone, and nothing
 // is created for an area that an earlier failure keeps the pass from
-// reaching.
+// reaching. A list submitted as not to be read ahead (one the run itself
+// writes) is counted by the pass in its turn too.
+//
+// The threads take the lists in batches and are woken only when there is
+// work for them; the pass is woken only when the list it waits for is done.
+// A list no thread has started when its turn comes is counted by the pass.
 #pragma once
 
 #include <condition_variable>
@@ -33,8 +38,9 @@ class ListCountPool {
   ListCountPool(const ListCountPool&) = delete;
   ListCountPool& operator=(const ListCountPool&) = delete;
 
-  // Queues the list at `list_path_text` (as FileListCount takes it).
-  void Submit(std::string list_path_text);
+  // Queues the list at `list_path_text` (as FileListCount takes it); with
+  // `read_ahead` false it is only counted by TakeOldest(), in its turn.
+  void Submit(std::string list_path_text, bool read_ahead = true);
 
   // The counts of the oldest list submitted and not yet taken, waiting for
   // them; as FileListCount gives them, and throwing what it throws.
@@ -42,24 +48,31 @@ class ListCountPool {
 
   size_t pending() const { return lists_.size(); }
 
-  // The number of threads for this machine: a few, never more than it has.
+  // The number of threads for this process: none when it may use one CPU
+  // only (the pass then counts every list itself), else one for each CPU
+  // it may use, up to a few.
   static unsigned DefaultThreads();
 
  private:
   struct List {
     std::string path_text;
+    bool started = false;  // a thread or the pass has begun to count it
     bool done = false;
     bool counted = false;  // false: left for TakeOldest to count
     AreaCounts counts;
   };
 
   void Work();
+  void WakeWorkers();
 
   const DriveMap& map_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable work_;  // the threads wait here for lists
+  std::condition_variable done_;  // the pass waits here for its list
   std::deque<List> lists_;        // in submit order; references stay valid
-  std::deque<List*> unstarted_;  // the lists no thread has taken yet
+  std::deque<List*> unstarted_;   // the lists to read ahead that none has begun
+  const List* awaited_ = nullptr;  // the list the pass waits for, if any
+  unsigned idle_ = 0;              // threads waiting for lists
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

@@ -1,0 +1,79 @@
+// logon_bench: the cost of a logon, the caller run on a board of 20
+// conferences and 20 areas, against /bin/true.
+//
+//   logon_bench [--runs N] [--kavren PATH]
+//
+// Both are started alike (fork and exec, stdin and stdout on /dev/null, a
+// clean environment) and waited for, one after the other, many times (500
+// by default): first free to run on any CPU, then with both held to one
+// CPU. The table gives the medians, the ratio and the peak RSS. --kavren
+// measures another build's kavren (such as an older one) on the same board.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "measured_run.h"
+#include "run_series.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench::MustRun;
+using bench::RunSeries;
+
+constexpr const char* kTrue = "/bin/true";
+
+struct Options {
+  int runs = 500;
+  std::string kavren = KAVREN_BIN;
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  if (argc % 2 == 0) throw std::runtime_error("usage: logon_bench [--runs N] [--kavren PATH]");
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--runs") options.runs = std::max(1, std::atoi(value.c_str()));
+    else if (option == "--kavren") options.kavren = value;
+    else throw std::runtime_error("unknown option " + option);
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseOptions(argc, argv);
+    std::string board = (fs::temp_directory_path() / "logon-bench-XXXXXX").string();
+    if (::mkdtemp(board.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    MustRun({MKBOARD_BIN, "--synthetic", "--conferences", "20", "--areas", "20", "--lines", "5", board}, ".",
+            {.show_errors = true});
+    MustRun({options.kavren, "UPDATE"}, board);
+    MustRun({options.kavren}, board);  // warm the page cache
+    struct Setting {
+      int cpus;
+      RunSeries run, floor;
+    };
+    std::vector<Setting> settings = {{0, RunSeries("caller run, 20 + 20"), RunSeries("/bin/true")},
+                                     {1, RunSeries("caller run, 20 + 20, one CPU"), RunSeries("/bin/true")}};
+    for (Setting& setting : settings) {
+      for (int i = 0; i < options.runs; ++i) {
+        setting.floor.Add(MustRun({kTrue}, board, {.cpus = setting.cpus}));
+        setting.run.Add(MustRun({options.kavren}, board, {.cpus = setting.cpus}));
+      }
+    }
+    std::printf("a logon against /bin/true, both started alike (%d runs each)\n", options.runs);
+    bench::PrintTableHead();
+    for (const Setting& setting : settings) bench::PrintRow(setting.run, setting.floor, 2.0);
+    fs::remove_all(board);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "logon_bench: %s\n", e.what());
+    return 1;
+  }
+}
