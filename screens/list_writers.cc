@@ -7,15 +7,12 @@
 #include "common/progress_line.h"
 #include "screens/escape_pieces.h"
 #include "screens/list_rows.h"
+#include "screens/row_blocks.h"
 #include "screens/row_text.h"
 
 namespace kav::screen {
 
 namespace {
-
-// Room for the longest row (a greyed CD-ROM area with both count texts of
-// 25 characters): the row buffer is reserved once and reused.
-constexpr size_t kRowRoom = 512;
 
 // Bold, right-aligned so that its last character lands in column `last`.
 void AppendRightAligned(std::string& out, long long row, long long last, std::string_view colour,
@@ -40,34 +37,34 @@ int64_t AddCount(int64_t total, int64_t count) {
 
 void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const MessageListRules& rules) {
-  out.Write(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  RowBlocks blocks(out);
+  std::string& bytes = blocks.bytes();
+  bytes.append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
   ConferenceCache cache(input.cache_path);
-  std::string row;
-  row.reserve(kRowRoom);
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
     const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
-    row.clear();
-    AppendConferenceRow(row, n, kFirstRow + slot, record, cache.Read(n));
+    AppendConferenceRow(bytes, n, kFirstRow + slot, record, cache.Read(n));
     if (++slot == kRowsPerPage && n + 1 <= input.count) {
-      row.append(kCrLfPiece);
-      row.append(PageBreakSequence());
+      bytes.append(kCrLfPiece);
+      bytes.append(PageBreakSequence());
       slot = 0;
     }
-    out.Write(row);
+    blocks.RowDone();
   }
-  out.Write(MessageCreditLine() + EndOfListLine() + kCrLf);
+  bytes.append(MessageCreditLine() + EndOfListLine() + kCrLf);
+  blocks.HandOn();
 }
 
 void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
   AreaCache cache(input.cache_path);
-  out.Write(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
-  std::string bytes;
-  bytes.reserve(kRowRoom);
+  RowBlocks blocks(out);
+  std::string& bytes = blocks.bytes();
+  bytes.append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
@@ -77,17 +74,17 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
     const AreaCacheRecord counts = cache.Read(n);
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
-    bytes.clear();
     AppendAreaRow(bytes, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
     const bool last = n + 1 > input.count;
     if (!last && ++row > kFirstRow + kRowsPerPage - 1) {
       bytes.append(PageBreakSequence());
       row = kFirstRow;
     }
-    out.Write(bytes);
+    blocks.RowDone();
     if (last) break;
   }
-  out.Write(FileListFooter(row + 1, byte_total, file_total));
+  bytes.append(FileListFooter(row + 1, byte_total, file_total));
+  blocks.HandOn();
 }
 
 std::string FileListFooter(long long row, int64_t byte_total, int64_t file_total) {

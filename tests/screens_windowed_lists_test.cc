@@ -1,7 +1,8 @@
 // Whole lists over record files larger than a read window, with caches
 // that end early (the last area slot cut to its 98 record bytes): every row
 // must show its own record and cache record wherever the records fall
-// against the window's blocks, rows past a cache's end its zero bytes.
+// against the window's blocks, rows past a cache's end its zero bytes. And
+// a list that fails partway keeps the rows gathered before the failure.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,9 +11,11 @@
 #include "common/area_caches.h"
 #include "common/number_text.h"
 #include "common/record_layout.h"
+#include "host/failure.h"
 #include "host/record_window.h"
 #include "screens/list_rows.h"
 #include "screens/list_writers.h"
+#include "screens/row_blocks.h"
 #include "screens/vocabulary.h"
 #include "support/host_record_bytes.h"
 #include "support/string_sink.h"
@@ -132,6 +135,31 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
   expected += FileListFooter(row + 1, byte_total, file_total);
   EXPECT_EQ(screen_.bytes(), expected);
   EXPECT_EQ(file_total, static_cast<int64_t>(kCached * (kCached + 1) / 2));
+}
+
+// A failure partway through a list (here thrown by the program's rule at
+// conference 1,500, past two whole blocks of rows) leaves in the output
+// every row written before it, and the failure itself goes on to the caller.
+TEST_F(WindowedListsTest, AFailurePartwayKeepsEveryRowWrittenBeforeIt) {
+  constexpr uint64_t kCount = 2000, kFailing = 1500;
+  test::WriteFile(dir_ / "MCONF.DAT", ConferenceFileBytes(kCount));
+  const ConferenceFile file(dir_ / "MCONF.DAT");
+  const std::string title = TitleLine("Messages");
+  const auto listed = [](uint64_t n, const ConferenceRecord&) {
+    if (n == kFailing) throw Failure("cannot read", "MCONF.DAT", "Input/output error");
+    return true;
+  };
+  EXPECT_THROW(WriteMessageList(screen_, console_, title, {file, kCount, dir_ / "messconf.krd"}, {listed, "M # "}),
+               Failure);
+
+  std::string expected = TopOfFileSequence() + title + MessageHeadingLine() + kCrLf;
+  const ConferenceCacheRecord no_names{std::string(40, '\0'), std::string(15, '\0')};
+  for (uint64_t n = 1, slot = 0; n < kFailing; ++n) {
+    expected += ConferenceRow(n, 3 + static_cast<long long>(slot), Conference(n), no_names);
+    if (++slot == kRowsPerPage) expected += kCrLf + PageBreakSequence(), slot = 0;
+  }
+  ASSERT_GT(expected.size(), 2 * RowBlocks::kBlockSize);
+  EXPECT_EQ(screen_.bytes(), expected);
 }
 
 }  // namespace
