@@ -11,12 +11,13 @@ void ShowProgress(Console& console, const ProgressLine& line, uint64_t n) {
   console.Print(line.text);
   console.SetColor(kCyan);
   // The number in the console's printed form (a blank for its sign, the
-  // digits, a blank), then one more blank: formatted in place, no string.
-  char text[24] = {' '};
-  char* end = std::to_chars(text + 1, text + sizeof text - 2, n).ptr;
+  // digits, a blank), one more blank and the line end: formatted in place.
+  char text[32] = {' '};
+  char* end = std::to_chars(text + 1, text + 21, n).ptr;
   *end++ = ' ';
   *end++ = ' ';
-  console.PrintLine(std::string_view(text, static_cast<size_t>(end - text)));
+  *end++ = '\n';
+  console.Print(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 }  // namespace kav

@@ -23,7 +23,11 @@ class RecordReader {
 
   explicit RecordReader(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead), window_(file_) {}
 
-  Record Read(uint64_t n) const { return Decode(window_.View((n - 1) * Slot, Length)); }
+  Record Read(uint64_t n) const { return Decode(Bytes(n)); }
+
+  // Record n's Length bytes, valid until the next read: for a list that
+  // decodes each record into one it reuses.
+  const unsigned char* Bytes(uint64_t n) const { return window_.View((n - 1) * Slot, Length); }
 
  private:
   RecordFile file_;

@@ -41,12 +41,14 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
   std::string& bytes = blocks.bytes();
   bytes.append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
   ConferenceCache cache(input.cache_path);
+  ConferenceCacheRecord names;  // reused, so that its texts keep their storage
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
     const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
-    AppendConferenceRow(bytes, n, kFirstRow + slot, record, cache.Read(n));
+    DecodeConferenceCache(cache.Bytes(n), names);
+    AppendConferenceRow(bytes, n, kFirstRow + slot, record, names);
     if (++slot == kRowsPerPage && n + 1 <= input.count) {
       bytes.append(kCrLfPiece);
       bytes.append(PageBreakSequence());
@@ -65,13 +67,14 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
   RowBlocks blocks(out);
   std::string& bytes = blocks.bytes();
   bytes.append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  AreaCacheRecord counts;  // reused, so that its texts keep their storage
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
     const FileAreaRecord record = input.areas.Read(n);
     const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
-    const AreaCacheRecord counts = cache.Read(n);
+    DecodeAreaCache(cache.Bytes(n), counts);
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
     AppendAreaRow(bytes, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
