@@ -43,6 +43,9 @@ install(FILES
   ${KAVREN_TOP}/docs/copyright
   DESTINATION ${KAVREN_DOC_DIR})
 install(DIRECTORY ${KAVREN_TOP}/contrib/ DESTINATION ${KAVREN_DOC_DIR}/contrib)
+# The static programs are meant to be static; lintian is told so, with why.
+install(FILES ${KAVREN_TOP}/docs/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME kavren)
 
 foreach(program kavren krlv krview krcheck)
   install(FILES ${KAVREN_TOP}/completion/${program}

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "common/board_file_spot.h"
 #include "common/byte_order.h"
+#include "common/number_text.h"
 #include "common/record_layout.h"
+#include "common/warning.h"
 #include "host/failure.h"
 #include "host/record_file.h"
 
@@ -26,22 +29,46 @@ void ReadWords(const RecordFile& file, uint64_t first, uint64_t count, Take take
   }
 }
 
-}  // namespace
+// Where the user's block lies in USERS.SUP: its first word, the words in it.
+struct UserBlock {
+  double start = 1;
+  uint64_t words = 0;
+};
 
-UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number,
-                                    uint64_t conference_count, uint64_t area_count) {
-  const uint64_t words = layout::users::kWordsPerConference * conference_count + area_count;
+// Throws Failure when the block's first word would lie before word 1.
+UserBlock BlockOf(const std::string& path, float user_record_number, uint64_t conference_count,
+                  uint64_t area_count) {
+  UserBlock block;
+  block.words = layout::users::kWordsPerConference * conference_count + area_count;
   // Computed in double precision and rounded to a whole word number, so a
   // large user number does not land on a neighbour's block.
-  double start = std::nearbyint((static_cast<double>(user_record_number) - 1) * static_cast<double>(words) + 1);
-  if (words > 0 && start < 1) throw Failure("cannot read", path, "invalid record number");
-  RecordFile file(path, RecordFile::Mode::kRead);
+  block.start =
+      std::nearbyint((static_cast<double>(user_record_number) - 1) * static_cast<double>(block.words) + 1);
+  if (block.words > 0 && block.start < 1) throw Failure("cannot read", path, "invalid record number");
+  return block;
+}
+
+UserAccessSlice NoFlags(uint64_t conference_count, uint64_t area_count) {
   UserAccessSlice slice;
   slice.membership.assign(conference_count, false);
   slice.granted.assign(area_count, false);
-  if (words == 0 || (start - 1) * layout::users::kWordLength >= static_cast<double>(file.Size())) return slice;
+  return slice;
+}
+
+UserAccessSlice ReadSlice(const RecordFile& file, const UserBlock& block, float user_record_number,
+                          uint64_t conference_count, uint64_t area_count) {
+  UserAccessSlice slice = NoFlags(conference_count, area_count);
+  if (block.words == 0) return slice;
+  const uint64_t size = file.Size();
+  if ((block.start - 1) * layout::users::kWordLength >= static_cast<double>(size)) {
+    const uint64_t users = size / (block.words * layout::users::kWordLength);
+    Warn("the caller's user number " + TrimmedNumber(user_record_number) + " lies beyond the end of USERS.SUP (" +
+         QuotedText(file.path()) + " holds " + std::to_string(users) + (users == 1 ? " user" : " users") +
+         "); the caller has no membership or area flags");
+    return slice;
+  }
   uint64_t index = 0;
-  ReadWords(file, static_cast<uint64_t>(start), words, [&](uint16_t word) {
+  ReadWords(file, static_cast<uint64_t>(block.start), block.words, [&](uint16_t word) {
     uint64_t conference_words = layout::users::kWordsPerConference * conference_count;
     if (index < conference_words) {
       if (index % layout::users::kWordsPerConference == layout::users::kMembershipWord)
@@ -52,6 +79,24 @@ UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_n
     ++index;
   });
   return slice;
+}
+
+}  // namespace
+
+UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number,
+                                    uint64_t conference_count, uint64_t area_count) {
+  const UserBlock block = BlockOf(path, user_record_number, conference_count, area_count);
+  const RecordFile file(path, kBoardFileMode);
+  return ReadSlice(file, block, user_record_number, conference_count, area_count);
+}
+
+UserAccessSlice LoadCallerAccessSlice(const Settings& settings, float user_record_number,
+                                      uint64_t conference_count, uint64_t area_count) {
+  const BoardFileSpot spot = DataFileSpot(settings, kUsersFileName);
+  const UserBlock block = BlockOf(spot.host_path, user_record_number, conference_count, area_count);
+  if (!BoardFileToRead(spot)) return NoFlags(conference_count, area_count);
+  const RecordFile file(spot.host_path, kBoardFileMode);
+  return ReadSlice(file, block, user_record_number, conference_count, area_count);
 }
 
 }  // namespace kav

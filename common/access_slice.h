@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/settings.h"
+
 namespace kav {
 
 struct UserAccessSlice {
@@ -17,10 +19,16 @@ struct UserAccessSlice {
   bool Granted(uint64_t m) const { return m >= 1 && m <= granted.size() && granted[m - 1]; }
 };
 
-// Reads user `user_record_number`'s block from the host file `path`
-// (created empty if missing). Words beyond the end of the file read as 0.
+// Reads user `user_record_number`'s block from the host file `path`, which
+// is opened read-only and must be there. Words beyond the end of the file
+// read as 0; a block that begins beyond it gives no flags and a warning.
 // Throws Failure when the block's first word would lie before word 1.
 UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number,
                                     uint64_t conference_count, uint64_t area_count);
+
+// The same from BbsDataDir's USERS.SUP; a missing one gives no flags, with
+// a warning (board_file_spot.h), and is not created.
+UserAccessSlice LoadCallerAccessSlice(const Settings& settings, float user_record_number,
+                                      uint64_t conference_count, uint64_t area_count);
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 // The names of the files the programs read and write, each written once.
-// Board files are looked up in their directory without case; a missing one
-// is created under the name given here.
+// Files are looked up in their directory without case; a missing cache is
+// created under the name given here. The board's own files are never
+// created: a missing one is looked for, and named in its warning, under it.
 #pragma once
 
 namespace kav {

@@ -1,6 +1,7 @@
 // The board's two record files as every run opens them: first counted from
 // their sizes, in the order the run needs (a run may read other files in
-// between), then held open for reads by record number.
+// between), then held open for reads by record number. They are only ever
+// read: a missing one counts 0 records, with a warning, and is not created.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +16,14 @@ struct BoardCounts {
   uint64_t areas = 0;        // records in FAREA.DAT
 };
 
-// Which file is counted first; a missing one is created, so the order shows
-// in which failure a run reports and which file it creates.
+// Which file is counted first: the order shows in which failure a run
+// reports (a missing BbsDataDir) and which warning comes first.
 enum class CountOrder { kAreasFirst, kConferencesFirst };
 
 BoardCounts CountBoard(const Settings& settings, CountOrder order);
 
-// MCONF.DAT then FAREA.DAT, opened for reading with the counts taken before.
+// MCONF.DAT then FAREA.DAT, opened for reading with the counts taken before;
+// a file that holds no record is not opened.
 struct BoardFiles {
   BoardFiles(const Settings& settings, BoardCounts counts);
 

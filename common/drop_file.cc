@@ -1,7 +1,7 @@
 #include "common/drop_file.h"
 
+#include "common/board_file_spot.h"
 #include "common/number_text.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -15,7 +15,7 @@ std::string DropLineReader::ReadLine() {
 }
 
 CallerInfo ReadCallerInfo(const std::string& path) {
-  TextInput input(path, TextInput::Open::kCreate);
+  TextInput input(path, TextInput::Open::kExisting);
   return ReadCallerInfo(input);
 }
 
@@ -38,7 +38,10 @@ CallerInfo ReadCallerInfo(TextInput& input) {
 
 CallerInfo ReadCallerInfo(Console& console, const Settings& settings) {
   console.PrintLine(std::string("READING ") + kDropFileName + "...");
-  return ReadCallerInfo(ResolvePath(settings.drop_file_dir + "\\" + kDropFileName, settings.map));
+  const BoardFileSpot spot = DropFileSpot(settings);
+  if (BoardFileToRead(spot)) return ReadCallerInfo(spot.host_path);
+  TextInput nothing(TextInput::InMemory{}, "", spot.host_path);  // read as an empty drop file
+  return ReadCallerInfo(nothing);
 }
 
 }  // namespace kav

@@ -30,15 +30,16 @@ class DropLineReader {
 
 inline constexpr int kDropLinesRead = 19;
 
-// Reads lines 1 to 19 of the host file `path` (a missing file is created
-// empty, so every value is empty or 0). Throws Failure when it cannot be
-// opened, as in a missing directory.
+// Reads lines 1 to 19 of the host file `path`, which is opened read-only.
+// Throws Failure when it cannot be opened.
 CallerInfo ReadCallerInfo(const std::string& path);
 
 // The same from an open drop file, read from its first byte.
 CallerInfo ReadCallerInfo(TextInput& input);
 
-// Prints "READING TRIBBS.SYS..." and reads DropFileDir\TRIBBS.SYS.
+// Prints "READING TRIBBS.SYS..." and reads DropFileDir\TRIBBS.SYS. A
+// missing one reads as empty (every value empty or 0), with a warning, and
+// is not created; a missing DropFileDir is the failure of opening it.
 CallerInfo ReadCallerInfo(Console& console, const Settings& settings);
 
 }  // namespace kav

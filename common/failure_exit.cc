@@ -7,6 +7,10 @@
 
 namespace kav {
 
+std::string CauseText(const FailureTexts& texts, const std::string& cause) {
+  return cause + "; read " + texts.doc_path;
+}
+
 int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console& console,
                    KeySource& keys) {
   console.Clear();
@@ -16,7 +20,7 @@ int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console&
   console.PrintLine("");
   console.PrintLine(texts.read_doc);
   console.Flush();
-  WriteCauseLine(texts.program, cause);
+  WriteCauseLine(texts.program, CauseText(texts, cause));
   keys.WaitKeyFor(kFailurePauseMs);
   return kFailureStatus;
 }

@@ -1,7 +1,8 @@
 // The failure exit, the one end of every run-time failure: the console is
 // cleared, the program's fixed message shown in white on black, the cause
 // named on standard error, a pause of 3 seconds that a key ends early, and
-// exit status 1. RunProgram runs a program's body inside it.
+// exit status 1. RunProgram runs a program's body inside it. The cause line
+// ends with where the guide that the message names is installed.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,11 @@ struct FailureTexts {
   std::string program;  // for the cause line: "kavren"
   std::string message;  // "KAV-REN encountering unknown ERROR......."
   std::string read_doc; // "Read KAVREN.DOC..."
+  std::string doc_path; // "/usr/share/doc/kavren/KAVREN.DOC"
 };
+
+// The cause line's text: "<cause>; read <doc_path>".
+std::string CauseText(const FailureTexts& texts, const std::string& cause);
 
 inline constexpr int kFailureStatus = 1;
 inline constexpr int kFailurePauseMs = 3000;

@@ -53,7 +53,7 @@ uint64_t RecordCountOfSize(uint64_t size, size_t record_length) {
 }
 
 uint64_t CountRecords(const std::string& host_path, size_t record_length) {
-  const RecordFile file(host_path, RecordFile::Mode::kRead);
+  const RecordFile file(host_path, RecordFile::Mode::kReadExisting);
   return RecordCountOfSize(file.Size(), record_length);
 }
 

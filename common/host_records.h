@@ -1,7 +1,7 @@
 // The board's own record files, MCONF.DAT and FAREA.DAT, as the system
 // reads them: the two record layouts (only the fields used), the record
 // count, and the fixed-width text of a NUL-terminated field. The system
-// never writes these files; a missing one is created empty.
+// never creates or writes these files (board_file_spot.h).
 #pragma once
 
 #include <array>
@@ -44,7 +44,8 @@ std::string FieldText(const unsigned char* field, size_t width);
 uint64_t RecordCountOfSize(uint64_t size, size_t record_length);
 
 // The number of records whose first 4 bytes lie inside the file, computed
-// from its size. A missing file is created empty (count 0).
+// from its size. The file is opened read-only and must be there: a missing
+// one is the failure of opening it.
 uint64_t CountRecords(const std::string& host_path, size_t record_length);
 
 // MCONF.DAT and FAREA.DAT held open for record reads by number (from 1).

@@ -1,13 +1,16 @@
 // A record file held open for reads by record number (from 1): record n
 // starts at (n - 1) * Slot and its first Length bytes are decoded; bytes
-// beyond the end of the file read as 0. A missing file is created empty.
-// The board's two record files and the two area caches are read this way,
-// through a read window, so that reading them in order costs one system
-// call per window, not one per record. A reader serves one thread.
+// beyond the end of the file read as 0. The file is opened in the mode
+// given: the area caches with kRead (a missing cache is created empty), the
+// board's two record files with kReadExisting, and one that holds no record
+// not at all (Empty). Records are read through a read window, so that
+// reading them in order costs one system call per window, not one per
+// record. A reader serves one thread.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/record_file.h"
@@ -21,17 +24,27 @@ class RecordReader {
   static_assert(Length <= Slot);
   static_assert(Length <= RecordWindow::kWindowSize);
 
-  explicit RecordReader(const std::string& host_path) : file_(host_path, RecordFile::Mode::kRead), window_(file_) {}
+  explicit RecordReader(const std::string& host_path, RecordFile::Mode mode = RecordFile::Mode::kRead) {
+    file_.emplace(host_path, mode);
+    window_.emplace(*file_);
+  }
+
+  // Every record reads as zeros; no file is opened.
+  struct Empty {};
+  explicit RecordReader(Empty) {}
 
   Record Read(uint64_t n) const { return Decode(Bytes(n)); }
 
   // Record n's Length bytes, valid until the next read: for a list that
   // decodes each record into one it reuses.
-  const unsigned char* Bytes(uint64_t n) const { return window_.View((n - 1) * Slot, Length); }
+  const unsigned char* Bytes(uint64_t n) const {
+    static constexpr unsigned char kZeros[Length] = {};
+    return window_ ? window_->View((n - 1) * Slot, Length) : kZeros;
+  }
 
  private:
-  RecordFile file_;
-  mutable RecordWindow window_;
+  std::optional<RecordFile> file_;
+  mutable std::optional<RecordWindow> window_;  // on file_
 };
 
 }  // namespace kav

@@ -66,36 +66,37 @@ int WriteBefore(int fd, std::string_view bytes, long long deadline) {
 
 }  // namespace
 
-void CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
-                  Console& console, int limit_ms) {
-  long long deadline = MonotonicMs() + limit_ms;
+std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
+                                        Console& console, long long deadline_ms) {
   std::string bytes;
   if (!ReadWhole(ResolvePath(dos_file, map), bytes)) {
     console.PrintLine("File not found - " + std::string(dos_file));
     console.PrintLine("        0 file(s) copied");
-    return;
+    return std::nullopt;
   }
   auto target = map.Device(device);
   if (!target) {
     console.PrintLine("Cannot copy to " + std::string(device) + " device not available");
-    return;
+    return "cannot open " + std::string(device) + " (no host device is mapped for it)";
   }
   int fd = OpenDescriptor(*target, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_APPEND | O_CLOEXEC);
   if (fd < 0) {
-    console.PrintLine("Cannot copy to " + std::string(device) + " " + std::strerror(errno));
-    return;
+    const std::string error = std::strerror(errno);
+    console.PrintLine("Cannot copy to " + std::string(device) + " " + error);
+    return "cannot open " + std::string(device) + " (" + *target + "): " + error;
   }
   int error;
   {
     SigpipeIgnored guard;
-    error = WriteBefore(fd, bytes, deadline);
+    error = WriteBefore(fd, bytes, deadline_ms);
   }
   ::close(fd);
   if (error != 0) {
     console.PrintLine("Write fault error writing device " + std::string(device) + " " + std::strerror(error));
-    return;
+    return "cannot write to " + std::string(device) + " (" + *target + "): " + std::strerror(error);
   }
   console.PrintLine("        1 file(s) copied");
+  return std::nullopt;
 }
 
 }  // namespace kav

@@ -1,9 +1,11 @@
 // COPY of a file to a serial device, carried out in-process. The device is
 // opened without becoming the controlling terminal and without blocking, and
-// the whole copy may take at most `limit_ms`. Success or failure shows one
-// console line; the run goes on either way.
+// the whole copy must end by `deadline_ms` (on host's monotonic clock). Success or failure shows one
+// console line, as DOS shows it; the run goes on either way.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/console.h"
@@ -11,9 +13,14 @@
 
 namespace kav {
 
+// How long the wait notice's copy may take.
 inline constexpr int kCopyLimitMs = 5000;
 
-void CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
-                  Console& console, int limit_ms = kCopyLimitMs);
+// Returns nothing when the file was copied or could not be read; when the
+// device could not be opened or written, what went wrong, naming the host
+// device it tried ("cannot open COM1: (/dev/ttyS0): No such file or
+// directory"), for a warning: the console line names only the DOS device.
+std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
+                                        Console& console, long long deadline_ms);
 
 }  // namespace kav

@@ -72,8 +72,4 @@ std::string WorkingDirectory() {
   return buffer;
 }
 
-void ChangeDirectory(const std::string& dir) {
-  if (::chdir(dir.c_str()) != 0) throw SystemFailure("cannot change to", dir, errno);
-}
-
 }  // namespace kav

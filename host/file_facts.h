@@ -41,7 +41,4 @@ std::optional<std::string> DeviceOpenError(const std::string& path);
 // The working directory, for the report's first line.
 std::string WorkingDirectory();
 
-// Makes `dir` the working directory; throws Failure when it cannot be.
-void ChangeDirectory(const std::string& dir);
-
 }  // namespace kav

@@ -6,15 +6,6 @@
 
 namespace kav {
 
-std::string CommandTail(int argc, char** argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
-  return tail;
-}
-
 std::string FormCommandWord(const std::string& tail) {
   size_t first = tail.find_first_not_of(' ');
   return UpperCase(first == std::string::npos ? std::string() : tail.substr(first));

@@ -1,13 +1,10 @@
-// The process's side of the platform: the command tail and the command word
-// made of it, and the cause line on standard error.
+// The process's side of the platform: the command word made of the command
+// tail (common/command_line.h), and the cause line on standard error.
 #pragma once
 
 #include <string>
 
 namespace kav {
-
-// The program's arguments joined by single blanks, in order.
-std::string CommandTail(int argc, char** argv);
 
 // The command word: the command tail with its leading blanks removed and
 // a-z turned into capitals. Trailing blanks stay, and every comparison is

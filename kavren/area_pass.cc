@@ -8,6 +8,7 @@
 #include "host/path_lookup.h"
 #include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
+#include "kavren/list_layout_warning.h"
 #include "kavren/listing_count.h"
 #include "kavren/update_console.h"
 
@@ -107,6 +108,7 @@ void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, co
             ? ListingCount(FieldText(area.record.area_path.data(), layout::kPathTextWidth), settings.map,
                            ResolvePath(kListingFileName, settings.map))
             : ahead.ListCounts();
+    if (area.method == CountMethod::kFileList) WarnWhenListCountsNothing(n, area.record, counts, settings.map);
     EncodeAreaCache(AreaCacheOf(FieldText(area.record.name.data(), layout::kNameTextWidth), counts), record);
     cache.WriteAt((n - 1) * slot::kSlotLength, record, sizeof record);
   }

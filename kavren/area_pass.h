@@ -32,7 +32,8 @@ AreaCacheRecord AreaCacheOf(const std::string& name, const AreaCounts& counts);
 
 // Writes the records of areas 1 to `count` that the method does not pass
 // over, showing every area's progress line first. A listing goes to dir.txt
-// in the working directory.
+// in the working directory. A file list with lines but no file counted is
+// warned of (list_layout_warning.h).
 void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings,
               RecordFile& cache, Console& console);
 

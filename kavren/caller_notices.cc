@@ -3,6 +3,8 @@
 #include "common/banner.h"
 #include "common/product_identity.h"
 #include "common/number_text.h"
+#include "common/warning.h"
+#include "host/clock.h"
 #include "host/copy_command.h"
 #include "host/del_command.h"
 #include "host/file_ops.h"
@@ -24,7 +26,8 @@ void SendWaitNotice(const CallerInfo& caller, const Settings& settings, Console&
   OutputFile notice(ResolvePath(kWaitNoticeFile, settings.map));
   notice.Write(WaitNoticeText());
   notice.Close();
-  CopyToDevice("KRWAIT.TXT", device, settings.map, console);
+  if (const auto problem = CopyToDevice("KRWAIT.TXT", device, settings.map, console, MonotonicMs() + kCopyLimitMs))
+    Warn("the wait notice was not sent: " + *problem);
 }
 
 bool AskLocalLogon(Console& console, KeySource& keys) {

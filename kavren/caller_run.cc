@@ -58,8 +58,8 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   PrintBanner(console, "KAV-REN ", "Custom creating KAVREN ANSI LISTS for: ", caller.user_name);
 
   const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
-  const UserAccessSlice slice = LoadUserAccessSlice(DataFilePath(settings, kUsersFileName), caller.user_record_number,
-                                                    counts.conferences, counts.areas);
+  const UserAccessSlice slice =
+      LoadCallerAccessSlice(settings, caller.user_record_number, counts.conferences, counts.areas);
   const BoardFiles board(settings, counts);
 
   // "MOFF" keeps the previous message screens and "FOFF" the previous file

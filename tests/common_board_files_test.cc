@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/host_record_bytes.h"
+#include "common/warning.h"
 #include "host/failure.h"
 #include "support/temp_dir.h"
 
@@ -48,13 +49,20 @@ TEST(CountBoard, TheFirstFileCountedNamesTheFailure) {
   }
 }
 
-TEST(CountBoard, MissingFilesAreCreatedUnderTheirNames) {
+// The board's files are never created: a missing one counts 0 records,
+// warned of in the order counted, and the run's reads open nothing.
+TEST(CountBoard, MissingFilesCountZeroAndAreNotCreated) {
   test::TempDir dir;
-  const BoardCounts counts = CountBoard(DataIn(dir.path()), CountOrder::kAreasFirst);
-  EXPECT_EQ(counts.conferences, 0u);
-  EXPECT_EQ(counts.areas, 0u);
-  EXPECT_TRUE(test::Exists(dir / "MCONF.DAT"));
-  EXPECT_TRUE(test::Exists(dir / "FAREA.DAT"));
+  const WarningCapture warnings;
+  const Settings settings = DataIn(dir.path());
+  const BoardFiles board(settings, CountBoard(settings, CountOrder::kAreasFirst));
+  EXPECT_EQ(board.counts.conferences, 0u);
+  EXPECT_EQ(board.counts.areas, 0u);
+  EXPECT_FALSE(test::Exists(dir / "MCONF.DAT"));
+  EXPECT_FALSE(test::Exists(dir / "FAREA.DAT"));
+  ASSERT_EQ(warnings.texts().size(), 2u);
+  EXPECT_EQ(warnings.texts()[0].rfind("FAREA.DAT is missing", 0), 0u) << warnings.texts()[0];
+  EXPECT_EQ(warnings.texts()[1].rfind("MCONF.DAT is missing", 0), 0u) << warnings.texts()[1];
 }
 
 // With two files whose names differ only in case, the records come from the

@@ -9,6 +9,7 @@
 #include "common/drop_file.h"
 #include "host/failure.h"
 #include "support/captured_console.h"
+#include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/temp_dir.h"
 
@@ -103,16 +104,12 @@ TEST(DropLineReader, EveryLineAfterTheEndIsEmpty) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b", "", ""}));
 }
 
-TEST(ReadCallerInfo, MissingFileIsCreatedEmptyAndReadsAsALocalLogon) {
+// The board's own file is opened read-only and never created; the run's
+// reading of a missing one as empty is board_file_spot's (kavren_warnings_test).
+TEST(ReadCallerInfo, MissingFileFailsAndIsNotCreated) {
   test::TempDir dir;
-  const CallerInfo info = ReadCallerInfo(dir / "TRIBBS.SYS");
-  EXPECT_EQ(info.user_record_number, 0);
-  EXPECT_EQ(info.user_name, "");
-  EXPECT_EQ(info.security_level, 0);
-  EXPECT_EQ(info.com_port, 0);
-  EXPECT_EQ(info.connect_rate, 0);
-  EXPECT_TRUE(test::Exists(dir / "TRIBBS.SYS"));
-  EXPECT_EQ(test::ReadFile(dir / "TRIBBS.SYS"), "");
+  EXPECT_FAILURE(ReadCallerInfo(dir / "TRIBBS.SYS"), "cannot open " + dir / "TRIBBS.SYS" + ": No such file or directory");
+  EXPECT_FALSE(test::Exists(dir / "TRIBBS.SYS"));
 }
 
 TEST(ReadCallerInfo, MissingDirectoryFails) {

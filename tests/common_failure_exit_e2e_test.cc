@@ -10,11 +10,16 @@
 #include <tuple>
 #include <vector>
 
+#include "common/product_identity.h"
 #include "support/file_stamp.h"
 #include "support/small_board.h"
 
 namespace kav {
 namespace {
+
+// Where the cause line says the guides are.
+const std::string kKavrenDoc = std::string(kDocDirectory) + "/KAVREN.DOC";
+const std::string kKrlvDoc = std::string(kDocDirectory) + "/KRLV.DOC";
 
 using test::Board;
 
@@ -24,12 +29,13 @@ struct ProgramTexts {
   std::vector<std::string> args;
   const char* message;
   const char* read_doc;
+  std::string doc;
 };
 
 const ProgramTexts kKavren{"kavren", KAVREN_BIN, {}, "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
-                           "Read KAVREN.DOC..."};
+                           "Read KAVREN.DOC...", kKavrenDoc};
 const ProgramTexts kKrlv{"krlv", KRLV_BIN, {"10"}, "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
-                         "Read KRLV.DOC..."};
+                         "Read KRLV.DOC...", kKrlvDoc};
 
 struct FailureCase {
   const char* name;
@@ -80,7 +86,7 @@ TEST_P(FailureExitTest, ShowsTheMessageNamesTheCauseAndExitsWithOne) {
   failure.set_up(board);
   const test::ProgramResult result = board.Run(program.path, program.args);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, std::string(program.name) + ": " + failure.cause(board) + "\n");
+  EXPECT_EQ(result.err, std::string(program.name) + ": " + failure.cause(board) + "; read " + program.doc + "\n");
   const std::string tail = std::string(program.message) + "\n\n" + program.read_doc + "\n";
   ASSERT_GE(result.out.size(), tail.size()) << result.out;
   EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail) << result.out;
@@ -104,7 +110,7 @@ TEST(Kavren, EmptyDirectoryShowsTheFailureMessage) {
             "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!\n"
             "\n"
             "Read KAVREN.DOC...\n");
-  EXPECT_EQ(result.err, "kavren: cannot open kavren.cfg: No such file or directory\n");
+  EXPECT_EQ(result.err, "kavren: cannot open kavren.cfg: No such file or directory; read " + kKavrenDoc + "\n");
 }
 
 TEST(Krlv, EmptyDirectoryShowsTheFailureMessage) {
@@ -116,7 +122,7 @@ TEST(Krlv, EmptyDirectoryShowsTheFailureMessage) {
             "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!\n"
             "\n"
             "Read KRLV.DOC...\n");
-  EXPECT_EQ(result.err, "krlv: cannot open kavren.cfg: No such file or directory\n");
+  EXPECT_EQ(result.err, "krlv: cannot open kavren.cfg: No such file or directory; read " + kKrlvDoc + "\n");
 }
 
 // The board's files, read-only and with old times, are the same bytes with
@@ -168,20 +174,19 @@ TEST_F(HostFilesTest, LevelRunReadsThemAndWritesOnlyItsScreens) {
 }
 
 // The configuration and the board's files are found whatever the case of
-// their names on disk; a missing drop file and missing host files are
-// created empty, and the call is then a local logon of no one.
-TEST(Kavren, NamesInAnyCaseAndMissingFilesCreatedEmpty) {
+// their names on disk; a missing drop file and missing host files read as
+// empty, each with a warning, and are not created: the call is then a local
+// logon of no one.
+TEST(Kavren, NamesInAnyCaseAndMissingFilesReadAsEmpty) {
   Board board;
   std::vector<std::string> items = board.Items();
   items[1] = board.root / "DATA";  // the directory on disk is "data"
   test::WriteFile(board.root / "Kavren.Cfg", test::DosLines(items));
   const test::ProgramResult result = board.Run(KAVREN_BIN);
   EXPECT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_EQ(test::ReadFile(board.drop / "TRIBBS.SYS"), "");
-  for (const char* name : {"MCONF.DAT", "FAREA.DAT", "users.sup"}) {
-    EXPECT_TRUE(test::Exists(board.data / name)) << name;
-    EXPECT_EQ(test::ReadFile(board.data / name), "") << name;
-  }
+  EXPECT_FALSE(test::Exists(board.drop / "TRIBBS.SYS"));
+  for (const char* name : {"MCONF.DAT", "FAREA.DAT", "users.sup"}) EXPECT_FALSE(test::Exists(board.data / name)) << name;
+  EXPECT_EQ(test::SplitLines(result.err).size(), 4u) << result.err;
   EXPECT_FALSE(test::Exists(board.root / "DATA"));
   EXPECT_TRUE(test::Exists(board.screens / "msgall.ans"));
 }

@@ -42,11 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CountRecordsTest,
                                          CountCase{3 * 1280 + 3, 1280, 3}, CountCase{3 * 1280 + 4, 1280, 4},
                                          CountCase{2 * 256, 256, 2}, CountCase{2 * 256 + 4, 256, 3}));
 
-TEST(CountRecords, MissingFileIsCreatedEmptyUnderTheNameAsWritten) {
+TEST(CountRecords, MissingFileFailsAndIsNotCreated) {
   test::TempDir dir;
-  EXPECT_EQ(CountRecords(dir / "MCONF.DAT", 256), 0u);
-  EXPECT_TRUE(test::Exists(dir / "MCONF.DAT"));
-  EXPECT_EQ(test::ReadFile(dir / "MCONF.DAT"), "");
+  EXPECT_FAILURE(CountRecords(dir / "MCONF.DAT", 256), "cannot open " + dir / "MCONF.DAT" + ": No such file or directory");
+  EXPECT_FALSE(test::Exists(dir / "MCONF.DAT"));
 }
 
 TEST(CountRecords, MissingDirectoryFails) {
@@ -212,11 +211,11 @@ TEST(LoadUserAccessSlice, BlockWhollyBeyondTheEndReadsAsZeros) {
   }
 }
 
-TEST(LoadUserAccessSlice, MissingFileIsCreatedEmpty) {
+TEST(LoadUserAccessSlice, MissingFileFailsAndIsNotCreated) {
   test::TempDir dir;
-  const UserAccessSlice slice = LoadUserAccessSlice(dir / "users.sup", 3, 2, 2);
-  EXPECT_EQ(slice.membership, std::vector<bool>(2, false));
-  EXPECT_TRUE(test::Exists(dir / "users.sup"));
+  EXPECT_FAILURE(LoadUserAccessSlice(dir / "users.sup", 3, 2, 2),
+                 "cannot open " + dir / "users.sup" + ": No such file or directory");
+  EXPECT_FALSE(test::Exists(dir / "users.sup"));
 }
 
 TEST(LoadUserAccessSlice, StartBelowWordOneFails) {

@@ -70,14 +70,14 @@ class ScriptedKeys final : public KeySource {
 };
 
 const FailureTexts kTexts{"kavren", "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
-                          "Read KAVREN.DOC..."};
+                          "Read KAVREN.DOC...", "/usr/share/doc/kavren/KAVREN.DOC"};
 
 TEST(FailureExit, PlainConsoleShowsTheMessageAndPausesThreeSeconds) {
   test::CapturedConsole console(ConsoleMode::kPlain);
   ScriptedKeys keys;
   testing::internal::CaptureStderr();
   const int status = RunFailureExit(kTexts, "cannot open kavren.cfg: No such file or directory", console.console, keys);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kavren: cannot open kavren.cfg: No such file or directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kavren: cannot open kavren.cfg: No such file or directory; read /usr/share/doc/kavren/KAVREN.DOC\n");
   EXPECT_EQ(status, 1);
   EXPECT_EQ(console.out(), "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!\n\nRead KAVREN.DOC...\n");
   EXPECT_EQ(keys.waits, std::vector<int>{3000});

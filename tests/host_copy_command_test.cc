@@ -19,13 +19,20 @@
 namespace kav {
 namespace {
 
+// Deadlines on host's monotonic clock: one no copy reaches, one already past.
+constexpr long long kFar = 1LL << 62;
+constexpr long long kPast = 0;
+
 class CopyTest : public testing::Test {
  protected:
   CopyTest() { test::WriteFile(dir_ / "krwait.txt", kNotice); }
 
-  void Copy(const std::string& device, int limit_ms = kCopyLimitMs) {
-    CopyToDevice(dir_.path() + "\\KRWAIT.TXT", device, map_, console_.console, limit_ms);
+  // The copy's deadline is an input: a far one for copies that must finish,
+  // one already past for a copy that must give up without waiting.
+  void Copy(const std::string& device, long long deadline_ms = kFar) {
+    CopyToDevice(dir_.path() + "\\KRWAIT.TXT", device, map_, console_.console, deadline_ms);
   }
+
 
   static constexpr const char* kNotice = " \r\nEngaging KAV-REN 3.0\r\n \r\n";
   test::TempDir dir_;
@@ -60,7 +67,7 @@ TEST_F(CopyTest, ToADeviceThatCannotBeOpened) {
 TEST_F(CopyTest, MissingFileCopiesNothing) {
   test::WriteFile(dir_ / "modem", "");
   map_.AddLine("COM2:=" + dir_ / "modem");
-  CopyToDevice(dir_ / "gone.txt", "COM2:", map_, console_.console);
+  CopyToDevice(dir_ / "gone.txt", "COM2:", map_, console_.console, kFar);
   EXPECT_EQ(console_.out(), "File not found - " + dir_ / "gone.txt" + "\n        0 file(s) copied\n");
   EXPECT_EQ(test::ReadFile(dir_ / "modem"), "");
 }
@@ -71,20 +78,20 @@ TEST_F(CopyTest, MissingFileCopiesNothing) {
 TEST_F(CopyTest, ToAFifoWithoutReaderComesBack) {
   ASSERT_EQ(::mkfifo((dir_ / "line").c_str(), 0600), 0);
   map_.AddLine("COM2:=" + dir_ / "line");
-  Copy("COM2:", 1000);
+  Copy("COM2:");
   EXPECT_EQ(console_.out(), "Cannot copy to COM2: No such device or address\n");
   EXPECT_EQ(console_.out().find("copied"), std::string::npos) << console_.out();
 }
 
 // A reader that holds the line open and never reads: the copy fills the
-// pipe and, its time being up (a limit of 0), gives up instead of waiting.
+// pipe and, its deadline being past, gives up instead of waiting.
 TEST_F(CopyTest, ToAFifoThatStopsTakingBytesEndsAtTheLimit) {
   test::WriteFile(dir_ / "krwait.txt", std::string(1 << 20, 'x'));
   ASSERT_EQ(::mkfifo((dir_ / "line").c_str(), 0600), 0);
   const int reader = ::open((dir_ / "line").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   map_.AddLine("COM2:=" + dir_ / "line");
-  Copy("COM2:", 0);
+  Copy("COM2:", kPast);
   EXPECT_EQ(console_.out(), "Write fault error writing device COM2: Connection timed out\n");
   ::close(reader);
   EXPECT_EQ(console_.out().find("copied"), std::string::npos) << console_.out();
@@ -99,7 +106,7 @@ TEST_F(CopyTest, ToAFifoThatStopsTakingBytesEndsAtTheLimit) {
   DriveMap map;
   map.AddLine("COM2:=" + dir + "/line");
   test::CapturedConsole console;
-  std::thread copy([&] { CopyToDevice(dir + "/krwait.txt", "COM2:", map, console.console, 10000); });
+  std::thread copy([&] { CopyToDevice(dir + "/krwait.txt", "COM2:", map, console.console, kFar); });
   struct pollfd p{reader, POLLIN, 0};
   ::poll(&p, 1, 10000);  // the first block has arrived
   ::close(reader);

@@ -122,19 +122,6 @@ TEST(FileOps, CopyKeepsTheModeAndReplaceSwapsWhole) {
                  "cannot replace " + (dir / "cache") + ": No such file or directory");
 }
 
-TEST(CommandTail, ArgumentsJoinedBySingleBlanks) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string tail;
-  };
-  for (const Case& c : {Case{{}, ""}, Case{{"UPDATE"}, "UPDATE"}, Case{{"F "}, "F "}, Case{{"10", "M"}, "10 M"},
-                        Case{{"", "x"}, " x"}, Case{{"a b", "c"}, "a b c"}}) {
-    std::vector<char*> argv{const_cast<char*>("kavren")};
-    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
-    EXPECT_EQ(CommandTail(static_cast<int>(argv.size()), argv.data()), c.tail);
-  }
-}
-
 TEST(CommandWord, LeadingBlanksGoLettersBecomeCapitalsTrailingBlanksStay) {
   struct Case {
     const char* tail;

@@ -59,7 +59,7 @@ TEST_F(ShellSyntaxTest, DelDirAndCopyInProcess) {
   const std::string listing = test::ReadFile(board_.root / "dir.txt");
   EXPECT_NE(listing.find("keep     txt         4 "), std::string::npos) << listing;
 
-  CopyToDevice(board_.screens.path + "\\keep.txt", "COM2:", map, console.console);
+  CopyToDevice(board_.screens.path + "\\keep.txt", "COM2:", map, console.console, 1LL << 62);
   EXPECT_EQ(test::ReadFile(board_.screens / ("modem " + kShell)), "keep");
   EXPECT_EQ(console.out(), "        1 file(s) copied\n");
 }

@@ -262,6 +262,8 @@ std::function<void(mkboard::Board&)> RemoteAt(const std::string& rate, const std
 }
 
 const std::string kNoDevice = "Cannot copy to COM0: device not available\n";
+const std::string kNoDeviceWarning =
+    "kavren: warning: the wait notice was not sent: cannot open COM0: (no host device is mapped for it)\n";
 const std::string kWholeRun = kBanner + kMessageProgress + kFileProgress;
 
 class Gates : public CallerRun, public testing::WithParamInterface<GateCase> {};
@@ -272,7 +274,7 @@ TEST_P(Gates, ShowTheirTextAndLeaveTheirScreens) {
   const test::ProgramResult r = Run(c.args, c.input);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, c.out);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, c.out.find(kNoDevice) != std::string::npos ? kNoDeviceWarning : "");
   ExpectLeft("msgall", c.messages);
   ExpectLeft("dirsall", c.files);
 }

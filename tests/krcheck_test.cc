@@ -892,7 +892,7 @@ TEST(KrcheckProgram, CommandLine) {
       {{"--bogus"}, 2, "", "usage: krcheck"},
       {{"--json=yes"}, 2, "", "usage: krcheck"},
       {{"-C"}, 2, "", "usage: krcheck"},
-      {{"-C", "no/such/dir"}, 2, "", "krcheck: cannot change to no/such/dir"},
+      {{"-C", "no/such/dir"}, 2, "", "krcheck: cannot change to directory no/such/dir"},
   };
   TempDir dir;
   mkboard::Board board = SmallBoard();

@@ -9,6 +9,7 @@
 
 #include "common/product_identity.h"
 #include "host/file_facts.h"
+#include "host/working_directory.h"
 #include "tools/krcheck/check_run.h"
 
 namespace {

@@ -1,0 +1,37 @@
+#include "kavren/list_layout_warning.h"
+
+#include <string>
+
+#include "common/warning.h"
+#include "host/file_ops.h"
+#include "kavren/file_list_count.h"
+
+namespace kav {
+
+namespace {
+std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+}  // namespace
+
+bool HasText(TextInput& list) {
+  for (const unsigned char* block = list.Begin(); block != list.End(); block = list.Begin()) {
+    for (const unsigned char* p = block; p != list.End(); ++p)
+      if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != 0x1a) return true;
+    list.Advance(static_cast<size_t>(list.End() - block));
+  }
+  return false;
+}
+
+void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts, const DriveMap& map) {
+  if (counts.files != 0) return;
+  const std::string list_text = FieldText(area.list_path.data(), layout::kPathTextWidth);
+  const std::optional<std::string> path = ListHostPath(list_text, map);
+  if (!path || !FileExists(*path)) return;
+  TextInput list(*path, TextInput::Open::kExisting);
+  if (!HasText(list)) return;
+  Warn("area " + std::to_string(n) + " \"" + QuotedText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
+       "\": the file list " + QuotedText(Trimmed(list_text)) +
+       " has lines but none in the layout that counts (the size right-aligned ending in column 22, the date "
+       "MM-DD-YY in columns 25-32); it counts 0 files");
+}
+
+}  // namespace kav
