@@ -4,7 +4,7 @@
 # RSS. Run it from a Release build:
 #   build-rel/bin/lists_bench [--sizes 10000,100000] [--runs 9] [--kavren PATH] [--krlv PATH]
 add_executable(bench_floor floor_io.cc)
-add_executable(lists_bench lists_bench.cc measured_run.cc run_series.cc)
+add_executable(lists_bench lists_bench.cc measured_run.cc option_pairs.cc run_series.cc)
 target_compile_definitions(lists_bench PRIVATE
   KAVREN_BIN="$<TARGET_FILE:kavren>"
   KRLV_BIN="$<TARGET_FILE:krlv>"

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "measured_run.h"
+#include "option_pairs.h"
 #include "run_series.h"
 
 namespace {
@@ -45,26 +46,19 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  if (argc % 2 == 0) throw std::runtime_error("usage: lists_bench [--sizes N,N,...] [--runs N] [--kavren PATH] [--krlv PATH]");
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--runs") {
-      options.runs = std::max(1, std::atoi(value.c_str()));
-    } else if (option == "--kavren") {
-      options.kavren = value;
-    } else if (option == "--krlv") {
-      options.krlv = value;
-    } else if (option == "--sizes") {
-      options.sizes.clear();
-      for (size_t at = 0; at < value.size();) {
-        const size_t comma = value.find(',', at);
-        options.sizes.push_back(std::atoi(value.substr(at, comma - at).c_str()));
-        at = comma == std::string::npos ? value.size() : comma + 1;
-      }
-    } else {
-      throw std::runtime_error("unknown option " + option);
+  auto sizes = [&](const std::string& value) {
+    options.sizes.clear();
+    for (size_t at = 0; at < value.size();) {
+      const size_t comma = value.find(',', at);
+      options.sizes.push_back(std::atoi(value.substr(at, comma - at).c_str()));
+      at = comma == std::string::npos ? value.size() : comma + 1;
     }
-  }
+  };
+  bench::ReadOptionPairs(argc, argv, "usage: lists_bench [--sizes N,N,...] [--runs N] [--kavren PATH] [--krlv PATH]",
+                         {{"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
+                          {"--kavren", [&](const std::string& value) { options.kavren = value; }},
+                          {"--krlv", [&](const std::string& value) { options.krlv = value; }},
+                          {"--sizes", sizes}});
   return options;
 }
 

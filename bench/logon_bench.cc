@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "measured_run.h"
+#include "option_pairs.h"
 #include "run_series.h"
 
 namespace {
@@ -34,13 +35,9 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  if (argc % 2 == 0) throw std::runtime_error("usage: logon_bench [--runs N] [--kavren PATH]");
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--runs") options.runs = std::max(1, std::atoi(value.c_str()));
-    else if (option == "--kavren") options.kavren = value;
-    else throw std::runtime_error("unknown option " + option);
-  }
+  bench::ReadOptionPairs(argc, argv, "usage: logon_bench [--runs N] [--kavren PATH]",
+                         {{"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
+                          {"--kavren", [&](const std::string& value) { options.kavren = value; }}});
   return options;
 }
 

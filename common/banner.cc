@@ -36,7 +36,8 @@ void PrintBanner(Console& console, const std::string& product, const std::string
   console.SetColor(7);
   console.Print(for_text);
   console.SetColor(15);
-  console.PrintLine(who);
+  console.PrintFileText(who);
+  console.NewLine();
   console.SetColor(7);
 }
 

@@ -1,6 +1,7 @@
 #include "common/drop_file.h"
 
 #include "common/board_file_spot.h"
+#include "common/item_reader.h"
 #include "common/number_text.h"
 
 namespace kav {
@@ -10,7 +11,7 @@ std::string DropLineReader::ReadLine() {
   for (;;) {
     int c = in_.Get();
     if (c == TextInput::kEnd || c == '\r') return text;
-    if (c != '\n') text += static_cast<char>(c);
+    if (c != '\n' && text.size() < kLongestHeldText) text += static_cast<char>(c);
   }
 }
 

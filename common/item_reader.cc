@@ -69,7 +69,7 @@ std::string ItemReader::Collect(bool blank_ends) {
       break;
     }
     if (text.empty() && (c == kTab || c == kBlank)) continue;
-    text += static_cast<char>(c);
+    if (text.size() < kLongestHeldText) text += static_cast<char>(c);
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -80,7 +80,8 @@ std::string ItemReader::ReadText() {
   if (Peek() != kQuote) return Collect(false);
   Get();
   std::string text;
-  for (int c = Get(); c != TextInput::kEnd && c != kQuote; c = Get()) text += static_cast<char>(c);
+  for (int c = Get(); c != TextInput::kEnd && c != kQuote; c = Get())
+    if (text.size() < kLongestHeldText) text += static_cast<char>(c);
   ConsumeSeparator();
   return text;
 }
@@ -94,7 +95,7 @@ bool ItemReader::ReadRawLine(std::string& line) {
   line.clear();
   if (Peek() == TextInput::kEnd) return false;
   for (int c = Get(); c != TextInput::kEnd && c != kLf; c = Get())
-    if (c != kCr) line += static_cast<char>(c);
+    if (c != kCr && line.size() < kLongestHeldText) line += static_cast<char>(c);
   return true;
 }
 

@@ -18,6 +18,11 @@
 
 namespace kav {
 
+// No item or line is held longer than this: the bytes past it are read and
+// dropped, so that no file can make the memory a run takes grow. It is far
+// longer than any setting or path that can be used.
+inline constexpr size_t kLongestHeldText = 1024 * 1024;
+
 class ItemReader {
  public:
   explicit ItemReader(TextInput& input) : in_(input) {}

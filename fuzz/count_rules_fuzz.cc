@@ -3,10 +3,12 @@
 // block size it is fed in and with every scan width this CPU can run
 // (portable, SSE2, AVX2), and so the same file list and listing counts.
 //
-// The first input byte picks the block size (1 to 256 bytes, so fields and
-// CR LF pairs fall across block ends, and blocks of 64 bytes and more go
-// through the scanner's bitmap); the rest is the file. The eight-column
-// number is also checked against the plain one on windows of the input.
+// The first input byte picks the block size (1 to 192 bytes, so fields and
+// CR LF pairs fall across block ends and reach the byte-by-byte read, or
+// blocks of 128 bytes to 4 KiB that go through the scanner's bitmaps and
+// the in-place rule); the rest is the file. The file list count is checked
+// with the rule in both its forms. The eight-column number is also checked
+// against the plain one on windows of the input.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -105,7 +107,7 @@ kav::AreaCounts ReferenceCount(const std::vector<std::string>& fields, Rule rule
 // at each of the input's first offsets.
 void CheckEightColumnNumbers(const uint8_t* data, size_t size) {
   unsigned char head[kav::kFieldHeadWidth] = {};
-  for (size_t at = 0; at + 8 <= size && at < 64; ++at) {
+  for (size_t at = 0; at + 8 <= size && at < 256; ++at) {
     std::copy(data + at, data + at + 8, head + 14);
     const kav::FieldHead field{head, kav::kFieldHeadWidth};
     Check(kav::EightColumnNumber(head + 14) == kav::ColumnNumber(field, 15, 22), "column numbers");
@@ -114,7 +116,7 @@ void CheckEightColumnNumbers(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const size_t block = 1 + static_cast<size_t>(data[0]);
+  const size_t block = data[0] < 192 ? 1 + static_cast<size_t>(data[0]) : 64 * static_cast<size_t>(data[0] - 190);
   ++data;
   --size;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -135,9 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ChunkedInput chunks(data, size, block);
     Check(ScannedHeads(chunks, width) == reference_heads, "fields read in small blocks");
 
+    const kav::AreaCounts list_counts = ReferenceCount(fields, kav::FileListEntrySize);
     ChunkedInput list(data, size, block);
-    Check(kav::CountEntries(list, kav::FileListEntrySize, width) == ReferenceCount(fields, kav::FileListEntrySize),
-          "file list counts");
+    Check(kav::CountEntries(list, kav::FileListEntrySize, width) == list_counts, "file list counts");
+    ChunkedInput in_place(data, size, block);
+    Check(kav::CountEntries(in_place, kav::FileListRule{}, width) == list_counts, "file list counts in place");
+    kav::TextInput whole(kav::TextInput::InMemory{}, bytes, "FILES.BBS");
+    Check(kav::CountEntries(whole, kav::FileListRule{}, width) == list_counts, "whole file list counts in place");
     ChunkedInput listing(data, size, block);
     Check(kav::CountEntries(listing, kav::ListingEntrySize, width) == ReferenceCount(fields, kav::ListingEntrySize),
           "listing counts");

@@ -30,6 +30,10 @@ class Console {
     Print(text);
     NewLine();
   }
+  // A text that comes from a file (a user name, a title): on a terminal its
+  // control bytes show as '?', so that a file cannot drive the sysop's
+  // terminal; in plain mode it is written as it is.
+  void PrintFileText(std::string_view text);
   virtual void Flush() {}
 
   ConsoleMode mode() const { return mode_; }

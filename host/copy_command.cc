@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -19,8 +20,13 @@ namespace kav {
 namespace {
 
 bool ReadWhole(const std::string& path, std::string& bytes) {
-  int fd = OpenDescriptor(path, O_RDONLY | O_CLOEXEC);
+  int fd = OpenDescriptor(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // a FIFO or a device copies nothing
+    ::close(fd);
+    return false;
+  }
   char block[4096];
   ssize_t n;
   while ((n = ReadDescriptor(fd, block, sizeof block)) > 0) bytes.append(block, static_cast<size_t>(n));

@@ -13,6 +13,21 @@
 
 namespace kav {
 
+namespace {
+
+// A regular file, or a link that stands for no directory: the entry itself
+// is judged, never what a link points to, so a matching link goes, dangling
+// or not, and its target stays.
+bool IsDeletable(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  if (S_ISREG(st.st_mode)) return true;
+  if (!S_ISLNK(st.st_mode)) return false;
+  return ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
 void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console) {
   size_t cut = dos_pattern.find_last_of("\\/");
   std::string_view wildcard = cut == std::string_view::npos ? dos_pattern : dos_pattern.substr(cut + 1);
@@ -33,12 +48,13 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
   std::vector<std::string> victims;
   for (const std::string& name : *names) {
     if (!WildcardMatch(wildcard, name)) continue;
-    struct stat st;
-    if (::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) victims.push_back(name);
+    if (IsDeletable(prefix + name)) victims.push_back(name);
   }
   bool denied = false;
-  for (const std::string& name : victims)
-    if (::unlink((prefix + name).c_str()) != 0) denied = true;
+  for (const std::string& name : victims) {
+    if (::unlink((prefix + name).c_str()) == 0) NoteNameRemoved(prefix + name);
+    else denied = true;
+  }
   if (victims.empty()) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
 }

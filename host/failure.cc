@@ -13,8 +13,15 @@ std::string Compose(const std::string& doing, const std::string& path, const std
 }
 }  // namespace
 
+std::string QuotedText(std::string text) {
+  if (text.size() <= kQuotedTextLimit) return text;
+  text.resize(kQuotedTextLimit);
+  return text + "...";
+}
+
 Failure::Failure(std::string doing, std::string path, std::string detail)
-    : std::runtime_error(Compose(doing, path, detail)), detail_(std::move(detail)) {}
+    : std::runtime_error(Compose(doing, QuotedText(std::move(path)), QuotedText(detail))),
+      detail_(QuotedText(std::move(detail))) {}
 
 Failure SystemFailure(const std::string& doing, const std::string& path, int error_number) {
   return Failure(doing, path, std::strerror(error_number));

@@ -9,19 +9,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
 
 namespace kav {
 
 namespace {
 
-int OpenRetrying(const std::string& path, int flags) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
+int OpenRetrying(const std::string& path, int flags) { return OpenDescriptor(path, flags | O_CLOEXEC); }
 
 }  // namespace
 

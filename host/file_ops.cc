@@ -11,6 +11,7 @@
 #include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/output_file.h"
+#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -19,49 +20,60 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+void RequireDirectory(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) throw SystemFailure("cannot use the directory", path, errno);
+  if (!S_ISDIR(st.st_mode)) throw SystemFailure("cannot use the directory", path, ENOTDIR);
+}
+
 void EnsureFileExists(const std::string& path) {
-  int fd = OpenDescriptor(path, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw SystemFailure("cannot create", path, errno);
+  int fd = OpenDescriptor(path, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    // A symbolic link holds the name: nothing is made through it.
+    struct stat st;
+    if (errno == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return;
+    throw SystemFailure("cannot create", path, errno);
+  }
+  ::close(fd);
+  NoteNameCreated(path);
+}
+
+void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
+  int fd = OpenDescriptor(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return;
+  if (fd < 0) throw SystemFailure("cannot open", from, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) throw SystemFailure("cannot open", from, EISDIR);
+    throw Failure("cannot open", from, "not a regular file");
+  }
+  ::fchmod(to_fd, st.st_mode & 07777);
+  std::vector<char> block(256 * 1024);
+  for (;;) {
+    const ssize_t n = ReadDescriptor(fd, block.data(), block.size());
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      throw SystemFailure("cannot read", from, e);
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(to_fd, block.data() + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) {
+        const int e = errno;
+        ::close(fd);
+        throw SystemFailure("cannot write", to_name, e);
+      }
+      done += w;
+    }
+  }
   ::close(fd);
 }
 
-void CopyFileOrEmpty(const std::string& from, const std::string& to) {
-  OutputFile out(to);
-  int fd = OpenDescriptor(from, O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno != ENOENT) throw SystemFailure("cannot open", from, errno);
-  if (fd >= 0) {
-    // The copy keeps the permission bits of the file it replaces.
-    struct stat st;
-    if (::fstat(fd, &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
-    std::vector<char> block(256 * 1024);
-    for (;;) {
-      ssize_t n = ReadDescriptor(fd, block.data(), block.size());
-      if (n < 0) {
-        int e = errno;
-        ::close(fd);
-        throw SystemFailure("cannot read", from, e);
-      }
-      if (n == 0) break;
-      out.Write(std::string_view(block.data(), static_cast<size_t>(n)));
-    }
-    ::close(fd);
-  }
-  out.Sync();
-  out.Close();
+void RemoveQuietly(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) NoteNameRemoved(path);
 }
-
-void ReplaceFile(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) throw SystemFailure("cannot replace", to, errno);
-  // The rename itself reaches the disk with the directory.
-  size_t cut = to.rfind('/');
-  std::string dir = cut == std::string::npos ? "." : to.substr(0, cut == 0 ? 1 : cut);
-  int dfd = OpenDescriptor(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-}
-
-void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
 
 }  // namespace kav

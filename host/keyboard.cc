@@ -11,6 +11,7 @@
 
 #include "host/clock.h"
 #include "host/descriptor.h"
+#include "host/signal_end.h"
 
 namespace kav {
 
@@ -18,7 +19,6 @@ namespace {
 
 struct termios g_saved;
 volatile sig_atomic_t g_raw = 0;
-struct sigaction g_old_int, g_old_term, g_old_hup;
 
 void RestoreTerminal() {
   if (g_raw) {
@@ -27,16 +27,8 @@ void RestoreTerminal() {
   }
 }
 
-// Ends the program by the signal, as it would have ended without us, once
-// the terminal is back in its cooked mode.
-void OnSignal(int sig) {
-  RestoreTerminal();
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-}
-
 // Raw mode without echo for the span of one read; ISIG stays on so Ctrl-C
-// still interrupts.
+// still interrupts, and the signal's end puts the terminal back.
 class RawMode {
  public:
   RawMode() {
@@ -46,12 +38,8 @@ class RawMode {
       std::atexit(RestoreTerminal);
       registered = true;
     }
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    ::sigaction(SIGINT, &sa, &g_old_int);
-    ::sigaction(SIGTERM, &sa, &g_old_term);
-    ::sigaction(SIGHUP, &sa, &g_old_hup);
+    SetSignalEndRestore(RestoreTerminal);
+    InstallSignalEnd();
     struct termios raw = g_saved;
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
@@ -63,9 +51,6 @@ class RawMode {
   ~RawMode() {
     if (!active_) return;
     RestoreTerminal();
-    ::sigaction(SIGINT, &g_old_int, nullptr);
-    ::sigaction(SIGTERM, &g_old_term, nullptr);
-    ::sigaction(SIGHUP, &g_old_hup, nullptr);
   }
 
  private:

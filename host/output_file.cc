@@ -1,21 +1,31 @@
 #include "host/output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/path_lookup.h"
 
 namespace kav {
 
 OutputFile::OutputFile(const std::string& path, Creation creation) : path_(path) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-  flags |= creation == Creation::kNewOnly ? O_EXCL | O_NOFOLLOW : O_TRUNC;
-  do {
-    fd_ = ::open(path.c_str(), flags, 0666);
-  } while (fd_ < 0 && errno == EINTR);
+  // Never through a symbolic link at the name, and never blocked by a FIFO
+  // there: what is opened must be a regular file.
+  int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  flags |= creation == Creation::kNewOnly ? O_EXCL : O_TRUNC;
+  fd_ = OpenDescriptor(path, flags, 0666);
   if (fd_ < 0) throw SystemFailure("cannot create", path, errno);
+  struct stat st;
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw Failure("cannot create", path, "not a regular file");
+  }
+  NoteNameCreated(path);
   buffer_.reserve(kBufferSize);
 }
 

@@ -24,7 +24,8 @@ class OutputFile final : public ByteSink {
   // not turn a good run into a failure.
   enum class WriteErrors { kReport, kIgnore };
   // How a path is opened: created or emptied, or only created anew (never
-  // an existing name, never through a symlink).
+  // an existing name). Either way a symlink at the name is never followed
+  // and anything but a regular file there is refused.
   enum class Creation { kReplace, kNewOnly };
 
   // Throws Failure when the host path cannot be created.

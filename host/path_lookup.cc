@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "host/directory_names.h"
-
+#include "host/name_index.h"
 
 namespace kav {
 
@@ -18,15 +22,83 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// A directory's index with the state of the directory it was read from;
+// a directory changed by anyone but this run (or one that replaced it at the
+// same path) is read again.
+struct DirectoryIndex {
+  dev_t device = 0;
+  ino_t inode = 0;
+  struct timespec modified {};
+  NameIndex names;
+};
+
+std::mutex g_index_mutex;
+std::unordered_map<std::string, DirectoryIndex> g_indexes;
+
+bool SameState(const DirectoryIndex& index, const struct stat& st) {
+  return index.device == st.st_dev && index.inode == st.st_ino && index.modified.tv_sec == st.st_mtim.tv_sec &&
+         index.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void TakeState(DirectoryIndex& index, const struct stat& st) {
+  index.device = st.st_dev;
+  index.inode = st.st_ino;
+  index.modified = st.st_mtim;
+}
+
+// The index of `dir`, read now when there is none or it is out of date;
+// nullptr when the directory cannot be read. Called with the mutex held.
+const NameIndex* IndexOf(const std::string& dir) {
+  struct stat st;
+  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return nullptr;
+  auto it = g_indexes.find(dir);
+  if (it != g_indexes.end() && SameState(it->second, st)) return &it->second.names;
+  std::optional<std::vector<std::string>> names = DirectoryNames(dir);
+  if (!names) return nullptr;
+  DirectoryIndex& index = g_indexes[dir];
+  index.names = NameIndex(std::move(*names));
+  TakeState(index, st);
+  return &index.names;
+}
+
+// The directory key and the last component of a host path, as LookUp
+// forms them.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const size_t cut = path.rfind('/');
+  if (cut == std::string::npos) return {"", path};
+  std::string dir = path.substr(0, cut + 1);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return {dir, path.substr(cut + 1)};
+}
+
+// Applies the run's own change to an index already read, which then
+// stands for the directory as it now is.
+void NoteChange(const std::string& host_path, bool created) {
+  const auto [dir, name] = SplitPath(host_path);
+  std::lock_guard<std::mutex> lock(g_index_mutex);
+  auto it = g_indexes.find(dir);
+  if (it == g_indexes.end()) return;
+  if (created) it->second.names.Add(name);
+  else it->second.names.Remove(name);
+  struct stat st;
+  if (::stat(dir.empty() ? "." : dir.c_str(), &st) == 0) TakeState(it->second, st);
+  else g_indexes.erase(it);
+}
+
 // Looks up one component `name` inside `dir` ("" is the working directory).
 std::string LookUp(const std::string& dir, const std::string& name) {
   if (name == "." || name == "..") return name;
   std::string exact = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
   if (Exists(exact)) return name;
-  return MatchName(DirectoryNames(dir).value_or(std::vector<std::string>{}), name);
+  std::lock_guard<std::mutex> lock(g_index_mutex);
+  const NameIndex* index = IndexOf(dir);
+  return index ? index->Find(name) : name;
 }
 
 }  // namespace
+
+void NoteNameCreated(const std::string& host_path) { NoteChange(host_path, true); }
+void NoteNameRemoved(const std::string& host_path) { NoteChange(host_path, false); }
 
 std::string MatchName(const std::vector<std::string>& names, const std::string& wanted) {
   if (std::find(names.begin(), names.end(), wanted) != names.end()) return wanted;

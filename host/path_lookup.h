@@ -19,7 +19,14 @@ std::string MatchName(const std::vector<std::string>& names, const std::string& 
 // Resolves a DOS path text: every backslash becomes a slash; a leading drive
 // is replaced by its mapped host directory (an unmapped drive stays as a
 // relative component "C:", which names no existing directory); then each
-// component is looked up in the directory that holds it (MatchName).
+// component is looked up in the directory that holds it: the exact name
+// when one stat finds it, else through that directory's name index, read
+// once per run (MatchName's rule).
 std::string ResolvePath(std::string_view dos_path, const DriveMap& map);
+
+// The run's own changes to a directory, so that its index stays true: a
+// file created at or renamed to `host_path`, a file removed from there.
+void NoteNameCreated(const std::string& host_path);
+void NoteNameRemoved(const std::string& host_path);
 
 }  // namespace kav

@@ -12,7 +12,13 @@ std::string FormCommandWord(const std::string& tail) {
 }
 
 void WriteCauseLine(const std::string& program, const std::string& cause) {
-  std::string line = program + ": " + cause + "\n";
+  std::string line = program + ": " + cause;
+  // The cause may quote a file's text: on a terminal its control bytes show
+  // as '?', as they do on the console.
+  if (::isatty(2))
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  line += "\n";
   const char* p = line.data();
   size_t left = line.size();
   while (left > 0) {

@@ -11,7 +11,8 @@ namespace kav {
 // with the whole of it ("F " is not "F").
 std::string FormCommandWord(const std::string& tail);
 
-// Writes `program: cause` and a line end to standard error, unbuffered.
+// Writes `program: cause` and a line end to standard error, unbuffered; on
+// a terminal, control bytes in the cause show as '?'.
 void WriteCauseLine(const std::string& program, const std::string& cause);
 
 }  // namespace kav

@@ -9,7 +9,9 @@
 #include <array>
 #include <cerrno>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/live_temporaries.h"
 
 namespace kav {
 
@@ -27,6 +29,7 @@ constexpr char kColourReset[] = "\x1b[0m\n";
 
 void RestoreFromSignal(int signal) {
   int saved_errno = errno;
+  RemoveLiveTemporaries();
   ::tcsetattr(g_keyboard, TCSANOW, &g_saved);
   ssize_t ignored = ::write(g_screen, kColourReset, sizeof kColourReset - 1);
   (void)ignored;
@@ -66,7 +69,7 @@ PagingKeyboard::PagingKeyboard() {
   if (IsTerminal(kStandardInput)) {
     fd_ = kStandardInput;
   } else {
-    fd_ = ::open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    fd_ = OpenDescriptor("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
     owned_ = fd_ >= 0;
   }
 }

@@ -8,23 +8,13 @@
 #include <cstring>
 
 #include "host/failure.h"
+#include "host/input_open.h"
 
 namespace kav {
 
 RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
-  int flags = O_CLOEXEC;
-  if (mode == Mode::kReadWrite) flags |= O_RDWR | O_CREAT;
-  if (mode == Mode::kRead) flags |= O_RDONLY | O_CREAT;
-  if (mode == Mode::kReadExisting) flags |= O_RDONLY;
-  do {
-    fd_ = ::open(path.c_str(), flags, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) throw SystemFailure("cannot open", path, errno);
-  struct stat st;
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    throw SystemFailure("cannot open", path, EISDIR);
-  }
+  const bool create = mode != Mode::kReadExisting;
+  fd_ = OpenInputFile(path, mode == Mode::kReadWrite ? O_RDWR | O_NOFOLLOW : O_RDONLY, create);
 }
 
 RecordFile::~RecordFile() {

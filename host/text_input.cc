@@ -8,25 +8,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/input_open.h"
 
 namespace kav {
 
 TextInput::TextInput(const std::string& path, Open open)
     : path_(path), buffer_(new unsigned char[kBlockSize]), cur_(buffer_), end_(buffer_) {
-  int flags = O_RDONLY | O_CLOEXEC | (open == Open::kCreate ? O_CREAT : 0);
-  do {
-    fd_ = ::open(path.c_str(), flags, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
+  try {
+    fd_ = OpenInputFile(path, O_RDONLY, open == Open::kCreate);
+  } catch (...) {
     delete[] buffer_;
-    throw SystemFailure("cannot open", path, errno);
-  }
-  struct stat st;
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    delete[] buffer_;
-    throw SystemFailure("cannot open", path, EISDIR);
+    throw;
   }
 #ifdef POSIX_FADV_SEQUENTIAL
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -48,15 +42,12 @@ TextInput::~TextInput() {
 
 bool TextInput::Refill() {
   if (fd_ < 0) return false;  // in memory: everything was buffered at once
-  for (;;) {
-    ssize_t n = ::read(fd_, buffer_, kBlockSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw SystemFailure("cannot read", path_, errno);
-    buffer_offset_ += static_cast<uint64_t>(end_ - buffer_);
-    cur_ = buffer_;
-    end_ = buffer_ + n;
-    return n > 0;
-  }
+  const ssize_t n = ReadDescriptor(fd_, buffer_, kBlockSize);
+  if (n < 0) throw SystemFailure("cannot read", path_, errno);
+  buffer_offset_ += static_cast<uint64_t>(end_ - buffer_);
+  cur_ = buffer_;
+  end_ = buffer_ + n;
+  return n > 0;
 }
 
 }  // namespace kav

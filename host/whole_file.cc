@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "host/descriptor.h"
 #include "host/failure.h"
 
 namespace kav {
@@ -37,11 +38,7 @@ Failure TooLarge(const std::string& path, size_t at_least, size_t max_bytes) {
 
 std::string ReadWholeFile(const std::string& path, size_t max_bytes) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  } while (fd < 0 && errno == EINTR);
-  Descriptor file(fd);
+  Descriptor file(OpenDescriptor(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) throw SystemFailure("cannot open", path, errno);
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) throw SystemFailure("cannot read", path, errno);
@@ -57,11 +54,7 @@ std::string ReadWholeFile(const std::string& path, size_t max_bytes) {
     size_t used = bytes.size();
     if (used > max_bytes) throw TooLarge(path, used, max_bytes);
     bytes.resize(used + kBlockBytes);
-    ssize_t got = ::read(file.get(), bytes.data() + used, kBlockBytes);
-    if (got < 0 && errno == EINTR) {
-      bytes.resize(used);
-      continue;
-    }
+    ssize_t got = ReadDescriptor(file.get(), bytes.data() + used, kBlockBytes);
     if (got < 0) throw SystemFailure("cannot read", path, errno);
     bytes.resize(used + static_cast<size_t>(got));
     if (got == 0) return bytes;

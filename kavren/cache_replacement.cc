@@ -5,24 +5,16 @@
 namespace kav {
 
 namespace {
-const std::string& CopyOf(const std::string& cache_path, const std::string& copy_path) {
-  CopyFileOrEmpty(cache_path, copy_path);
-  return copy_path;
+// The temporary's path once it holds the old cache's bytes.
+const std::string& CopyOf(const std::string& cache_path, const TemporaryFile& copy) {
+  CopyFileInto(cache_path, copy.fd(), copy.target());
+  return copy.path();
 }
 }  // namespace
 
 CacheReplacement::CacheReplacement(const std::string& cache_path)
-    : cache_path_(cache_path),
-      remover_{cache_path + ".new"},
-      copy_(CopyOf(cache_path_, remover_.path), RecordFile::Mode::kReadWrite) {}
+    : temporary_(cache_path, 0666), copy_(CopyOf(cache_path, temporary_), RecordFile::Mode::kReadWrite) {}
 
-CacheReplacement::CopyRemover::~CopyRemover() {
-  if (!keep) RemoveQuietly(path);
-}
-
-void CacheReplacement::Commit() {
-  ReplaceFile(remover_.path, cache_path_);
-  remover_.keep = true;
-}
+void CacheReplacement::Commit() { temporary_.Commit(/*sync=*/true); }
 
 }  // namespace kav

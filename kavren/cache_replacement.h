@@ -1,15 +1,18 @@
 // A cache rewritten as a whole, so that no reader ever sees it half
 // written and a failed update leaves it as it was. The new records go into
-// a copy beside the cache ("<cache>.new"), begun as a byte-for-byte copy of
-// the old cache so that every record the run does not write (a passed-over
-// CD-ROM area, records beyond today's count, the unwritten slot bytes) keeps
-// its bytes. Sync() puts the copy on disk; Commit() renames it over the
-// cache. A replacement destroyed before Commit() removes its copy.
+// a temporary beside the cache (a unique name, created exclusively, never
+// through a link; see host/temporary_file.h), begun as a byte-for-byte copy
+// of the old cache with its permission bits, so that every record the run
+// does not write (a passed-over CD-ROM area, records beyond today's count,
+// the unwritten slot bytes) keeps its bytes. Sync() puts the copy on disk;
+// Commit() renames it over the cache. A replacement destroyed before
+// Commit(), or ended by a signal, removes its copy.
 #pragma once
 
 #include <string>
 
 #include "host/record_file.h"
+#include "host/temporary_file.h"
 
 namespace kav {
 
@@ -26,16 +29,7 @@ class CacheReplacement {
   void Commit();
 
  private:
-  // Removes the copy when the replacement ends uncommitted; declared before
-  // the copy's file so that it also cleans up after a failed copy.
-  struct CopyRemover {
-    std::string path;
-    bool keep = false;
-    ~CopyRemover();
-  };
-
-  std::string cache_path_;
-  CopyRemover remover_;
+  TemporaryFile temporary_;
   RecordFile copy_;
 };
 

@@ -9,6 +9,7 @@
 #include "common/drop_file.h"
 #include "common/number_text.h"
 #include "common/deletion_step.h"
+#include "host/replacement_file.h"
 #include "kavren/caller_notices.h"
 #include "kavren/caller_rules.h"
 #include "screens/area_view.h"
@@ -66,9 +67,13 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   // area screens, so each writes only the other list.
   const bool message_list = word != "F" && word != "MOFF";
   const bool file_list = word != "M" && word != "FOFF";
-  std::unique_ptr<OutputFile> dirs, msgs;
-  if (file_list) dirs = std::make_unique<OutputFile>(ScreenFilePath(settings, "dirsall.ans"));
-  if (message_list) msgs = std::make_unique<OutputFile>(ScreenFilePath(settings, "msgall.ans"));
+  // Each screen goes into a temporary beside it and is renamed into place
+  // once whole, so a node reading it, or another caller's run writing it,
+  // never meets half a screen.
+  constexpr ReplacementFile::Durability kScreen = ReplacementFile::Durability::kFlushed;
+  std::unique_ptr<ReplacementFile> dirs, msgs;
+  if (file_list) dirs = std::make_unique<ReplacementFile>(ScreenFilePath(settings, "dirsall.ans"), kScreen);
+  if (message_list) msgs = std::make_unique<ReplacementFile>(ScreenFilePath(settings, "msgall.ans"), kScreen);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   if (message_list) {
@@ -77,9 +82,9 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
           return CallerSeesConference(r, slice.Member(n), caller.security_level);
         },
         "KAVREN processing MESSAGE Conference # "};
-    screen::WriteMessageList(*msgs, console, title_line,
+    screen::WriteMessageList(msgs->out(), console, title_line,
                              {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, rules);
-    msgs->Close();
+    msgs->Commit();
   }
   if (!file_list) return;
   screen::FileAreaListRules rules{
@@ -88,9 +93,9 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
                                     caller.security_level, settings);
       },
       0, "KAVREN processing FILE Area # "};
-  screen::WriteFileAreaList(*dirs, console,
+  screen::WriteFileAreaList(dirs->out(), console,
                             {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title}, rules);
-  dirs->Close();
+  dirs->Commit();
 }
 
 }  // namespace kav

@@ -39,15 +39,19 @@ inline int64_t ColumnNumber(const FieldHead& field, size_t first, size_t last) {
   return value;
 }
 
-// ColumnNumber over exactly eight columns that the field holds, starting
-// at `columns`, worked out on all eight bytes at once: the file lists' size
-// columns are read for every line, and loops over a varying number of
-// blanks and digits cost more in mispredicted branches than the rest of
-// the line's scan.
-inline int64_t EightColumnNumber(const unsigned char* columns) {
+namespace column_number {
+// Eight digit values, most significant in the first byte, joined: pairs,
+// then fours, then all eight, each step one multiplication.
+inline int64_t JoinDigits(uint64_t v) {
+  v = (v * (10 * 256 + 1)) >> 8;
+  v = ((v & 0x00ff00ff00ff00ffULL) * (100 * 65536 + 1)) >> 16;
+  v = ((v & 0x0000ffff0000ffffULL) * (10000 * 4294967296ULL + 1)) >> 32;
+  return static_cast<int64_t>(v & 0xffffffffULL);
+}
+
+// EightColumnNumber for any eight bytes x.
+[[gnu::noinline, gnu::cold]] inline int64_t AnyEight(uint64_t x) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-  uint64_t x;
-  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
   // Per byte, the high bit set exactly where the byte is a blank, a digit.
   const uint64_t b = x ^ (0x20 * kOnes);
   const uint64_t blank = ~(((b & kLow7) + kLow7) | b | kLow7);
@@ -59,14 +63,31 @@ inline int64_t EightColumnNumber(const unsigned char* columns) {
   const uint64_t stops = ~digit & kHigh & (~0ULL << (8 * first));  // no digit, from there on
   const int last = stops == 0 ? 8 : __builtin_ctzll(stops) >> 3;  // first byte after the digits
   if (last == first) return 0;
-  // The digits' values moved to the top bytes, the bytes before them zero,
-  // then eight digits (most significant first) joined pairwise.
+  // The digits' values moved to the top bytes, the bytes before them zero.
   uint64_t v = (x & 0x0f * kOnes) << (8 * (8 - last));  // a digit's low half is its value
   v &= ~0ULL << (8 * (8 - last + first));
-  v = (v * 10 + (v >> 8)) & 0x00ff00ff00ff00ffULL;
-  v = (v * 100 + (v >> 16)) & 0x0000ffff0000ffffULL;
-  v = (v * 10000 + (v >> 32)) & 0x00000000ffffffffULL;
-  return static_cast<int64_t>(v);
+  return JoinDigits(v);
+}
+}  // namespace column_number
+
+// ColumnNumber over exactly eight columns that the field holds, starting
+// at `columns`, worked out on all eight bytes at once: the file lists' size
+// columns are read for every line, and loops over a varying number of
+// blanks and digits cost more in mispredicted branches than the rest of
+// the line's scan. The usual size, blanks and then digits up to the last
+// column, is told and read in a few steps; anything else goes the long way.
+inline int64_t EightColumnNumber(const unsigned char* columns) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  uint64_t x;
+  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
+  const uint64_t low = x & 0x0f * kOnes;   // a digit's value; 0 for a blank
+  const uint64_t bit4 = x & 0x10 * kOnes;  // 0x10 in each byte 0x30-0x3f (and others)
+  // Each byte is a blank or 0x30-0x3f exactly when x reads as built from
+  // them; such a byte is a digit when its low half is below 10; and no
+  // blank follows a digit.
+  const uint64_t as_built = 0x20 * kOnes | bit4 | (low & (bit4 - (bit4 >> 4)));
+  const uint64_t off = (x ^ as_built) | ((low + 0x06 * kOnes) & 0x10 * kOnes) | ((bit4 << 8) & ~bit4);
+  return off == 0 ? column_number::JoinDigits(low) : column_number::AnyEight(x);
 }
 
 }  // namespace kav

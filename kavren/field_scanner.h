@@ -5,13 +5,15 @@
 // twice on the usual path.
 //
 // The usual field (no quote at its start, no NUL, no Ctrl-Z, no LF without
-// a CR before it, ended by a comma or a CR inside the buffered block) is
-// found from a bitmap of the bytes that can end a field, made 64 bytes at a
-// time with vector compares (AVX2 where the CPU has it, chosen at run time,
-// else SSE2), and handed over in place; the loop over a
-// block keeps its state in locals. Every other field, and the last bytes of
-// a block, are read byte by byte by the same rules as the item read; the
-// fuzz target checks that both ways agree on any input.
+// a CR before it, ended by a comma or a CR inside the buffered block but
+// not in its last kMargin bytes) is found from a bitmap of the bytes that
+// can end a field, made 64 bytes at a time with vector compares (AVX2 where
+// the CPU has it, chosen at run time, else SSE2), and handed over in place;
+// the margin lets a counting rule read a field's fixed columns before it
+// knows the field's length, and what it sums stays in registers for the
+// whole block (a sink's Tally). Every other field, and the last bytes of a
+// block, are read byte by byte by the same rules as the item read; the fuzz
+// target checks that both ways agree on any input.
 //
 // `Input` is TextInput or anything with its block calls: Begin(), End(),
 // Advance(n), and the byte calls Peek() and Get() that give -1 at the end.
@@ -19,6 +21,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <concepts>
+#include <optional>
+#include <type_traits>
 
 #include "kavren/area_counts.h"
 #include "kavren/field_head.h"
@@ -44,6 +50,12 @@ inline bool CpuHasAvx2() {
   return false;
 #endif
 }
+
+// How many bytes past the start of a usual field's text (after its leading
+// blanks) can be read while it is handed over in place: a rule may look at
+// fixed columns without first testing the field's length.
+inline constexpr size_t kFieldReadable = 64;
+
 
 namespace field_bytes {
 inline constexpr int kEnd = -1;
@@ -113,7 +125,44 @@ inline const unsigned char* FindStop(const unsigned char* p, const unsigned char
   while (p != end && !StopsField(*p)) ++p;
   return p;
 }
+
 }  // namespace field_bytes
+
+// Where the fields go. A sink has Head(head), for a field read byte by
+// byte, and a Tally type for the usual fields, held in registers while they
+// are read in place: Tally(sink) starts one, tally.Field(first, stop) takes
+// one field, its text after the leading blanks and tabs being [first, stop)
+// with its trailing blanks, with kFieldReadable bytes from `first` on that
+// can be read, and sink.Take(tally) ends it (after one block at most).
+// HeadSink turns the fields into FieldHeads for a visitor.
+template <typename Visit>
+class HeadSink {
+ public:
+  explicit HeadSink(Visit& visit) : visit_(visit) {}
+
+  void Head(const FieldHead& head) { visit_(head); }
+
+  class Tally {
+   public:
+    explicit Tally(HeadSink& sink) : visit_(&sink.visit_) {}
+    void Field(const unsigned char* first, const unsigned char* stop) {
+      size_t length = static_cast<size_t>(stop - first);
+      if (length <= kFieldHeadWidth || stop[-1] == field_bytes::kBlank) {
+        const unsigned char* last = stop;
+        while (last != first && last[-1] == field_bytes::kBlank) --last;
+        length = static_cast<size_t>(last - first);
+      }
+      (*visit_)(FieldHead{first, length < kFieldHeadWidth ? length : kFieldHeadWidth});
+    }
+
+   private:
+    Visit* visit_;
+  };
+  void Take(const Tally&) {}
+
+ private:
+  Visit& visit_;
+};
 
 template <typename Input>
 class FieldScanner {
@@ -123,7 +172,14 @@ class FieldScanner {
   // Calls visit(const FieldHead&) for every field up to the end of the file
   // (only blanks left, or Ctrl-Z). A head is valid during its call only.
   template <typename Visit>
-  void ForEachField(Visit&& visit);
+  void ForEachField(Visit&& visit) {
+    HeadSink<std::remove_reference_t<Visit>> sink(visit);
+    Scan(sink);
+  }
+
+  // Hands every field up to the end of the file to `sink` (see HeadSink).
+  template <typename Sink>
+  void Scan(Sink& sink);
 
  private:
   // The first head characters of a field read byte by byte, and its length
@@ -145,6 +201,10 @@ class FieldScanner {
     unsigned char text_[kFieldHeadWidth];
     size_t size_ = 0, kept_ = 0;
   };
+
+  // The bytes left unscanned at a block's end, so that every read the usual
+  // path makes beyond a stop stays inside the block.
+  static constexpr size_t kMargin = kFieldReadable + 64;
 
   // Bytes as the item read sees them: NULs skipped, Ctrl-Z the end.
   int Peek() {
@@ -184,18 +244,18 @@ class FieldScanner {
 #endif
   }
 
-  template <typename Visit>
-  const unsigned char* VisitUsualFields(const unsigned char* start, const unsigned char* end, Visit& visit);
-  template <typename Mask, typename Visit>
-  const unsigned char* VisitUsualFieldsWith(const unsigned char* start, const unsigned char* end, Visit& visit);
+  template <typename Sink>
+  const unsigned char* ScanUsualFields(const unsigned char* start, const unsigned char* end, Sink& sink);
+  template <typename Mask, typename Sink>
+  const unsigned char* ScanUsualFieldsWith(const unsigned char* start, const unsigned char* end, Sink& sink);
 #if defined(KAV_FIELD_SCAN_X86)
   // The whole scan loop built for AVX2 (flatten: everything it calls is
   // compiled into it), run only where the CPU has AVX2.
-  template <typename Visit>
-  __attribute__((target("avx2"), flatten)) const unsigned char* VisitUsualFieldsAvx2(const unsigned char* start,
-                                                                                   const unsigned char* end,
-                                                                                   Visit& visit) {
-    return VisitUsualFieldsWith<field_bytes::Avx2Mask>(start, end, visit);
+  template <typename Sink>
+  __attribute__((target("avx2"), flatten)) const unsigned char* ScanUsualFieldsAvx2(const unsigned char* start,
+                                                                                  const unsigned char* end,
+                                                                                  Sink& sink) {
+    return ScanUsualFieldsWith<field_bytes::Avx2Mask>(start, end, sink);
   }
 #endif
   bool ReadSlowly(FieldHead& field);
@@ -210,8 +270,8 @@ class FieldScanner {
 };
 
 template <typename Input>
-template <typename Visit>
-void FieldScanner<Input>::ForEachField(Visit&& visit) {
+template <typename Sink>
+void FieldScanner<Input>::Scan(Sink& sink) {
   FieldHead field;
   for (;;) {
     if (after_cr_) {
@@ -222,42 +282,47 @@ void FieldScanner<Input>::ForEachField(Visit&& visit) {
     const unsigned char* start = in_.Begin();
     const unsigned char* end = in_.End();
     if (start == end) return;
-    const unsigned char* stopped = VisitUsualFields(start, end, visit);
+    const unsigned char* stopped = ScanUsualFields(start, end, sink);
     in_.Advance(static_cast<size_t>(stopped - start));
     if (stopped == end || after_cr_) continue;
     if (!ReadSlowly(field)) return;
-    visit(static_cast<const FieldHead&>(field));
+    sink.Head(static_cast<const FieldHead&>(field));
   }
 }
 
 template <typename Input>
-template <typename Visit>
-const unsigned char* FieldScanner<Input>::VisitUsualFields(const unsigned char* start, const unsigned char* end,
-                                                           Visit& visit) {
+template <typename Sink>
+const unsigned char* FieldScanner<Input>::ScanUsualFields(const unsigned char* start, const unsigned char* end,
+                                                          Sink& sink) {
 #if defined(KAV_FIELD_SCAN_X86)
-  if (width_ == ScanWidth::kAvx2) return VisitUsualFieldsAvx2(start, end, visit);
-  if (width_ == ScanWidth::kSse2) return VisitUsualFieldsWith<field_bytes::Sse2Mask>(start, end, visit);
+  if (width_ == ScanWidth::kAvx2) return ScanUsualFieldsAvx2(start, end, sink);
+  if (width_ == ScanWidth::kSse2) return ScanUsualFieldsWith<field_bytes::Sse2Mask>(start, end, sink);
 #endif
-  return VisitUsualFieldsWith<field_bytes::PortableMask>(start, end, visit);
+  return ScanUsualFieldsWith<field_bytes::PortableMask>(start, end, sink);
 }
 
-// Visits the usual fields from `start` on, for as long as whole 64-byte
-// chunks of the block are left; returns where the first field it does not
-// take begins (or the block's end). Sets after_cr_ when a CR's LF may lie
-// beyond a NUL or in the next block.
+// Hands the usual fields from `start` on to the sink, for as long as whole
+// 64-byte chunks are left kMargin bytes before the block's end; returns
+// where the first field it does not take begins. Sets after_cr_ when a CR's
+// LF may lie beyond a NUL.
 template <typename Input>
-template <typename Mask, typename Visit>
-const unsigned char* FieldScanner<Input>::VisitUsualFieldsWith(const unsigned char* start, const unsigned char* end,
-                                                               Visit& visit) {
+template <typename Mask, typename Sink>
+const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned char* start, const unsigned char* end,
+                                                              Sink& sink) {
   using namespace field_bytes;
   const unsigned char* pos = start;  // the current field's start
-  if (end - pos < 64) return pos;
+  if (static_cast<size_t>(end - start) < kMargin + 64) return pos;
+  const unsigned char* const last_chunk = end - kMargin - 64;
+  typename Sink::Tally fields(sink);
   const unsigned char* chunk = pos;
   uint64_t mask = Mask::Mask64(chunk);  // candidates in the chunk not yet passed
   for (;;) {
     while (mask == 0) {
       chunk += 64;
-      if (end - chunk < 64) return pos;
+      if (chunk > last_chunk) {
+        sink.Take(fields);
+        return pos;
+      }
       mask = Mask::Mask64(chunk);
     }
     const unsigned char* stop = chunk + __builtin_ctzll(mask);
@@ -265,26 +330,20 @@ const unsigned char* FieldScanner<Input>::VisitUsualFieldsWith(const unsigned ch
     if (stop < pos) continue;  // the LF of a CR LF that ended the last chunk
     const unsigned char c = *stop;
     if (c != kComma && c != kCr) {
-      if (StopsField(c)) return pos;  // a lone LF, a NUL or Ctrl-Z
-      continue;                       // a tab or another control byte
+      if (StopsField(c)) break;  // a lone LF, a NUL or Ctrl-Z
+      continue;                  // a tab or another control byte
     }
     const unsigned char* first = pos;
     while (*first == kBlank) ++first;  // ends at `stop` at the latest
-    if (*first == kQuote) return pos;
+    if (*first == kQuote) break;
     if (*first == kTab)
       while (first != stop && (*first == kTab || *first == kBlank)) ++first;
-    size_t length = static_cast<size_t>(stop - first);
-    if (length <= kFieldHeadWidth || stop[-1] == kBlank) {
-      const unsigned char* last = stop;
-      while (last != first && last[-1] == kBlank) --last;
-      length = static_cast<size_t>(last - first);
-    }
-    visit(FieldHead{first, length < kFieldHeadWidth ? length : kFieldHeadWidth});
+    fields.Field(first, stop);
     pos = stop + 1;
     if (c == kCr) {
-      if (pos == end || *pos == 0) {
-        after_cr_ = true;  // its LF may come after NULs or in the next block
-        return pos;
+      if (*pos == 0) {
+        after_cr_ = true;  // its LF may come after NULs
+        break;
       }
       if (*pos == kLf) {
         ++pos;
@@ -292,6 +351,8 @@ const unsigned char* FieldScanner<Input>::VisitUsualFieldsWith(const unsigned ch
       }
     }
   }
+  sink.Take(fields);
+  return pos;
 }
 
 template <typename Input>
@@ -348,15 +409,84 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
   field = head_.Trimmed();
 }
 
+// A counting rule that has a fast form: Size(head) gives the size of the
+// file a field lists, or nothing; SizeInPlace(first, stop) gives the same
+// for a usual field in place (as a Tally's Field takes it), as 0 where the
+// field lists no file: the rule counts no file of 0 bytes.
+template <typename Rule>
+concept InPlaceRule = requires(const FieldHead& head, const unsigned char* p) {
+  { Rule::Size(head) } -> std::same_as<std::optional<int64_t>>;
+  { Rule::SizeInPlace(p, p) } -> std::same_as<int64_t>;
+};
+
+// Counts into an AreaCounts what a rule takes. With an InPlaceRule the
+// usual fields of a block are counted in plain sums held in registers,
+// which cannot overflow within one block (it holds far fewer than
+// 2^63 / 10^8 fields, and a file list size has at most 8 digits), and added
+// to the counts after it as AreaCounts adds: saturating.
+template <typename Rule>
+class CountSink {
+ public:
+  explicit CountSink(const Rule& rule) : rule_(rule) {}
+
+  void Head(const FieldHead& head) {
+    std::optional<int64_t> size;
+    if constexpr (InPlaceRule<Rule>) {
+      size = Rule::Size(head);
+    } else {
+      size = rule_(head);
+    }
+    if (size) counts_.Add(*size);
+  }
+
+  class InPlaceTally {
+   public:
+    explicit InPlaceTally(CountSink&) {}
+    void Field(const unsigned char* first, const unsigned char* stop) {
+      const int64_t size = Rule::SizeInPlace(first, stop);
+      files_ += size != 0;
+      bytes_ += size;
+    }
+
+   private:
+    friend class CountSink;
+    int64_t files_ = 0, bytes_ = 0;
+  };
+  class HeadTally {
+   public:
+    explicit HeadTally(CountSink& sink) : sink_(&sink) {}
+    void Field(const unsigned char* first, const unsigned char* stop) {
+      HeadSink<CountSink> heads(*sink_);
+      typename HeadSink<CountSink>::Tally(heads).Field(first, stop);
+    }
+
+   private:
+    CountSink* sink_;
+  };
+  using Tally = std::conditional_t<InPlaceRule<Rule>, InPlaceTally, HeadTally>;
+
+  void Take(const InPlaceTally& tally) {
+    counts_.files = tally.files_ > AreaCounts::kMost - counts_.files ? AreaCounts::kMost : counts_.files + tally.files_;
+    counts_.bytes = tally.bytes_ > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + tally.bytes_;
+  }
+  void Take(const HeadTally&) {}
+  // For HeadSink: a field's head.
+  void operator()(const FieldHead& head) { Head(head); }
+
+  const AreaCounts& Counts() const { return counts_; }
+
+ private:
+  const Rule& rule_;
+  AreaCounts counts_;
+};
+
 // Counts the fields of `input` that `entry` takes for files: it gives the
 // size of the file a field lists, or nothing for a field that lists none.
 template <typename Input, typename Rule>
-AreaCounts CountEntries(Input& input, Rule entry, ScanWidth width = ScanWidth::kBest) {
-  AreaCounts counts;
-  FieldScanner<Input>(input, width).ForEachField([&](const FieldHead& field) {
-    if (const auto size = entry(field)) counts.Add(*size);
-  });
-  return counts;
+AreaCounts CountEntries(Input& input, const Rule& entry, ScanWidth width = ScanWidth::kBest) {
+  CountSink<Rule> sink(entry);
+  FieldScanner<Input>(input, width).Scan(sink);
+  return sink.Counts();
 }
 
 }  // namespace kav

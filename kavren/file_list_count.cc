@@ -20,7 +20,7 @@ std::optional<std::string> ListHostPath(std::string_view list_path_text, const D
 }
 
 AreaCounts CountFileList(TextInput& list) {
-  return CountEntries(list, [](const FieldHead& field) { return FileListEntrySize(field); });
+  return CountEntries(list, FileListRule{});
 }
 
 AreaCounts FileListCount(std::string_view list_path_text, const DriveMap& map) {

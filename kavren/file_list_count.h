@@ -20,6 +20,25 @@ namespace kav {
 // number in columns 15-22 is not 0. Anything else lists no file.
 std::optional<int64_t> FileListEntrySize(const FieldHead& field);
 
+// The same rule in the two forms the field scanner takes (InPlaceRule in
+// field_scanner.h): on a field's head, and on a field in place, its text
+// [first, stop) with its trailing blanks, where the columns can be read
+// whether or not the field holds them.
+struct FileListRule {
+  static std::optional<int64_t> Size(const FieldHead& field) { return FileListEntrySize(field); }
+  static int64_t SizeInPlace(const unsigned char* first, const unsigned char* stop) {
+    if (stop - first < 31 || first[26] != '-' || first[29] != '-' || first[27] == '-') return 0;
+    if (first[30] == ' ') {
+      // 31 characters without the trailing blanks only if one after column
+      // 31 is no blank.
+      const unsigned char* p = first + 31;
+      while (p != stop && *p == ' ') ++p;
+      if (p == stop) return 0;
+    }
+    return EightColumnNumber(first + 14);  // columns 15-22
+  }
+};
+
 // The host path of the list that `list_path_text` names, resolved through
 // `map`; nothing for a text of blanks, which names no list.
 std::optional<std::string> ListHostPath(std::string_view list_path_text, const DriveMap& map);

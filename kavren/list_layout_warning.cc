@@ -30,8 +30,7 @@ void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const Are
   if (!HasText(list)) return;
   Warn("area " + std::to_string(n) + " \"" + QuotedText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
        "\": the file list " + QuotedText(Trimmed(list_text)) +
-       " has lines but none in the layout that counts (the size right-aligned ending in column 22, the date "
-       "MM-DD-YY in columns 25-32); it counts 0 files");
+       " has lines but none in the layout that counts (" + kCountedLayout + "); it counts 0 files");
 }
 
 }  // namespace kav

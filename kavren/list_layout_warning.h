@@ -14,6 +14,10 @@
 
 namespace kav {
 
+// The layout a file-list line must have to count, as the warnings name it.
+inline constexpr const char* kCountedLayout =
+    "the size right-aligned ending in column 22, the date MM-DD-YY in columns 25-32";
+
 // True when the list holds a byte other than blanks, tabs, line ends and
 // Ctrl-Z: lines that the count could have taken. krcheck asks the same.
 bool HasText(TextInput& list);

@@ -4,6 +4,7 @@
 
 #include "common/area_caches.h"
 #include "common/board_files.h"
+#include "host/directory_lock.h"
 #include "kavren/area_pass.h"
 #include "kavren/cache_replacement.h"
 #include "kavren/conference_pass.h"
@@ -12,6 +13,9 @@
 namespace kav {
 
 void RunUpdate(bool include_cd_rom, const Settings& settings, Console& console) {
+  // One update run at a time in a working directory; a second one ends at
+  // once instead of waiting or writing beside the first.
+  const DirectoryLock lock;
   ShowUpdateHeader(console);
   const BoardCounts counts = CountBoard(settings, CountOrder::kConferencesFirst);
 

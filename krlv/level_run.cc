@@ -9,7 +9,7 @@
 #include "common/number_text.h"
 #include "common/settings.h"
 #include "common/deletion_step.h"
-#include "host/output_file.h"
+#include "host/replacement_file.h"
 #include "krlv/level_rules.h"
 #include "screens/area_view.h"
 #include "screens/list_writers.h"
@@ -36,24 +36,27 @@ void RunLevel(const std::string& word, Console& console) {
   const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
   const std::string text = LevelText(level);
   const BoardFiles board(settings, counts);
-  OutputFile dirs(ScreenFilePath(settings, "dirs" + text + ".ans"));
-  OutputFile msgs(ScreenFilePath(settings, "msg" + text + ".ans"));
+  ReplacementFile dirs(ScreenFilePath(settings, "dirs" + text + ".ans"), ReplacementFile::Durability::kFlushed);
+  ReplacementFile msgs(ScreenFilePath(settings, "msg" + text + ".ans"), ReplacementFile::Durability::kFlushed);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   screen::MessageListRules message_rules{
       [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
       "KAVREN-LV processing MESSAGE Conference # "};
-  screen::WriteMessageList(msgs, console, title_line,
+  screen::WriteMessageList(msgs.out(), console, title_line,
                            {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, message_rules);
-  msgs.Close();
-  if (word == "M") return;
+  msgs.Commit();
+  if (word == "M") {
+    dirs.Commit();  // "M" leaves the level's file list empty
+    return;
+  }
   screen::FileAreaListRules area_rules{
       [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
       kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
-  screen::WriteFileAreaList(dirs, console,
+  screen::WriteFileAreaList(dirs.out(), console,
                             {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title},
                             area_rules);
-  dirs.Close();
+  dirs.Commit();
 }
 
 }  // namespace kav

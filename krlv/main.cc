@@ -1,10 +1,14 @@
 // krlv: writes the message conference list and the file area list for one
 // security level, named on the command line.
+#include <optional>
+#include <string>
+
 #include "common/product_identity.h"
 #include "common/program_start.h"
 #include "host/process.h"
 #include "host/standard_streams.h"
 #include "krlv/level_run.h"
+#include "krlv/lists_into.h"
 
 namespace {
 
@@ -48,12 +52,13 @@ int main(int argc, char** argv) {
                                 {.takes_into = true}};
   kav::CommandLine line = kav::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), texts.rules);
   if (line.action == kav::CommandLine::Action::kRun && line.into) {
-    // Recognised so that it is never taken for a level; the run that writes
-    // into a directory of its own is not part of this build yet.
-    line.action = kav::CommandLine::Action::kRefuse;
-    line.refusal = "option --into is not available in this build";
+    if (std::optional<std::string> refusal = kav::IntoRefusal({*line.into, line.words})) {
+      line.action = kav::CommandLine::Action::kRefuse;
+      line.refusal = *refusal;
+    }
   }
   return kav::StartProgram(texts, line, [](const kav::CommandLine& run, kav::Console& console, kav::KeySource&) {
-    kav::RunLevel(kav::FormCommandWord(run.Tail()), console);
+    if (run.into) kav::RunLevelsInto({*run.into, run.words}, console);
+    else kav::RunLevel(kav::FormCommandWord(run.Tail()), console);
   });
 }

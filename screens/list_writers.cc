@@ -37,10 +37,21 @@ int64_t AddCount(int64_t total, int64_t count) {
 
 void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const MessageListRules& rules) {
+  const ConferenceCache cache(input.cache_path);
+  WriteMessageList(out, console, title_line, input, cache, rules);
+}
+
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
+                       const FileAreaListRules& rules) {
+  const AreaCache cache(input.cache_path);
+  WriteFileAreaList(out, console, input, cache, rules);
+}
+
+void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
+                      const MessageListInput& input, const ConferenceCache& cache, const MessageListRules& rules) {
   RowBlocks blocks(out);
   std::string& bytes = blocks.bytes();
   bytes.append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
-  ConferenceCache cache(input.cache_path);
   ConferenceCacheRecord names;  // reused, so that its texts keep their storage
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
@@ -60,10 +71,9 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
   blocks.HandOn();
 }
 
-void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input, const AreaCache& cache,
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
-  AreaCache cache(input.cache_path);
   RowBlocks blocks(out);
   std::string& bytes = blocks.bytes();
   bytes.append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/area_caches.h"
 #include "common/host_records.h"
 #include "host/console.h"
 #include "host/output_file.h"
@@ -39,6 +40,13 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
 
 // Writes the file area list with its totals.
 void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input,
+                       const FileAreaListRules& rules);
+
+// The same from a cache opened before, for a run that writes several
+// lists from one reading of its files (the input's cache path is unused).
+void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
+                      const MessageListInput& input, const ConferenceCache& cache, const MessageListRules& rules);
+void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input, const AreaCache& cache,
                        const FileAreaListRules& rules);
 
 // The totals and footer of the file area list on row `row`, then the

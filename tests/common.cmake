@@ -9,3 +9,7 @@ kav_test(common_board_files_test common_board_files_test.cc)
 kav_test(common_area_caches_test common_area_caches_test.cc)
 kav_test(common_failure_exit_e2e_test common_failure_exit_e2e_test.cc)
 add_dependencies(common_failure_exit_e2e_test kavren krlv)
+kav_test(common_board_file_warnings_test common_board_file_warnings_test.cc support/board_with_caches.cc
+  LIBS kavboard)
+add_dependencies(common_board_file_warnings_test kavren krlv)
+kav_test(common_warnings_test common_warnings_test.cc)

@@ -114,12 +114,8 @@ TEST(ReadCallerInfo, MissingFileFailsAndIsNotCreated) {
 
 TEST(ReadCallerInfo, MissingDirectoryFails) {
   test::TempDir dir;
-  try {
-    ReadCallerInfo(dir / "nowhere/TRIBBS.SYS");
-    FAIL() << "read";
-  } catch (const Failure& f) {
-    EXPECT_STREQ(f.what(), ("cannot open " + dir / "nowhere/TRIBBS.SYS" + ": No such file or directory").c_str());
-  }
+  EXPECT_FAILURE(ReadCallerInfo(dir / "nowhere/TRIBBS.SYS"),
+                 "cannot open " + dir / "nowhere/TRIBBS.SYS" + ": No such file or directory");
 }
 
 TEST(ReadCallerInfo, ReadOnlyFileIsReadAndLeftAlone) {

@@ -108,20 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The counting loops ask AtEnd before each read: blanks after the last line
 // end are the end, but an empty last line is still an (empty) item.
-TEST(ItemReaderAtEnd, BlanksAfterTheLastLineEndAreTheEnd) {
-  TextInput input(TextInput::InMemory{}, "one\r\ntwo\r\n   "s, "list");
-  ItemReader items(input);
-  std::vector<std::string> fields;
-  while (!items.AtEnd()) fields.push_back(items.ReadText());
-  EXPECT_EQ(fields, (std::vector<std::string>{"one", "two"}));
-}
-
-TEST(ItemReaderAtEnd, EmptyLastLineIsOneMoreItem) {
-  TextInput input(TextInput::InMemory{}, "one\r\n\r\n"s, "list");
-  ItemReader items(input);
-  std::vector<std::string> fields;
-  while (!items.AtEnd()) fields.push_back(items.ReadText());
-  EXPECT_EQ(fields, (std::vector<std::string>{"one", ""}));
+TEST(ItemReaderAtEnd, BlanksAfterTheLastLineEndAreTheEndAndAnEmptyLastLineIsAnItem) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"one\r\ntwo\r\n   ", {"one", "two"}},
+      {"one\r\n\r\n", {"one", ""}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    TextInput input(TextInput::InMemory{}, bytes, "list");
+    ItemReader items(input);
+    std::vector<std::string> fields;
+    while (!items.AtEnd()) fields.push_back(items.ReadText());
+    EXPECT_EQ(fields, expected) << bytes;
+  }
 }
 
 TEST(ItemReaderAtEnd, CtrlZStaysTheEndAfterwards) {
@@ -146,26 +144,26 @@ TEST(ItemReaderRawLines, GivesTheLinesAfterTheItemsWithoutLineEnds) {
 
 // Through a real file: a CR LF and a quoted item that straddle the end of
 // one read block and the start of the next are read as if in one block.
-TEST(ItemReaderFile, LineEndAcrossReadBlocks) {
-  test::TempDir dir;
+TEST(ItemReaderFile, ItemsAcrossReadBlocksAreReadWhole) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> items;
+  };
   const std::string first(TextInput::kBlockSize - 1, 'x');
-  test::WriteFile(dir / "big.cfg", first + "\r\nsecond\r\n");
-  TextInput input(dir / "big.cfg", TextInput::Open::kExisting);
-  ItemReader items(input);
-  EXPECT_EQ(items.ReadText(), first);
-  EXPECT_EQ(items.ReadText(), "second");
-  EXPECT_TRUE(items.AtEnd());
-}
-
-TEST(ItemReaderFile, QuotedItemAcrossReadBlocks) {
-  test::TempDir dir;
   const std::string pad(TextInput::kBlockSize - 2, ' ');
-  test::WriteFile(dir / "q.cfg", pad + "\"a,\r\nb\" ,c\r\n");
-  TextInput input(dir / "q.cfg", TextInput::Open::kExisting);
-  ItemReader items(input);
-  EXPECT_EQ(items.ReadText(), "a,\r\nb");
-  EXPECT_EQ(items.ReadText(), "c");
-  EXPECT_TRUE(items.AtEnd());
+  const Case cases[] = {
+      {"a line end", first + "\r\nsecond\r\n", {first, "second"}},
+      {"a quoted item", pad + "\"a,\r\nb\" ,c\r\n", {"a,\r\nb", "c"}},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    test::WriteFile(dir / "big.cfg", c.bytes);
+    TextInput input(dir / "big.cfg", TextInput::Open::kExisting);
+    ItemReader items(input);
+    for (const std::string& item : c.items) EXPECT_EQ(items.ReadText(), item) << c.name;
+    EXPECT_TRUE(items.AtEnd()) << c.name;
+  }
 }
 
 TEST(ItemReaderFile, FailureNamesThePath) {
@@ -174,22 +172,13 @@ TEST(ItemReaderFile, FailureNamesThePath) {
   TextInput input(dir / "short.cfg", TextInput::Open::kExisting);
   ItemReader items(input);
   items.ReadText();
-  try {
-    items.ReadText();
-    FAIL() << "read past the end";
-  } catch (const Failure& f) {
-    EXPECT_STREQ(f.what(), ("cannot read " + dir / "short.cfg" + ": Input past end of file").c_str());
-  }
+  EXPECT_FAILURE(items.ReadText(), "cannot read " + dir / "short.cfg" + ": Input past end of file");
 }
 
 TEST(TextInputFile, MissingFileAndDirectoryFailToOpen) {
   test::TempDir dir;
-  try {
-    TextInput input(dir / "none.cfg", TextInput::Open::kExisting);
-    FAIL() << "opened a missing file";
-  } catch (const Failure& f) {
-    EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "none.cfg" + ": No such file or directory");
-  }
+  EXPECT_FAILURE(TextInput(dir / "none.cfg", TextInput::Open::kExisting),
+                 "cannot open " + dir / "none.cfg" + ": No such file or directory");
   EXPECT_FALSE(test::Exists(dir / "none.cfg"));
   EXPECT_FAILURE(TextInput(dir.path(), TextInput::Open::kExisting), "cannot open " + dir.path() + ": Is a directory");
 }

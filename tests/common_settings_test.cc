@@ -10,6 +10,7 @@
 #include "common/settings.h"
 #include "host/failure.h"
 #include "support/captured_console.h"
+#include "support/expect_failure.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
 
@@ -94,12 +95,8 @@ TEST_P(LoadSettingsFailureTest, FailsPastTheEndOfTheFile) {
   test::TempDir dir;
   test::WriteFile(dir / "KAVREN.CFG", GetParam().file);
   test::CapturedConsole console;
-  try {
-    LoadSettings(console.console, dir / "KAVREN.CFG");
-    FAIL() << "loaded";
-  } catch (const Failure& f) {
-    EXPECT_STREQ(f.what(), ("cannot read " + dir / "KAVREN.CFG" + ": Input past end of file").c_str());
-  }
+  EXPECT_FAILURE(LoadSettings(console.console, dir / "KAVREN.CFG"),
+                 "cannot read " + dir / "KAVREN.CFG" + ": Input past end of file");
 }
 
 std::string LfOnly(std::vector<std::string> lines) {
@@ -125,12 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadSettings, MissingFileFails) {
   test::TempDir dir;
   test::CapturedConsole console;
-  try {
-    LoadSettings(console.console, dir / "kavren.cfg");
-    FAIL() << "loaded";
-  } catch (const Failure& f) {
-    EXPECT_STREQ(f.what(), ("cannot open " + dir / "kavren.cfg" + ": No such file or directory").c_str());
-  }
+  EXPECT_FAILURE(LoadSettings(console.console, dir / "kavren.cfg"),
+                 "cannot open " + dir / "kavren.cfg" + ": No such file or directory");
   EXPECT_FALSE(test::Exists(dir / "kavren.cfg"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/output_file.h"
 #include "host/process.h"
 #include "host/record_file.h"
+#include "host/temporary_file.h"
 #include "support/expect_failure.h"
 #include "support/temp_dir.h"
 
@@ -103,23 +105,27 @@ TEST(OutputFile, WritingAfterCloseAndCreatingInAMissingDirectoryFail) {
 
 // The update run's copy of a cache keeps the old file's permission bits, so
 // a board's group keeps its access; the rename then replaces it whole.
-TEST(FileOps, CopyKeepsTheModeAndReplaceSwapsWhole) {
+TEST(FileOps, CopyKeepsTheModeAndCommitSwapsWhole) {
   test::TempDir dir;
   test::WriteFile(dir / "cache", "old bytes");
   ASSERT_EQ(::chmod((dir / "cache").c_str(), 0640), 0);
-  CopyFileOrEmpty(dir / "cache", dir / "cache.new");
-  struct stat st;
-  ASSERT_EQ(::stat((dir / "cache.new").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(test::ReadFile(dir / "cache.new"), "old bytes");
-  test::WriteFile(dir / "cache.new", "new bytes");
-  ReplaceFile(dir / "cache.new", dir / "cache");
+  {
+    TemporaryFile copy(dir / "cache", 0666);
+    CopyFileInto(dir / "cache", copy.fd(), copy.target());
+    struct stat st;
+    ASSERT_EQ(::stat(copy.path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(test::ReadFile(copy.path()), "old bytes");
+    test::WriteFile(copy.path(), "new bytes");
+    EXPECT_EQ(test::ReadFile(dir / "cache"), "old bytes");
+    copy.Commit(/*sync=*/true);
+  }
   EXPECT_EQ(test::ReadFile(dir / "cache"), "new bytes");
-  EXPECT_FALSE(test::Exists(dir / "cache.new"));
-  CopyFileOrEmpty(dir / "missing", dir / "empty");
+  TemporaryFile empty(dir / "empty", 0666);
+  CopyFileInto(dir / "missing", empty.fd(), empty.target());
+  empty.Commit(/*sync=*/false);
   EXPECT_EQ(test::ReadFile(dir / "empty"), "");
-  EXPECT_FAILURE(ReplaceFile(dir / "missing", dir / "cache"),
-                 "cannot replace " + (dir / "cache") + ": No such file or directory");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(CommandWord, LeadingBlanksGoLettersBecomeCapitalsTrailingBlanksStay) {

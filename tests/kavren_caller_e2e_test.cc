@@ -468,17 +468,15 @@ TEST_F(CallerFailureExit, MissingScreenDir) {
   EXPECT_EQ(r.out.substr(0, kHead.size() + 30), kHead + "Path not found\nPath not found\n");
 }
 
-TEST_F(CallerFailureExit, MessageListTitleOver74CharactersLeavesBothListsEmpty) {
+TEST_F(CallerFailureExit, MessageListTitleOver74CharactersLeavesNeitherList) {
   // 75 characters are extended to 76 before they are centred.
   for (size_t length : {75u, 76u}) {
     SCOPED_TRACE(length);
     board_.settings.message_list_title = std::string(length, 'M');
     const test::ProgramResult r = Run({}, "x");
     ExpectFailure(r, "title");
-    EXPECT_TRUE(test::Exists(Screens("msgall.ans")));
-    EXPECT_EQ(test::ReadFile(Screens("msgall.ans")), "");
-    EXPECT_TRUE(test::Exists(Screens("dirsall.ans")));
-    EXPECT_EQ(test::ReadFile(Screens("dirsall.ans")), "");
+    EXPECT_FALSE(test::Exists(Screens("msgall.ans")));
+    EXPECT_FALSE(test::Exists(Screens("dirsall.ans")));
   }
 }
 
@@ -495,8 +493,7 @@ TEST_F(CallerFailureExit, FileListTitleOver74CharactersAfterACompleteMessageList
   const test::ProgramResult r = Run({}, "x");
   ExpectFailure(r, "title");
   EXPECT_EQ(test::ReadFile(Screens("msgall.ans")), ExpectedMessageList());
-  EXPECT_TRUE(test::Exists(Screens("dirsall.ans")));
-  EXPECT_EQ(test::ReadFile(Screens("dirsall.ans")), "");
+  EXPECT_FALSE(test::Exists(Screens("dirsall.ans")));
 }
 
 TEST_F(CallerFailureExit, WaitNoticeThatCannotBeWritten) {
@@ -510,15 +507,14 @@ TEST_F(CallerFailureExit, WaitNoticeThatCannotBeWritten) {
   EXPECT_EQ(test::ReadFile(dir_ / "modem.out"), "");
 }
 
-TEST_F(CallerFailureExit, AFailureInsideAListKeepsWhatWasWritten) {
+TEST_F(CallerFailureExit, AFailureInsideAListLeavesNoPartOfIt) {
   Prepare();
   std::filesystem::remove(dir_ / "messconf.krd");
   test::MakeDir(dir_ / "messconf.krd");
   const test::ProgramResult r = Kavren({}, "x");
   ExpectFailure(r, "messconf.krd");
-  EXPECT_EQ(test::ReadFile(Screens("msgall.ans")),
-            test::kTopOfFile + test::Title("Message Conferences ") + test::kMessageHeading + CRLF);
-  EXPECT_EQ(test::ReadFile(Screens("dirsall.ans")), "");
+  EXPECT_FALSE(test::Exists(Screens("msgall.ans")));
+  EXPECT_FALSE(test::Exists(Screens("dirsall.ans")));
 }
 
 // The local-logon question, asked of a sysop at the board's console.

@@ -1,5 +1,8 @@
 // The fast field scanner against the plain item read: the fields of tricky
 // inputs, and fields that fall across the ends of the scanner's blocks.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,118 @@ TEST(FieldScannerTest, FieldsAcrossBlockEndsAreReadWhole) {
       EXPECT_EQ(ScannedHeads(dir / "list"), ReferenceHeads(dir / "list"));
       EXPECT_EQ(FileListCount(dir / "list", DriveMap{}), (AreaCounts{2, 2 * 123456}));
     }
+  }
+}
+
+// The in-place path takes fields only with a whole chunk and a margin left
+// in the block: each tricky line stands amid ordinary entries, at every
+// place within a 64-byte chunk, so that it is read in place; the fields and
+// the counts of both rule forms must be those of the item read.
+TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
+  const std::string date = "01-02-93";
+  const std::string nul(1, '\0');
+  const struct {
+    const char* what;
+    std::string line;  // without its line end
+    AreaCounts adds;   // what the line counts
+  } cases[] = {
+      {"a plain entry", test::ListLine("A.ZIP", "41929", date, "a tool"), {1, 41929}},
+      {"a comma in the description", test::ListLine("A.ZIP", "7", date, "tools, and, more"), {1, 7}},
+      {"a comma piece that is an entry of its own",
+       test::ListLine("A.ZIP", "7", date, "x,") + test::ListLine("B.ZIP", "8", date, "y"), {2, 15}},
+      {"a quote at a comma piece's start", test::ListLine("A.ZIP", "7", date, "x,") + "\"q,\r\n\"", {1, 7}},
+      {"a quote inside the description", test::ListLine("A.ZIP", "7", date, "the \"best\" one"), {1, 7}},
+      {"a quoted entry", "\"" + test::ListLine("A.ZIP", "9", date) + "\"", {1, 9}},
+      {"a CR without LF ends the line", test::ListLine("A.ZIP", "5", date) + "\r" + test::ListLine("B.ZIP", "6", date),
+       {2, 11}},
+      {"a lone LF joins the next line", test::ListLine("A.ZIP", "5", date) + "\n" + test::ListLine("B.ZIP", "6", date),
+       {1, 5}},
+      {"a NUL in the name is skipped", test::ListLine("A.ZIP", "5", date).insert(1, nul), {1, 5}},
+      {"a NUL in the size columns is skipped", test::ListLine("A.ZIP", "12", date).insert(20, nul), {1, 12}},
+      {"a NUL after the CR", test::ListLine("A.ZIP", "3", date) + "\r" + nul, {1, 3}},
+      {"leading blanks are dropped", "  " + test::ListLine("A.ZIP", "5", date), {1, 5}},
+      {"nine leading blanks are dropped", std::string(9, ' ') + test::ListLine("A.ZIP", "5", date), {1, 5}},
+      {"leading blanks can shift the date out of place", "  " + test::ListLine("A.ZIP", "5", date).substr(2), {0, 0}},
+      {"a leading tab is dropped", "\t" + test::ListLine("A.ZIP", "5", date), {1, 5}},
+      {"a size with blanks inside", test::ListLine("A.ZIP", "1 2", date), {1, 1}},
+      {"a size with a sign", test::ListLine("A.ZIP", "+5", date), {0, 0}},
+      {"a negative size", test::ListLine("A.ZIP", "-5", date), {0, 0}},
+      {"a size with text after its digits", test::ListLine("A.ZIP", "12K", date), {1, 12}},
+      {"a size left-aligned", "A.ZIP         12      " + std::string("  ") + date, {1, 12}},
+      {"eight digits", test::ListLine("A.ZIP", "99999999", date), {1, 99999999}},
+      {"a 14-digit size: its last eight digits are read", "A.ZIP   12345678901234  " + date + " x", {1, 78901234}},
+      {"a size of zeros", test::ListLine("A.ZIP", "00000000", date), {0, 0}},
+      {"a date column 31 blank, more text after it", test::ListLine("A.ZIP", "5", "01-02-") + " x", {1, 5}},
+      {"a date column 31 blank, only blanks after it", test::ListLine("A.ZIP", "5", "01-02-") + "      ", {0, 0}},
+      {"a line of dashes", std::string(70, '-'), {0, 0}},
+      {"an empty line", "", {0, 0}},
+  };
+  const std::string filler = test::ListLine("F.ZIP", "100", date, "filler");
+  TempDir dir;
+  for (const auto& c : cases) {
+    for (size_t shift = 0; shift < 64; ++shift) {
+      SCOPED_TRACE(testing::Message() << c.what << ", shifted by " << shift);
+      std::string content = std::string(shift, ' ') + "x\r\n";
+      for (int i = 0; i < 8; ++i) content += filler + "\r\n";
+      content += c.line + "\r\n";
+      for (int i = 0; i < 8; ++i) content += filler + "\r\n";
+      test::WriteFile(dir / "list", content);
+      ASSERT_EQ(ScannedHeads(dir / "list"), ReferenceHeads(dir / "list"));
+      const AreaCounts expected{16 + c.adds.files, 1600 + c.adds.bytes};
+      ASSERT_EQ(FileListCount(dir / "list", DriveMap{}), expected);
+      TextInput input(dir / "list", TextInput::Open::kExisting);
+      ASSERT_EQ(CountEntries(input, FileListEntrySize), expected);
+    }
+  }
+}
+
+// The end of a file as the in-place path meets it: a last line without a
+// line end, blanks after the last line end, Ctrl-Z, whatever the bytes
+// before it.
+TEST(FieldScannerTest, TheEndOfAFileAfterManyEntries) {
+  const std::string date = "01-02-93";
+  const std::string entry = test::ListLine("A.ZIP", "10", date, "x") + "\r\n";
+  const struct {
+    const char* what;
+    std::string tail;
+    AreaCounts adds;
+  } cases[] = {
+      {"a last entry without a line end", test::ListLine("B.ZIP", "5", date), {1, 5}},
+      {"a last line ended by CR alone", test::ListLine("B.ZIP", "5", date) + "\r", {1, 5}},
+      {"blanks after the last line end", "     ", {0, 0}},
+      {"Ctrl-Z before more entries", "\x1a" + entry + entry, {0, 0}},
+      {"Ctrl-Z inside an entry", test::ListLine("B.ZIP", "5", date).substr(0, 20) + "\x1a" + entry, {0, 0}},
+      {"nothing", "", {0, 0}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    for (int entries : {3, 4, 20}) {
+      SCOPED_TRACE(testing::Message() << c.what << " after " << entries << " entries");
+      std::string content;
+      for (int i = 0; i < entries; ++i) content += entry;
+      content += c.tail;
+      test::WriteFile(dir / "list", content);
+      EXPECT_EQ(ScannedHeads(dir / "list"), ReferenceHeads(dir / "list"));
+      EXPECT_EQ(FileListCount(dir / "list", DriveMap{}), (AreaCounts{entries + c.adds.files, 10 * entries + c.adds.bytes}));
+    }
+  }
+}
+
+// The size columns read at once against the plain column number.
+TEST(EightColumnNumberTest, ReadsAsTheColumnNumber) {
+  const char* const columns[] = {
+      "   41929", "12345678", "99999999", "       0", "00000000", "        ", "       1", "1       ",
+      "  -5    ", "      +5", "   1 2 3", "  12K   ", "12345 78", "\t     12", "    12\t ", "     :12",
+      "    1:23", "/1234567", "   @1234", "   0001 ", "  \x80  123", " 9\xb9     ",
+  };
+  for (const char* text : columns) {
+    SCOPED_TRACE(text);
+    ASSERT_EQ(std::strlen(text), 8u);
+    unsigned char head[kFieldHeadWidth];
+    std::fill(std::begin(head), std::end(head), 'x');
+    std::memcpy(head + 14, text, 8);
+    const FieldHead field{head, kFieldHeadWidth};
+    EXPECT_EQ(EightColumnNumber(head + 14), ColumnNumber(field, 15, 22));
   }
 }
 

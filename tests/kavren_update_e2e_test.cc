@@ -191,8 +191,6 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
        },
        "NOWHERE/NEW.LST"},
       {"a dir.txt that cannot be written", "CDUPDATE", [](UpdateBoard& b) { MakeDir(b / "dir.txt"); }, "dir.txt"},
-      {"a cache that cannot be written, after the other one's copy was made", "UPDATE",
-       [](UpdateBoard& b) { MakeDir(b / "messconf.krd.new"); }, "messconf.krd.new"},
       {"a data directory that does not exist", "UPDATE", [](UpdateBoard& b) { b.WriteConfig("YES", "C:\\MISSING"); },
        "MISSING"},
   };

@@ -26,6 +26,7 @@
 #include "host/failure.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 #include "tools/krcheck/cache_needs.h"
 #include "tools/krcheck/config_read.h"
 #include "tools/krcheck/report.h"
@@ -39,6 +40,7 @@ namespace kav::krcheck {
 namespace {
 
 namespace fs = std::filesystem;
+using kav::test::DosLines;
 using kav::test::ReadFile;
 using kav::test::RunProgram;
 using kav::test::TempDir;
@@ -167,17 +169,18 @@ class DiscardSink final : public ByteSink {
   void Write(std::string_view) override {}
 };
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 const std::vector<std::string> kPlainItems = {
     "C:\\TRIBBS\\NODE1", "C:\\TRIBBS", "C:\\TRIBBS\\SCREENS", "2400", "ASK", "5",
     "File Areas",        "Message Conferences", "YES", "yes", "50"};
 
-std::string PlainConfig() { return Lines(kPlainItems); }
+// The plain items with some of them (by index from 0) replaced.
+std::vector<std::string> PlainItemsWith(const std::map<size_t, std::string>& changes) {
+  std::vector<std::string> items = kPlainItems;
+  for (const auto& [index, text] : changes) items.at(index) = text;
+  return items;
+}
+
+std::string PlainConfig() { return DosLines(kPlainItems); }
 
 void ExpectSameAsLoadSettings(const std::string& path) {
   DiscardSink sink;
@@ -214,35 +217,22 @@ struct ConfigCase {
 };
 
 TEST(KrcheckConfigRead, ReadsWhatLoadSettingsReads) {
-  std::vector<std::string> comma = kPlainItems;
-  comma[6] = "Files, Programs and Archives";
-  std::vector<std::string> quoted = kPlainItems;
-  quoted[6] = "  \" Files, Programs \"  ";
-  std::vector<std::string> word_after_number = kPlainItems;
-  word_after_number[3] = "2400 ASK";
-  std::vector<std::string> empty = kPlainItems;
-  empty[4] = "";
-  empty[5] = "";
-  std::vector<std::string> tabs = kPlainItems;
-  tabs[6] = "\tTabbed Title   ";
-  std::vector<std::string> after_quote = kPlainItems;
-  after_quote[7] = "\"Messages\" and more";
   const std::string map = "c: = /srv/c\r\nCOM3:=/dev/ttyUSB0\r\n; a note\r\nE=/nowhere\r\n";
   const ConfigCase cases[] = {
       {"plain", PlainConfig()},
       {"plain with map lines", PlainConfig() + map},
       {"map lines ending in LF alone", PlainConfig() + "C:=/srv/c\nD:=/srv/d\n"},
-      {"comma in an unquoted title", Lines(comma) + map},
-      {"comma in a quoted title", Lines(quoted)},
-      {"word after a number", Lines(word_after_number)},
-      {"empty text and number items", Lines(empty)},
-      {"tabs and trailing blanks", Lines(tabs)},
-      {"text after a closing quote", Lines(after_quote)},
+      {"comma in an unquoted title", DosLines(PlainItemsWith({{6, "Files, Programs and Archives"}})) + map},
+      {"comma in a quoted title", DosLines(PlainItemsWith({{6, "  \" Files, Programs \"  "}}))},
+      {"word after a number", DosLines(PlainItemsWith({{3, "2400 ASK"}}))},
+      {"empty text and number items", DosLines(PlainItemsWith({{4, ""}, {5, ""}}))},
+      {"tabs and trailing blanks", DosLines(PlainItemsWith({{6, "\tTabbed Title   "}}))},
+      {"text after a closing quote", DosLines(PlainItemsWith({{7, "\"Messages\" and more"}}))},
       {"Ctrl-Z after the items", PlainConfig() + "\x1a" + "C:=/srv/c\r\n"},
-      {"NUL bytes inside items", std::string("C:\\TRI\0BBS\r\n", 12) + Lines({kPlainItems.begin() + 1, kPlainItems.end()})},
+      {"NUL bytes inside items", std::string("C:\\TRI\0BBS\r\n", 12) + DosLines({kPlainItems.begin() + 1, kPlainItems.end()})},
       {"LF line ends", "a\nb\nc\n4\nNO\n5\nT\nM\nYES\nYES\n50\n"},
       {"LF line ends with a comma", "a\nb,c\n4\nNO\n5\nT\nM\nYES\nYES\n50\n"},
-      {"ten items", Lines({kPlainItems.begin(), kPlainItems.end() - 1})},
+      {"ten items", DosLines({kPlainItems.begin(), kPlainItems.end() - 1})},
       {"unclosed quote", "\"C:\\TRIBBS\r\nX\r\n"},
       {"empty file", ""},
       {"blanks only", "   "},
@@ -261,22 +251,16 @@ TEST(KrcheckConfigRead, ItemsKnowTheLinesTheyCameFrom) {
     std::vector<std::string> items;
     std::vector<int> first_lines;
   };
-  std::vector<std::string> comma = kPlainItems;
-  comma[6] = "Files, Programs";
-  std::vector<std::string> word = kPlainItems;
-  word[3] = "2400 ASK";
-  std::vector<std::string> spread = kPlainItems;
-  spread[7] = "\"Two\r\nLines\"";
   const Case cases[] = {
       {"one item a line", kPlainItems, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"comma in a title", comma, {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10}},
-      {"word after a number", word, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}},
-      {"quoted item over two lines", spread, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}},
+      {"comma in a title", PlainItemsWith({{6, "Files, Programs"}}), {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10}},
+      {"word after a number", PlainItemsWith({{3, "2400 ASK"}}), {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}},
+      {"quoted item over two lines", PlainItemsWith({{7, "\"Two\r\nLines\""}}), {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}},
   };
   TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFile(dir / "KAVREN.CFG", Lines(c.items));
+    WriteFile(dir / "KAVREN.CFG", DosLines(c.items));
     const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
     ASSERT_TRUE(read.positions_known);
     ASSERT_EQ(read.items.size(), c.first_lines.size());
@@ -302,10 +286,8 @@ TEST(KrcheckConfigRead, LongFileReadsWithoutPositions) {
 }
 
 TEST(KrcheckConfigRead, ShiftedItemsAreShownWithTheirSource) {
-  std::vector<std::string> comma = kPlainItems;
-  comma[6] = "Files, Programs";
   TempDir dir;
-  WriteFile(dir / "KAVREN.CFG", Lines(comma));
+  WriteFile(dir / "KAVREN.CFG", DosLines(PlainItemsWith({{6, "Files, Programs"}})));
   const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
   ASSERT_EQ(read.items.size(), 11u);
   EXPECT_EQ(read.items[7].text, "Programs");
@@ -443,6 +425,18 @@ mkboard::Board SmallBoard() {
   board.users[0].memberships = {{1, 1}};
   board.users[0].grants = {{1, 1}};
   return board;
+}
+
+enum class Caches { kWritten, kNone };
+
+// The small board, changed by `edit`, written into `dir`, with the caches
+// kavren UPDATE writes when asked for.
+void WriteSmallBoard(const std::string& dir, Caches caches,
+                     const std::function<void(mkboard::Board&)>& edit = [](mkboard::Board&) {}) {
+  mkboard::Board board = SmallBoard();
+  edit(board);
+  mkboard::WriteBoard(board, dir);
+  if (caches == Caches::kWritten) WriteCaches(board, dir);
 }
 
 void SetMtime(const std::string& path, const std::string& like, std::chrono::seconds later) {
@@ -662,10 +656,7 @@ class KrcheckBoard : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
   const FaultCase& c = GetParam();
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  c.edit_board(board);
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten, c.edit_board);
   c.edit_disk(dir.path());
 
   const test::ProgramResult result = Krcheck(dir.path());
@@ -724,9 +715,7 @@ const nlohmann::json& PathOf(const nlohmann::json& doc, const std::string& what)
 TEST_P(KrcheckAgreesWithThePrograms, OnEveryValueItPrints) {
   const AgreementCase& c = GetParam();
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  c.edit_board(board);
-  mkboard::WriteBoard(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kNone, c.edit_board);
   c.edit_disk(dir.path());
   const test::ProgramResult check = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
   ASSERT_NE(check.status, 2) << check.err;
@@ -829,9 +818,7 @@ INSTANTIATE_TEST_SUITE_P(
 // root reads every file.
 TEST(KrcheckProgram, ListTheRunningUserCannotRead) {
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten);
   for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
     fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
                     fs::perm_options::add);
@@ -865,9 +852,7 @@ TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {
 
 TEST(KrcheckProgram, FindsKavrenCfgInAnyCase) {
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten);
   fs::rename(dir / "KAVREN.CFG", dir / "Kavren.Cfg");
   const test::ProgramResult result = Krcheck(dir.path());
   EXPECT_EQ(result.status, 0) << result.out;
@@ -895,8 +880,7 @@ TEST(KrcheckProgram, CommandLine) {
       {{"-C", "no/such/dir"}, 2, "", "krcheck: cannot change to directory no/such/dir"},
   };
   TempDir dir;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kNone);
   for (const Case& c : cases) {
     const test::ProgramResult result = RunUnchanged(KRCHECK_BIN, c.args, dir.path());
     const std::string label = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
@@ -935,9 +919,7 @@ TEST(KrcheckProgram, ManPageAgreesWithHelp) {
 // -C DIR checks the board in DIR as if krcheck were started there.
 TEST(KrcheckProgram, DashCRunsInTheDirectoryGiven) {
   TempDir dir, elsewhere;
-  mkboard::Board board = SmallBoard();
-  mkboard::WriteBoard(board, dir.path());
-  WriteCaches(board, dir.path());
+  WriteSmallBoard(dir.path(), Caches::kWritten);
   const test::ProgramResult here = Krcheck(dir.path());
   const test::ProgramResult there = RunUnchanged(KRCHECK_BIN, {"-C", dir.path()}, elsewhere.path());
   EXPECT_EQ(there.status, 0) << there.out << there.err;

@@ -6,3 +6,7 @@ kav_test(krlv_e2e_test krlv_e2e_test.cc support/board_with_caches.cc LIBS kavboa
 add_dependencies(krlv_e2e_test krlv)
 kav_test(krlv_console_e2e_test krlv_console_e2e_test.cc support/board_with_caches.cc LIBS kavboard)
 add_dependencies(krlv_console_e2e_test krlv)
+kav_test(krlv_cli_test krlv_cli_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(krlv_cli_test krlv)
+kav_test(krlv_into_e2e_test krlv_into_e2e_test.cc support/safety_board.cc)
+add_dependencies(krlv_into_e2e_test krlv)

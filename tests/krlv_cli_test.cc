@@ -75,17 +75,6 @@ TEST_P(Untouched, LeavesTheBoardByteForByteAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Args, Untouched, testing::ValuesIn(kUntouchedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Until the run into a directory of its own is built, --into is recognised
-// (never read as a level, which would delete ScreenDir's lists) and refused.
-TEST_F(KrlvCommandLine, IntoIsRecognisedAndNotYetAvailable) {
-  test::MakeDir(board_ / "LISTS");
-  const test::TreeSnapshot before = test::SnapshotTree(board_.path());
-  const test::ProgramResult r = Krlv({"--into", "LISTS", "10"}, board_.path());
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err, StartsWith("krlv: option --into is not available in this build\nusage: krlv"));
-  EXPECT_EQ(test::SnapshotTree(board_.path()), before);
-}
-
 TEST(KrlvHelp, AgreesWithTheManPage) {
   const std::string usage = Usage();
   const std::string page = SOURCE_DIR "/man/krlv.1";

@@ -270,15 +270,15 @@ TEST_F(LevelRunTest, MessageListAloneLeavesTheAreaCacheUnopened) {
   EXPECT_TRUE(fs::exists(dir_ / "filearea.krd"));
 }
 
-// A list that cannot be written is a failure, never a quiet success: with
-// MOFF the message list file is kept, here as a link to a full device.
-TEST_F(LevelRunTest, ListWriteThatFailsEndsInTheFailureExit) {
+// With MOFF the message list is not deleted first; a link at its name is
+// replaced by the new list, never written through.
+TEST_F(LevelRunTest, ListAtALinkReplacesTheLink) {
   fs::remove(screens() + "/msg0.ans");
   fs::create_symlink("/dev/full", screens() + "/msg0.ans");
   const ProgramResult run = Krlv({"MOFF"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.out, HasSubstr(kFailureMessage));
-  EXPECT_THAT(run.err, AllOf(StartsWith("krlv: cannot write "), HasSubstr("msg0.ans: No space left on device")));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(fs::is_symlink(screens() + "/msg0.ans"));
+  EXPECT_TRUE(IsWholeList(Screen("msg0.ans")));
 }
 
 struct FailureCase {
@@ -306,12 +306,12 @@ const FailureCase kFailureCases[] = {
     {"MissingBbsDataDir", [](mkboard::Board& b) { b.settings.bbs_data_dir = "${BOARD}/DATA"; }, "DATA",
      "FAREA.DAT: No such file or directory", {"notes.txt"}, {}},
     {"MissingScreenDir", [](mkboard::Board&) {}, "SCREENS", "dirs10.ans: No such file or directory", {}, {}},
-    // A long message title fails after both files are created: both stay empty.
+    // A long message title fails before either list is in place.
     {"LongMessageTitle", [](mkboard::Board& b) { b.settings.message_list_title = std::string(75, 'T'); }, "",
-     "title", {"dirs10.ans", "msg10.ans", "notes.txt"}, {"dirs10.ans", "msg10.ans"}},
+     "title", {"notes.txt"}, {}},
     // A long file title fails after the message list is complete.
     {"LongFileTitle", [](mkboard::Board& b) { b.settings.file_list_title = std::string(75, 'T'); }, "", "title",
-     {"dirs10.ans", "msg10.ans", "notes.txt"}, {"dirs10.ans"}},
+     {"msg10.ans", "notes.txt"}, {}},
 };
 
 class FailureExitTest : public LevelRunTest, public ::testing::WithParamInterface<FailureCase> {

@@ -3,7 +3,6 @@
 // browser (headless Chromium): the colour at the centre of every cell of
 // every page against the screen model, the DOM's text against the page's
 // text, and a board whose names hold HTML, which must reach the DOM as text.
-#include <png.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,14 +22,18 @@
 #include "cp437_glyphs.h"
 #include "html_document.h"
 #include "page_html.h"
-#include "page_reader.h"
+#include "support/krview_pages.h"
+#include "support/png_picture.h"
 #include "support/run_program.h"
+#include "support/string_sink.h"
 #include "support/temp_dir.h"
 
 namespace kav::krview {
 namespace {
 
 namespace fs = std::filesystem;
+using kav::test::DecodePng;
+using kav::test::Picture;
 using kav::test::ProgramResult;
 using kav::test::ReadFile;
 using kav::test::RunProgram;
@@ -38,14 +41,6 @@ using kav::test::TempDir;
 using kav::test::WriteFile;
 
 const std::string E = "\x1b[";
-
-std::vector<Page> PagesOf(std::string_view bytes) {
-  PageReader reader(bytes);
-  std::vector<Page> pages;
-  Page page;
-  while (reader.Next(page)) pages.push_back(page);
-  return pages;
-}
 
 // The text of one page as a browser shows it: 25 rows of 80 glyphs.
 std::string PageText(const Page& page, const Cp437Glyphs& glyphs) {
@@ -79,37 +74,38 @@ std::string TextOfMarkup(std::string markup) {
   return text;
 }
 
+// The first group of every match of `pattern` in `text`, in order.
+std::vector<std::string> FirstGroups(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> groups;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+    groups.push_back((*it)[1]);
+  }
+  return groups;
+}
+
 // The contents of every <pre class="page"> in document order.
 std::vector<std::string> PagesInMarkup(const std::string& markup) {
   static const std::regex page("<pre class=\"page\">([\\s\\S]*?)</pre>");
-  std::vector<std::string> pages;
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), page); it != std::sregex_iterator(); ++it) {
-    pages.push_back((*it)[1]);
-  }
-  return pages;
+  return FirstGroups(markup, page);
 }
 
 // Every element name that opens in the markup.
 std::set<std::string> ElementsIn(const std::string& markup) {
   static const std::regex tag("<([A-Za-z][A-Za-z0-9]*)");
-  std::set<std::string> names;
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
-    names.insert((*it)[1]);
-  }
-  return names;
+  const std::vector<std::string> names = FirstGroups(markup, tag);
+  return {names.begin(), names.end()};
 }
 
 // Every attribute name in the markup's tags.
 std::set<std::string> AttributesIn(const std::string& markup) {
   static const std::regex tag("<[A-Za-z][A-Za-z0-9]*([^>]*)>");
   static const std::regex attribute("([A-Za-z-]+)=");
+  static const std::regex quoted("\"[^\"]*\"");
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
-    std::string inside = (*it)[1];
+  for (const std::string& inside : FirstGroups(markup, tag)) {
     // Quoted values are dropped first, so only names are left.
-    inside = std::regex_replace(inside, std::regex("\"[^\"]*\""), "\"\"");
-    for (auto a = std::sregex_iterator(inside.begin(), inside.end(), attribute); a != std::sregex_iterator(); ++a) {
-      names.insert((*a)[1]);
+    for (const std::string& name : FirstGroups(std::regex_replace(inside, quoted, "\"\""), attribute)) {
+      names.insert(name);
     }
   }
   return names;
@@ -160,12 +156,9 @@ TEST(HtmlDocument, IsSelfContainedWithATitleAndAHeadingPerScreen) {
       {{{"msgall.ans", msg}, {"dirs20.ans", dirs}}, "Lakeside &lt;Messages&gt; \xC2\xB7 Files &amp; Programs", 2, 3},
   };
   for (const Run& run : runs) {
-    struct StringSink : ByteSink {
-      void Write(std::string_view bytes) override { text += bytes; }
-      std::string text;
-    } out;
+    kav::test::StringSink out;
     WriteHtmlDocument(run.screens, out);
-    const std::string& html = out.text;
+    const std::string& html = out.bytes();
     EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<title>" + run.title + "</title>"), std::string::npos) << html.substr(0, 300);
@@ -210,32 +203,6 @@ TEST(KrviewHtmlProgram, WritesNothingWhenAnyFileIsNoListScreen) {
 
 // ---------------------------------------------------------------------------
 // The browser.
-
-// A screenshot as RGB pixels.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  std::array<int, 3> At(int x, int y) const {
-    size_t at = (static_cast<size_t>(y) * width + x) * 3;
-    return {rgb[at], rgb[at + 1], rgb[at + 2]};
-  }
-};
-
-std::optional<Picture> DecodePng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  Picture picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  return picture;
-}
 
 constexpr const char* kChromium = "/usr/bin/chromium";
 

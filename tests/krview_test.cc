@@ -1,25 +1,17 @@
 // Tests of krview: the screen model fed with bytes, the board's macros and
 // the pages they make, the page views, the junk check, the command line, and
 // the built program end to end (text, PNG, errors, and paging on a pty).
-#include <fcntl.h>
-#include <png.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -38,16 +30,15 @@
 #include "list_screen_check.h"
 #include "options.h"
 #include "page_ansi.h"
-#include "page_reader.h"
 #include "page_terminal.h"
 #include "page_text.h"
+#include "support/krview_pages.h"
+#include "support/png_picture.h"
+#include "support/pty_program.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
-
-#if !defined(KRVIEW_PATH) && defined(KRVIEW_BIN)
-#define KRVIEW_PATH KRVIEW_BIN
-#endif
-
-extern char** environ;
+#include "support/tree_snapshot.h"
+#include "support/utf8_text.h"
 
 namespace kav::krview {
 namespace {
@@ -60,16 +51,8 @@ const std::string E = "\x1b[";
 // ---------------------------------------------------------------------------
 // Helpers for the screen model.
 
-std::vector<Page> Play(std::string_view bytes) {
-  PageReader reader(bytes);
-  std::vector<Page> pages;
-  Page page;
-  while (reader.Next(page)) pages.push_back(page);
-  return pages;
-}
-
 // The screen at the end of the bytes.
-Page ScreenAfter(std::string_view bytes) { return Play(bytes).back(); }
+Page ScreenAfter(std::string_view bytes) { return PagesOf(bytes).back(); }
 
 // Row (1-based) as its code page 437 bytes, trailing blanks left out.
 std::string RowBytes(const Page& page, int row) {
@@ -299,7 +282,7 @@ TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
       {"@MOREON@@MORE@B@MORE@C", {"", "B", "BC"}},
   };
   for (const Case& c : cases) {
-    std::vector<Page> pages = Play(c.bytes);
+    std::vector<Page> pages = PagesOf(c.bytes);
     std::vector<std::string> first_rows;
     for (const Page& p : pages) first_rows.push_back(RowBytes(p, 1));
     EXPECT_EQ(first_rows, c.first_rows) << c.bytes;
@@ -307,7 +290,7 @@ TEST(Pages, MoreEndsAPageAndTheEndOfTheFileEndsTheLast) {
 }
 
 TEST(Pages, APageBreakClearsTheRowsAndKeepsTitleAndHeading) {
-  std::vector<Page> pages = Play(ThreePageScreen());
+  std::vector<Page> pages = PagesOf(ThreePageScreen());
   ASSERT_EQ(pages.size(), 3u);
   const std::vector<std::vector<int>> expected = {Range(1, 19), Range(20, 38), Range(39, 45)};
   for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -489,54 +472,22 @@ using kav::test::ReadFile;
 using kav::test::TempDir;
 using kav::test::WriteFile;
 
-struct RunResult {
-  int status = -1;  // exit status, or 128 + signal
-  std::string out, err;
-};
+using kav::test::ProgramResult;
 
-// Runs the program directly (no shell) with standard input from /dev/null,
-// standard output to stdout_path (a file of its own when empty).
-RunResult RunKrview(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& stdout_path = "") {
-  std::string out_path = stdout_path.empty() ? dir / "stdout" : stdout_path;
-  std::string err_path = dir / "stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH)};
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int spawned = posix_spawn(&pid, KRVIEW_PATH, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  RunResult run;
-  if (spawned != 0) return run;
-  // A program that hangs is killed after a generous bound (a guard, not a
-  // speed check), so the test fails instead of waiting for ever.
-  int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (::waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      break;
-    }
-    ::usleep(5000);
-  }
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (stdout_path.empty()) run.out = ReadFile(out_path);
-  run.err = ReadFile(err_path);
-  return run;
+// Runs krview in `dir`, standard output captured or, with an
+// `output_file`, sent there.
+ProgramResult RunKrview(const TempDir& dir, const std::vector<std::string>& arguments,
+                        const std::string& output_file = "") {
+  return kav::test::RunProgram(KRVIEW_BIN, arguments, dir.path(), "", output_file);
 }
 
 TEST(KrviewProgram, AllPrintsThePagesAsPlainTextInOrder) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
-  // Standard output is a file, so there is no waiting with or without --all.
+  // Standard output is no terminal, so there is no waiting with or without --all.
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--all", dir / "msgall.ans"}, std::vector<std::string>{dir / "msgall.ans"}}) {
-    RunResult run = RunKrview(dir, arguments);
+    ProgramResult run = RunKrview(dir, arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "a pipe gets no escapes";
@@ -560,38 +511,20 @@ TEST(KrviewProgram, AllPrintsThePagesAsPlainTextInOrder) {
   }
 }
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // The colour at the top-left pixel of a cell (1-based), where the
-  // background shows in this font.
-  std::array<int, 3> CellBackground(int row, int column) const {
-    std::size_t at = (static_cast<std::size_t>((row - 1) * 16) * width + (column - 1) * 8) * 3;
-    return {rgb[at], rgb[at + 1], rgb[at + 2]};
-  }
-};
+using kav::test::DecodePng;
+using kav::test::Picture;
 
-std::optional<Picture> DecodePng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  Picture picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  return picture;
+// The colour at the top-left pixel of a cell (1-based), where the
+// background shows in this font.
+std::array<int, 3> CellBackground(const Picture& picture, int row, int column) {
+  return picture.At((column - 1) * 8, (row - 1) * 16);
 }
 
 TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
   std::string out = dir / "pictures/of/pages";  // missing folders are made
-  RunResult run = RunKrview(dir, {dir / "msgall.ans", "--png", out});
+  ProgramResult run = RunKrview(dir, {dir / "msgall.ans", "--png", out});
   ASSERT_EQ(run.status, 0) << run.err;
 
   std::set<std::string> files;
@@ -611,11 +544,11 @@ TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
     EXPECT_GE(colours.size(), 5u) << "page " << n << " shows the list's colours";
     // Row 1 column 10 is the title bar (white on blue), row 2 column 1 is
     // black on red, row 25 is empty: so the rows stand where they belong.
-    auto title = picture->CellBackground(1, 10);
+    auto title = CellBackground(*picture, 1, 10);
     EXPECT_TRUE(title[2] > 100 && title[0] < 60 && title[1] < 60) << "page " << n;
-    auto area = picture->CellBackground(2, 1);
+    auto area = CellBackground(*picture, 2, 1);
     EXPECT_TRUE(area[0] > 100 && area[1] < 60 && area[2] < 60) << "page " << n;
-    EXPECT_EQ(picture->CellBackground(25, 1), (std::array<int, 3>{0, 0, 0})) << "page " << n;
+    EXPECT_EQ(CellBackground(*picture, 25, 1), (std::array<int, 3>{0, 0, 0})) << "page " << n;
     pictures.push_back(std::move(*picture));
   }
   EXPECT_NE(pictures[0].rgb, pictures[1].rgb);
@@ -648,7 +581,7 @@ TEST(KrviewProgram, RefusesWhatIsNoListScreen) {
   for (const Case& c : cases) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{dir / c.file}, std::vector<std::string>{dir / c.file, "--png", dir / "pngs"}}) {
-      RunResult run = RunKrview(dir, arguments);
+      ProgramResult run = RunKrview(dir, arguments);
       EXPECT_EQ(run.status, 1) << c.file;
       EXPECT_EQ(run.out, "") << c.file;
       EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.file << ": " << run.err;
@@ -665,7 +598,7 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
   struct Case {
     std::string name;
     std::vector<std::string> arguments;
-    std::string stdout_path;
+    std::string output_file;
     std::string cause;
   };
   const std::vector<Case> cases = {
@@ -673,27 +606,17 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
       {"png folder is a file", {dir / "msgall.ans", "--png", dir / "a-file"}, "", "a-file"},
   };
   for (const Case& c : cases) {
-    RunResult run = RunKrview(dir, c.arguments, c.stdout_path);
+    ProgramResult run = RunKrview(dir, c.arguments, c.output_file);
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.name << ": " << run.err;
   }
 }
 
-// Every file in a directory tree with its bytes, to show that a run
-// touched nothing.
-std::map<std::string, std::string> TreeOf(const std::string& dir) {
-  std::map<std::string, std::string> tree;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    tree[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
-  }
-  return tree;
-}
-
 TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
-  auto before = TreeOf(dir / "");
+  const kav::test::TreeSnapshot before = kav::test::SnapshotTree(dir.path());
   struct Case {
     std::vector<std::string> arguments;
     std::string out;  // part of standard output
@@ -705,15 +628,11 @@ TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
       {{"--version"}, std::string("krview ") + kav::kProgramVersion + "\n"},
   };
   for (const Case& c : cases) {
-    std::string out_path = dir.path() + ".out";
-    RunResult run = RunKrview(dir, c.arguments, out_path);
-    std::string out = ReadFile(out_path);
-    fs::remove(out_path);
+    ProgramResult run = RunKrview(dir, c.arguments);
     EXPECT_EQ(run.status, 0) << c.out << ": " << run.err;
-    EXPECT_NE(out.find(c.out), std::string::npos) << out;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
-    fs::remove(dir / "stderr");
-    EXPECT_EQ(TreeOf(dir / ""), before) << c.out;
+    EXPECT_EQ(kav::test::SnapshotTree(dir.path()), before) << c.out;
   }
 }
 
@@ -729,13 +648,10 @@ TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
       {"-C", dir / "missing", "msgall.ans"},
   };
   for (const auto& arguments : cases) {
-    std::string out_path = dir.path() + ".out";
-    RunResult run = RunKrview(dir, arguments, out_path);
-    std::string out = ReadFile(out_path);
-    fs::remove(out_path);
+    ProgramResult run = RunKrview(dir, arguments);
     std::string name = arguments.empty() ? "no argument" : arguments.front();
     EXPECT_EQ(run.status, 2) << name;
-    EXPECT_EQ(out, "") << name;
+    EXPECT_EQ(run.out, "") << name;
     EXPECT_EQ(run.err.rfind("krview: ", 0), 0u) << name << ": " << run.err;
     if (name != "-C") {
       EXPECT_NE(run.err.find("usage: krview"), std::string::npos) << run.err;
@@ -743,7 +659,7 @@ TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
     EXPECT_FALSE(fs::exists(dir / "pngs")) << name;
     EXPECT_FALSE(fs::exists(dir / "l.html")) << name;
   }
-  RunResult missing = RunKrview(dir, {"-C", dir / "missing", "msgall.ans"});
+  ProgramResult missing = RunKrview(dir, {"-C", dir / "missing", "msgall.ans"});
   EXPECT_NE(missing.err.find("missing: No such file"), std::string::npos) << missing.err;
 }
 
@@ -751,109 +667,24 @@ TEST(KrviewProgram, RunsInTheDirectoryThatDashCNames) {
   TempDir dir;
   fs::create_directories(dir / "board/screens");
   WriteFile(dir / "board/screens/msgall.ans", ThreePageScreen());
-  RunResult text = RunKrview(dir, {"-C", dir / "board", "screens/msgall.ans"});
+  ProgramResult text = RunKrview(dir, {"-C", dir / "board", "screens/msgall.ans"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(NamesIn(text.out), Range(1, 45));
-  RunResult pictures = RunKrview(dir, {"-C", dir / "board/screens", "--png", "pages", "msgall.ans"});
+  ProgramResult pictures = RunKrview(dir, {"-C", dir / "board/screens", "--png", "pages", "msgall.ans"});
   ASSERT_EQ(pictures.status, 0) << pictures.err;
   EXPECT_TRUE(fs::exists(dir / "board/screens/pages/page-3.png"));
 }
 
 // krview on a pseudo-terminal, as a caller's sysop runs it.
-class PtyRun {
- public:
-  explicit PtyRun(const std::string& file, int rows = 30, int columns = 100, const std::string& option = "") {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
-    std::string slave_name = ::ptsname(master_);
-    slave_ = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave_ < 0) throw std::runtime_error("cannot open the pty");
-    struct winsize size {};
-    size.ws_row = static_cast<unsigned short>(rows);
-    size.ws_col = static_cast<unsigned short>(columns);
-    ::ioctl(master_, TIOCSWINSZ, &size);
-    ::tcgetattr(slave_, &before_);
+using kav::test::LiveProgram;
 
-    std::vector<char*> argv{const_cast<char*>(KRVIEW_PATH)};
-    if (!option.empty()) argv.push_back(const_cast<char*>(option.c_str()));
-    argv.push_back(const_cast<char*>(file.c_str()));
-    argv.push_back(nullptr);
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      // Only async-signal-safe calls between fork and exec.
-      ::setsid();
-      int tty = ::open(slave_name.c_str(), O_RDWR);  // becomes the controlling terminal
-      if (tty < 0) ::_exit(126);
-      ::dup2(tty, 0);
-      ::dup2(tty, 1);
-      ::dup2(tty, 2);
-      ::execve(KRVIEW_PATH, argv.data(), environ);
-      ::_exit(127);
-    }
-  }
-  ~PtyRun() {
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    ::close(slave_);
-    ::close(master_);
-  }
-
-  // Reads the screen output until text appears; false if it does not within
-  // a generous bound (a guard against a hang, not a speed check).
-  bool WaitFor(std::string_view text) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (seen_.find(text) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      if (ReadSome(100) < 0) return false;
-    }
-    return true;
-  }
-
-  void Type(std::string_view keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), ssize_t(keys.size())); }
-  void Signal(int number) { ::kill(pid_, number); }
-
-  // Exit status or 128 + signal; keeps reading the output meanwhile, so the
-  // program never blocks on a full pty.
-  int Wait() {
-    int status = 0;
-    while (::waitpid(pid_, &status, WNOHANG) != pid_) ReadSome(100);
-    reaped_ = true;
-    while (ReadSome(0) > 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
-  // Waits up to timeout_ms for output and keeps what comes: the number of
-  // bytes read, 0 when none came in time, -1 when the output has ended.
-  ssize_t ReadSome(int timeout_ms) {
-    struct pollfd p {master_, POLLIN, 0};
-    if (::poll(&p, 1, timeout_ms) <= 0) return 0;
-    char buffer[4096];
-    ssize_t got = ::read(master_, buffer, sizeof buffer);
-    if (got <= 0) return -1;
-    seen_.append(buffer, static_cast<std::size_t>(got));
-    return got;
-  }
-
-  struct termios settings() const {
-    struct termios now {};
-    ::tcgetattr(slave_, &now);
-    return now;
-  }
-  const struct termios& before() const { return before_; }
-  const std::string& seen() const { return seen_; }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-  pid_t pid_ = -1;
-  bool reaped_ = false;
-  struct termios before_ {};
-  std::string seen_;
-};
+LiveProgram KrviewOnATerminal(const std::string& file, int rows = 30, int columns = 100,
+                              const std::string& option = "") {
+  std::vector<std::string> arguments;
+  if (!option.empty()) arguments.push_back(option);
+  arguments.push_back(file);
+  return LiveProgram(LiveProgram::TerminalSize{rows, columns}, KRVIEW_BIN, arguments, "/");
+}
 
 bool KeysAreRaw(const struct termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
 bool SameLocalModes(const struct termios& a, const struct termios& b) {
@@ -863,21 +694,21 @@ bool SameLocalModes(const struct termios& a, const struct termios& b) {
 TEST(KrviewOnATerminal, WaitsForAKeyBetweenPagesInColour) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
-  PtyRun run(dir / "msgall.ans");
-  ASSERT_TRUE(run.WaitFor("page 1: any key")) << run.seen();
-  EXPECT_TRUE(KeysAreRaw(run.settings()));
-  EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << "page 2 waits for a key";
-  EXPECT_NE(run.seen().find("\x1b[0;92;40mName 001"), std::string::npos) << "bold green is bright green";
-  EXPECT_NE(run.seen().find("░▒▓"), std::string::npos) << "code page 437 arrives as UTF-8";
+  LiveProgram run = KrviewOnATerminal(dir / "msgall.ans");
+  ASSERT_TRUE(run.WaitForOutput("page 1: any key")) << run.output();
+  EXPECT_TRUE(KeysAreRaw(run.TerminalSettings()));
+  EXPECT_EQ(run.output().find("Name 020"), std::string::npos) << "page 2 waits for a key";
+  EXPECT_NE(run.output().find("\x1b[0;92;40mName 001"), std::string::npos) << "bold green is bright green";
+  EXPECT_NE(run.output().find("░▒▓"), std::string::npos) << "code page 437 arrives as UTF-8";
 
   run.Type(" ");
-  ASSERT_TRUE(run.WaitFor("page 2: any key")) << run.seen();
-  EXPECT_NE(run.seen().find("Name 020"), std::string::npos);
+  ASSERT_TRUE(run.WaitForOutput("page 2: any key")) << run.output();
+  EXPECT_NE(run.output().find("Name 020"), std::string::npos);
   run.Type("x");
-  ASSERT_TRUE(run.WaitFor("END OF LIST"));
+  ASSERT_TRUE(run.WaitForOutput("END OF LIST"));
   EXPECT_EQ(run.Wait(), 0) << "the last page ends the run without a wait";
-  EXPECT_EQ(run.seen().find("page 3: any key"), std::string::npos);
-  EXPECT_TRUE(SameLocalModes(run.settings(), run.before()));
+  EXPECT_EQ(run.output().find("page 3: any key"), std::string::npos);
+  EXPECT_TRUE(SameLocalModes(run.TerminalSettings(), run.InitialSettings()));
 }
 
 TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
@@ -897,17 +728,17 @@ TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
   for (const Case& c : cases) {
-    PtyRun run(dir / "msgall.ans");
-    ASSERT_TRUE(run.WaitFor("page 1: any key")) << c.name;
-    ASSERT_TRUE(KeysAreRaw(run.settings())) << c.name;
+    LiveProgram run = KrviewOnATerminal(dir / "msgall.ans");
+    ASSERT_TRUE(run.WaitForOutput("page 1: any key")) << c.name;
+    ASSERT_TRUE(KeysAreRaw(run.TerminalSettings())) << c.name;
     if (c.signal != 0) {
       run.Signal(c.signal);
     } else {
       run.Type(c.keys);
     }
     EXPECT_EQ(run.Wait(), c.status) << c.name;
-    EXPECT_TRUE(SameLocalModes(run.settings(), run.before())) << c.name;
-    EXPECT_EQ(run.seen().find("Name 020"), std::string::npos) << c.name;
+    EXPECT_TRUE(SameLocalModes(run.TerminalSettings(), run.InitialSettings())) << c.name;
+    EXPECT_EQ(run.output().find("Name 020"), std::string::npos) << c.name;
   }
 }
 
@@ -926,17 +757,7 @@ std::vector<std::string> TerminalRows(const std::string& bytes, int rows, int co
       VTermScreenCell cell{};
       vterm_screen_get_cell(screen, VTermPos{row, column}, &cell);
       char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-      // UTF-8 of the glyph.
-      if (glyph < 0x80) {
-        line += static_cast<char>(glyph);
-      } else if (glyph < 0x800) {
-        line += static_cast<char>(0xC0 | (glyph >> 6));
-        line += static_cast<char>(0x80 | (glyph & 0x3F));
-      } else {
-        line += static_cast<char>(0xE0 | (glyph >> 12));
-        line += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-        line += static_cast<char>(0x80 | (glyph & 0x3F));
-      }
+      kav::test::AppendUtf8(line, glyph);
     }
     shown.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
   }
@@ -952,20 +773,20 @@ size_t CountOf(const std::string& text, const std::string& part) {
 TEST(KrviewOnATerminal, APageAndItsPromptFitIntoTwentyFiveRows) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
-  PtyRun run(dir / "msgall.ans", 25, 80);
+  LiveProgram run = KrviewOnATerminal(dir / "msgall.ans", 25, 80);
   for (int page = 1; page <= 2; ++page) {
     std::string prompt = "page " + std::to_string(page) + ": any key";
-    ASSERT_TRUE(run.WaitFor(prompt)) << run.seen();
-    std::vector<std::string> rows = TerminalRows(run.seen(), 25, 80);
+    ASSERT_TRUE(run.WaitForOutput(prompt)) << run.output();
+    std::vector<std::string> rows = TerminalRows(run.output(), 25, 80);
     EXPECT_NE(rows[0].find("Conferences"), std::string::npos) << "page " << page << " keeps its title: " << rows[0];
     EXPECT_EQ(rows[1].rfind("AREAConference Name", 0), 0u) << rows[1];
     EXPECT_NE(rows[2].find(NameText(page == 1 ? 1 : 20)), std::string::npos) << rows[2];
     EXPECT_NE(rows[24].find(prompt), std::string::npos) << "the prompt stands on row 25: " << rows[24];
     run.Type(" ");
   }
-  ASSERT_TRUE(run.WaitFor("END OF LIST"));
+  ASSERT_TRUE(run.WaitForOutput("END OF LIST"));
   EXPECT_EQ(run.Wait(), 0);
-  EXPECT_EQ(run.seen().find("warning"), std::string::npos) << "80 x 25 is large enough";
+  EXPECT_EQ(run.output().find("warning"), std::string::npos) << "80 x 25 is large enough";
 }
 
 TEST(KrviewOnATerminal, SaysOnceThatATerminalIsTooSmallAndGoesOn) {
@@ -973,19 +794,19 @@ TEST(KrviewOnATerminal, SaysOnceThatATerminalIsTooSmallAndGoesOn) {
   WriteFile(dir / "msgall.ans", ThreePageScreen());
   const std::string warning = "krview: warning: the terminal is 80x20; a page needs 80x25";
   {
-    PtyRun run(dir / "msgall.ans", 20, 80);
-    ASSERT_TRUE(run.WaitFor("page 1: any key")) << run.seen();
+    LiveProgram run = KrviewOnATerminal(dir / "msgall.ans", 20, 80);
+    ASSERT_TRUE(run.WaitForOutput("page 1: any key")) << run.output();
     run.Type(" ");
-    ASSERT_TRUE(run.WaitFor("page 2: any key")) << run.seen();
+    ASSERT_TRUE(run.WaitForOutput("page 2: any key")) << run.output();
     run.Type("q");
     EXPECT_EQ(run.Wait(), 0);
-    EXPECT_EQ(CountOf(run.seen(), warning), 1u) << run.seen();
+    EXPECT_EQ(CountOf(run.output(), warning), 1u) << run.output();
   }
   {
-    PtyRun run(dir / "msgall.ans", 25, 60, "--all");
+    LiveProgram run = KrviewOnATerminal(dir / "msgall.ans", 25, 60, "--all");
     EXPECT_EQ(run.Wait(), 0);
-    EXPECT_EQ(CountOf(run.seen(), "krview: warning: the terminal is 60x25; a page needs 80x25"), 1u);
-    EXPECT_EQ(CountOf(run.seen(), "END OF LIST"), 1u) << "every page is still shown";
+    EXPECT_EQ(CountOf(run.output(), "krview: warning: the terminal is 60x25; a page needs 80x25"), 1u);
+    EXPECT_EQ(CountOf(run.output(), "END OF LIST"), 1u) << "every page is still shown";
   }
 }
 

@@ -285,6 +285,17 @@ TEST(Placement, ReusesAnEntryThatDiffersOnlyInCase) {
   EXPECT_TRUE(fs::is_regular_file(dir / "C/Files/b.lst"));
   EXPECT_TRUE(fs::is_directory(dir / "C/Files/B"));
   EXPECT_FALSE(fs::exists(dir / "C/FILES"));
+  // A directory made on the way to a file is reused as well, in a directory
+  // whose names the builder already holds.
+  TempDir other;
+  WriteBoard(
+      ParseBoardDescription("map C:=${BOARD}/C\n"
+                            "area name=A path=C:\\FILES\\A list=C:\\A.LST emptylist\n"
+                            "area name=B path=C:\\FILES\\B list=C:\\FILES\\NEW\\B.LST emptylist\n"
+                            "area name=C path=C:\\FILES\\new list=C:\\C.LST emptylist\n"),
+      other.path());
+  EXPECT_TRUE(fs::is_regular_file(other / "C/FILES/NEW/B.LST"));
+  EXPECT_FALSE(fs::exists(other / "C/FILES/new"));
 }
 
 TEST(Placement, RefusesToWriteOutsideTheBoard) {

@@ -40,41 +40,40 @@ LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vecto
   ::signal(SIGPIPE, SIG_IGN);  // typing to a program that has ended
   if (kind == Kind::kTerminal) {
     if (!typed_ahead.empty()) throw std::invalid_argument("no typed-ahead keys on a terminal");
-    int master, slave;
-    struct winsize size{25, 80, 0, 0};
-    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    ::tcgetattr(slave, &initial_);
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      ::close(master);
-      if (::login_tty(slave) != 0) ::_exit(125);
-      ExecProgram(program, args, cwd, true);
-    }
-    ::close(slave);
-    master_ = input_ = output_ = master;
+    StartOnTerminal(program, args, cwd, TerminalSize{});
     return;
   }
-  int in[2], out[2], err[2];
-  if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
-    throw std::runtime_error("pipe failed");
-  if (::write(in[1], typed_ahead.data(), typed_ahead.size()) != static_cast<ssize_t>(typed_ahead.size()))
-    throw std::runtime_error("typed-ahead keys do not fit the pipe");
+  const PipedProgram started = StartOnPipes(program, args, cwd, typed_ahead);
+  pid_ = started.pid;
+  input_ = started.input;
+  output_ = started.output;
+  error_ = started.error;
+}
+
+LiveProgram::LiveProgram(TerminalSize size, const std::string& program, const std::vector<std::string>& args,
+                         const std::string& cwd)
+    : kind_(Kind::kTerminal) {
+  RequireBuilt(program);
+  ::signal(SIGPIPE, SIG_IGN);
+  StartOnTerminal(program, args, cwd, size);
+}
+
+void LiveProgram::StartOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& cwd, TerminalSize size) {
+  int master, slave;
+  struct winsize window{static_cast<unsigned short>(size.rows), static_cast<unsigned short>(size.columns), 0, 0};
+  if (::openpty(&master, &slave, nullptr, nullptr, &window) != 0) throw std::runtime_error("openpty failed");
+  ::fcntl(master, F_SETFD, FD_CLOEXEC);
+  ::tcgetattr(slave, &initial_);
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    ::dup2(err[1], 2);
-    ExecProgram(program, args, cwd, false);
+    ::close(master);
+    if (::login_tty(slave) != 0) ::_exit(125);
+    ExecProgram(program, args, cwd, true);
   }
-  ::close(in[0]);
-  ::close(out[1]);
-  ::close(err[1]);
-  input_ = in[1];
-  output_ = out[0];
-  error_ = err[0];
+  ::close(slave);
+  master_ = input_ = output_ = master;
 }
 
 LiveProgram::~LiveProgram() {
@@ -126,6 +125,10 @@ void LiveProgram::Type(const std::string& keys) {
   if (input_ < 0) throw std::logic_error("the program's input is closed");
   if (::write(input_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
     throw std::runtime_error("cannot type to the program");
+}
+
+void LiveProgram::Signal(int number) {
+  if (pid_ > 0 && status_ < 0) ::kill(pid_, number);
 }
 
 void LiveProgram::CloseInput() {

@@ -17,6 +17,10 @@ namespace kav::test {
 class LiveProgram {
  public:
   enum class Kind { kPipes, kTerminal };
+  struct TerminalSize {
+    int rows = 25;
+    int columns = 80;
+  };
 
   // Starts `program`. On pipes, `typed_ahead` is in standard input before
   // the program starts, so it is there whenever the program first looks.
@@ -24,6 +28,9 @@ class LiveProgram {
   // echo on), 80 x 25; `typed_ahead` must be empty.
   LiveProgram(Kind kind, const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
               const std::string& typed_ahead = "");
+  // Starts `program` on a terminal of that size, in its cooked mode.
+  LiveProgram(TerminalSize size, const std::string& program, const std::vector<std::string>& args,
+              const std::string& cwd);
   ~LiveProgram();  // kills the program if it still runs
   LiveProgram(const LiveProgram&) = delete;
   LiveProgram& operator=(const LiveProgram&) = delete;
@@ -35,6 +42,9 @@ class LiveProgram {
 
   // Sends keys to the program's standard input.
   void Type(const std::string& keys);
+
+  // Sends the program a signal (while it has not been waited for).
+  void Signal(int number);
 
   // Ends standard input (pipes only): no key can come after it.
   void CloseInput();
@@ -54,6 +64,8 @@ class LiveProgram {
   const struct termios& InitialSettings() const { return initial_; }
 
  private:
+  void StartOnTerminal(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                       TerminalSize size);
   // Reads what is there within `wait_ms`; false when no output can come.
   bool ReadSome(int wait_ms);
 

@@ -18,30 +18,24 @@ void RequireBuilt(const std::string& program) {
 }
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& cwd, const std::string& input) {
+                         const std::string& cwd, const std::string& input, const std::string& output_file) {
   RequireBuilt(program);
   ::signal(SIGPIPE, SIG_IGN);  // a program that ends without reading its input
-  int in[2], out[2], err[2];
-  if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC))
-    throw std::runtime_error("pipe failed");
-  pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    ::dup2(err[1], 2);
-    ExecProgram(program, args, cwd, false);
+  int output_fd = -1;
+  if (!output_file.empty()) {
+    output_fd = ::open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (output_fd < 0) throw std::runtime_error("cannot create " + output_file);
   }
-  ::close(in[0]);
-  ::close(out[1]);
-  ::close(err[1]);
+  const PipedProgram started = StartOnPipes(program, args, cwd, "", output_fd);
+  if (output_fd >= 0) ::close(output_fd);
+  int input_fd = started.input;
   ProgramResult result;
   size_t written = 0;
-  if (input.empty()) ::close(in[1]), in[1] = -1;
-  struct pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
-  int open_outputs = 2;
+  if (input.empty()) ::close(input_fd), input_fd = -1;
+  struct pollfd fds[3] = {{started.output, POLLIN, 0}, {started.error, POLLIN, 0}, {input_fd, POLLOUT, 0}};
+  int open_outputs = started.output >= 0 ? 2 : 1;
   while (open_outputs > 0) {
-    fds[2].fd = in[1];
+    fds[2].fd = input_fd;
     if (::poll(fds, 3, -1) < 0 && errno != EINTR) break;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
@@ -54,18 +48,18 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
         --open_outputs;
       }
     }
-    if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      ssize_t n = ::write(in[1], input.data() + written, input.size() - written);
+    if (input_fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      ssize_t n = ::write(input_fd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<size_t>(n);
       if (n < 0 || written == input.size()) {
-        ::close(in[1]);
-        in[1] = -1;
+        ::close(input_fd);
+        input_fd = -1;
       }
     }
   }
-  if (in[1] >= 0) ::close(in[1]);
+  if (input_fd >= 0) ::close(input_fd);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  ::waitpid(started.pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }

@@ -1,7 +1,7 @@
 // Runs a built program directly (never through a shell) in a directory,
 // with a clean environment, feeding standard input and capturing standard
-// output and standard error. A program the build did not make fails the
-// test (RequireBuilt).
+// output (or sending it to a file) and standard error. A program the build
+// did not make fails the test (RequireBuilt).
 #pragma once
 
 #include <string>
@@ -20,7 +20,10 @@ struct ProgramResult {
 void RequireBuilt(const std::string& program);
 
 // `input` is written to the program's standard input, which is then closed.
+// With an `output_file`, standard output goes to that file (created or
+// emptied; /dev/full for a full disk) and `out` stays empty.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& cwd, const std::string& input = "");
+                         const std::string& cwd, const std::string& input = "",
+                         const std::string& output_file = "");
 
 }  // namespace kav::test

@@ -12,6 +12,7 @@
 #include "host/text_input.h"
 #include "kavren/area_pass.h"
 #include "kavren/file_list_count.h"
+#include "kavren/list_layout_warning.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
 
@@ -51,17 +52,6 @@ class AreaLines {
   Report& report_;
   std::map<std::string, Kind> kinds_;
 };
-
-// True when the list holds a byte other than blanks and line ends: lines
-// that the count could have taken.
-bool HasText(TextInput& list) {
-  for (const unsigned char* b = list.Begin(); b != list.End(); b = list.Begin()) {
-    for (const unsigned char* p = b; p != list.End(); ++p)
-      if (*p != ' ' && *p != '\r' && *p != '\n' && *p != '\t' && *p != 0x1a) return true;
-    list.Advance(static_cast<size_t>(list.End() - b));
-  }
-  return false;
-}
 
 Json AreaJson(uint64_t n, const FileAreaRecord& area, const char* method) {
   return {{"number", n},
@@ -126,8 +116,8 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
   lines.Show("list_other_layout", "have a file list in another layout", line + ", no line in the counted layout");
   report.Add(Severity::kProblem, "list_other_layout",
              AreaLabel(n, area) + ": its file list " + Visible(f.host) +
-                 " has lines but none in the counted layout (the size right-aligned ending in column 22, the "
-                 "date MM-DD-YY in columns 25-32), so kavren UPDATE counts no file in it",
+                 " has lines but none in the counted layout (" + kCountedLayout +
+                 "), so kavren UPDATE counts no file in it",
              "areas have a file list with no line in the counted layout");
 }
 

@@ -41,7 +41,7 @@ void ShowDevices(Report& report, const DriveMap& map) {
         {{"device", Visible(name)}, {"path", Visible(device)}, {"error", error ? Json(*error) : nullptr}});
     if (error)
       report.Warning("device_unopenable", "device " + name + " -> " + Visible(device) + " cannot be opened (" + *error +
-                     "): the wait notice would not reach the caller");
+                     "): a caller on " + name + " would get no wait notice");
   }
 }
 

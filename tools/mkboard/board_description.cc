@@ -159,12 +159,17 @@ std::string Unquoted(const std::string& text) {
   return trimmed;
 }
 
+// The size word that follows a file's name: a byte count.
+int64_t FileSize(LineScanner& line) {
+  const std::string size = line.NextWord("a file size");
+  return Number(line, "size", size, 0, std::numeric_limits<int64_t>::max());
+}
+
 void ParseFile(LineScanner& line, Board& board) {
   Area& area = LastArea(line, board, "file");
   ListedFile file;
   file.name = line.NextWord("a file name");
-  const std::string size = line.NextWord("a file size");
-  file.size = Number(line, "size", size, 0, std::numeric_limits<int64_t>::max());
+  file.size = FileSize(line);
   file.date = line.NextWord("a date");
   file.description = Unquoted(line.Rest());
   try {
@@ -182,8 +187,7 @@ void ParseDirFile(LineScanner& line, Board& board) {
   Area& area = LastArea(line, board, "dirfile");
   DirFile file;
   file.name = line.NextWord("a file name");
-  const std::string size = line.NextWord("a file size");
-  file.size = Number(line, "size", size, 0, std::numeric_limits<int64_t>::max());
+  file.size = FileSize(line);
   if (!line.AtEnd()) throw line.Error("unexpected text after the size");
   area.dir_files.push_back(std::move(file));
 }

@@ -6,6 +6,7 @@
 
 #include "host/directory_names.h"
 #include "host/failure.h"
+#include "host/path_lookup.h"
 #include "host/text_case.h"
 
 namespace kav::mkboard {
@@ -38,48 +39,63 @@ fs::path AbsoluteBoardDir(const std::string& dir) {
 BoardPaths::BoardPaths(fs::path board_dir, const std::vector<std::string>& map_lines)
     : board_dir_(std::move(board_dir)) {
   for (const std::string& line : map_lines) map_.AddLine(line);
+  // The programs run in the board directory: a relative drive starts there.
+  for (auto& [letter, target] : map_.drives) {
+    if (!fs::path(target).is_absolute()) target = (board_dir_ / target).string();
+  }
 }
 
 std::optional<fs::path> BoardPaths::Resolve(const std::string& text) const {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', '/');
-  fs::path resolved;
-  if (IsDrive(path)) {
-    const std::optional<std::string> drive = map_.Drive(path[0]);
-    if (!drive) return std::nullopt;
-    const fs::path target = *drive;
-    resolved = (target.is_absolute() ? target : board_dir_ / target) /
-               fs::path(path.substr(2)).relative_path();
-  } else {
-    resolved = fs::path(path).is_absolute() ? fs::path(path) : board_dir_ / path;
+  if (IsDrive(path) && !map_.Drive(path[0])) return std::nullopt;
+  if (!IsDrive(path) && !fs::path(path).is_absolute()) path = board_dir_.string() + "/" + path;
+  // The directory part is resolved by the programs' own lookup, which reads
+  // the disk as it is; the last name is looked up in the directory's names
+  // as the builder knows them, so a new file costs no new read.
+  const size_t slash = path.find_last_of('/');
+  const size_t cut = slash != std::string::npos ? slash + 1 : 2;  // "C:NAME" has no slash
+  const std::string name = path.substr(cut);
+  std::string resolved = ResolvePath(path.substr(0, cut), map_);
+  resolved.erase(std::unique(resolved.begin(), resolved.end(), [](char a, char b) { return a == '/' && b == '/'; }),
+                 resolved.end());
+  if (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
+  const fs::path dir = fs::path(resolved).lexically_normal();
+  if (name.empty() || name == "." || name == ".." || !IsWithin(dir / name, board_dir_)) {
+    return (dir / name).lexically_normal();
   }
-  resolved = resolved.lexically_normal();
-  if (!IsWithin(resolved, board_dir_)) return resolved;
-  // Inside the board: walk the components as the programs' lookup does.
-  fs::path walked = board_dir_;
-  for (const fs::path& component : resolved.lexically_relative(board_dir_)) {
-    if (component.empty() || component == ".") continue;
-    walked /= LookUp(walked, component.string());
-  }
-  return walked;
+  NoteWalked(dir);
+  return dir / LookUp(dir, name);
 }
 
-// The entry of `dir` for `name`: the exact name when it exists, else the
-// first entry in byte order equal to it without case, else `name` itself.
+void BoardPaths::NoteWalked(const fs::path& dir) const {
+  fs::path parent = board_dir_;
+  for (const fs::path& component : dir.lexically_relative(board_dir_)) {
+    if (component.empty() || component == ".") continue;
+    const auto known = known_.find(parent);
+    if (known != known_.end()) known->second.Add(component.string());
+    parent /= component;
+  }
+}
+
+void BoardPaths::KnownNames::Add(const std::string& name) {
+  if (exact.insert(name).second) by_upper[kav::UpperCase(name)].push_back(name);
+}
+
+// The entry of `dir` for `name`, chosen by the programs' MatchName among the
+// names that differ from it only in case.
 std::string BoardPaths::LookUp(const fs::path& dir, const std::string& name) const {
   auto [known, fresh] = known_.try_emplace(dir);
   KnownNames& names = known->second;
   if (fresh) {
-    for (std::string& entry : DirectoryNames(dir.string()).value_or(std::vector<std::string>{})) {
-      auto [first, added] = names.by_upper.try_emplace(kav::UpperCase(entry), entry);
-      if (!added && entry < first->second) first->second = entry;
-      names.exact.insert(std::move(entry));
+    for (const std::string& entry : DirectoryNames(dir.string()).value_or(std::vector<std::string>{})) {
+      names.Add(entry);
     }
   }
-  if (names.exact.count(name) != 0) return name;
-  const auto [first, added] = names.by_upper.try_emplace(kav::UpperCase(name), name);
-  if (added) names.exact.insert(name);
-  return first->second;
+  const auto alike = names.by_upper.find(kav::UpperCase(name));
+  const std::string entry = alike == names.by_upper.end() ? name : MatchName(alike->second, name);
+  names.Add(entry);
+  return entry;
 }
 
 bool BoardPaths::IsInside(const std::string& text) const {

@@ -1,10 +1,11 @@
-// Where the board's path texts land on the host, found as the programs'
-// ResolvePath finds them: backslashes become slashes, a leading drive is
-// replaced by its KAVREN.CFG map line, a relative path starts at the board
+// Where the board's path texts land on the host, found with the programs'
+// ResolvePath: backslashes become slashes, a leading drive is replaced by
+// its KAVREN.CFG map line, a relative path (or drive) starts at the board
 // directory (the programs' working directory), and each component reuses an
-// existing entry that differs only in case. Unlike ResolvePath it remembers
-// each directory's names, so placing thousands of new files in one directory
-// reads it once. The builder writes only inside the board.
+// existing entry that differs only in case. The last component is matched
+// against each directory's names as the builder knows them (read once, and
+// the names it has handed out since), so placing thousands of new files in
+// one directory reads it once. The builder writes only inside the board.
 #pragma once
 
 #include <filesystem>
@@ -42,9 +43,13 @@ class BoardPaths {
   // when first looked at, and those handed out since (about to be created).
   struct KnownNames {
     std::set<std::string> exact;
-    std::map<std::string, std::string> by_upper;  // first in byte order
+    std::map<std::string, std::vector<std::string>> by_upper;  // the names alike without case
+    void Add(const std::string& name);
   };
   std::string LookUp(const std::filesystem::path& dir, const std::string& name) const;
+  // Adds the components of `dir` (inside the board, just resolved and about
+  // to be made) to the names of the directories already known.
+  void NoteWalked(const std::filesystem::path& dir) const;
 
   std::filesystem::path board_dir_;
   DriveMap map_;

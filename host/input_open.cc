@@ -1,0 +1,36 @@
+#include "host/input_open.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/descriptor.h"
+#include "host/failure.h"
+#include "host/path_lookup.h"
+
+namespace kav {
+
+int OpenInputFile(const std::string& path, int access, bool create) {
+  const int flags = access | O_NONBLOCK | O_CLOEXEC;
+  int fd = OpenDescriptor(path, flags);
+  if (fd < 0 && errno == ENOENT && create) {
+    // A dangling link at the name gives ELOOP here instead of a file made
+    // wherever it points.
+    fd = OpenDescriptor(path, flags | O_CREAT | O_NOFOLLOW, 0666);
+    if (fd >= 0) NoteNameCreated(path);
+  }
+  if (fd < 0) throw SystemFailure("cannot open", path, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw SystemFailure("cannot open", path, error);
+  }
+  if (S_ISREG(st.st_mode)) return fd;
+  ::close(fd);
+  if (S_ISDIR(st.st_mode)) throw SystemFailure("cannot open", path, EISDIR);
+  throw Failure("cannot open", path, "not a regular file");
+}
+
+}  // namespace kav

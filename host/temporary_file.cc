@@ -1,0 +1,105 @@
+#include "host/temporary_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "host/clock.h"
+#include "host/descriptor.h"
+#include "host/failure.h"
+#include "host/live_temporaries.h"
+#include "host/path_lookup.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kNameTries = 100;
+
+// Six letters or digits; unpredictable where the system gives random bytes,
+// which O_EXCL makes a matter of fewer retries, never of safety.
+std::string UniqueText() {
+  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[6];
+  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    unsigned long long seed = static_cast<unsigned long long>(MonotonicMs()) * 6364136223846793005ULL ^
+                              static_cast<unsigned long long>(::getpid());
+    for (unsigned char& b : bytes) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      b = static_cast<unsigned char>(seed >> 56);
+    }
+  }
+  std::string text;
+  for (unsigned char b : bytes) text += kAlphabet[b % (sizeof kAlphabet - 1)];
+  return text;
+}
+
+void SyncDirectory(const std::string& dir) {
+  int dfd = OpenDescriptor(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return;
+  ::fsync(dfd);
+  ::close(dfd);
+}
+
+}  // namespace
+
+std::string DirectoryOf(const std::string& path) {
+  const size_t cut = path.rfind('/');
+  if (cut == std::string::npos) return ".";
+  return path.substr(0, cut == 0 ? 1 : cut);
+}
+
+TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(target) {
+  const size_t cut = target.rfind('/');
+  const std::string prefix = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+  for (int i = 0; i < kNameTries && fd_ < 0; ++i) {
+    path_ = prefix + ".kavren-" + UniqueText() + ".tmp";
+    // Entered before it exists, so that no moment passes in which a signal
+    // would leave it behind; unlinking a name not yet made does no harm.
+    slot_ = EnterLiveTemporary(path_);
+    fd_ = OpenDescriptor(path_, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ >= 0) break;
+    const int error = errno;
+    LeaveLiveTemporary(slot_);
+    slot_ = -1;
+    if (error != EEXIST) throw SystemFailure("cannot create", target, error);
+  }
+  if (fd_ < 0) throw SystemFailure("cannot create", target, EEXIST);
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!committed_) Discard();
+}
+
+void TemporaryFile::Commit(bool sync) {
+  try {
+    if (sync && ::fsync(fd_) != 0) throw SystemFailure("cannot flush", target_, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw SystemFailure("cannot write", target_, errno);
+    if (::rename(path_.c_str(), target_.c_str()) != 0) throw SystemFailure("cannot replace", target_, errno);
+  } catch (const Failure&) {
+    Discard();
+    throw;
+  }
+  committed_ = true;
+  LeaveLiveTemporary(slot_);
+  slot_ = -1;
+  NoteNameCreated(target_);
+  if (sync) SyncDirectory(DirectoryOf(target_));
+}
+
+void TemporaryFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (slot_ >= 0) ::unlink(path_.c_str());
+  LeaveLiveTemporary(slot_);
+  slot_ = -1;
+}
+
+}  // namespace kav

@@ -1,0 +1,86 @@
+#include "krlv/lists_into.h"
+
+#include "common/area_caches.h"
+#include "common/banner.h"
+#include "common/board_files.h"
+#include "common/settings.h"
+#include "host/file_ops.h"
+#include "host/process.h"
+#include "host/replacement_file.h"
+#include "krlv/level_rules.h"
+#include "krlv/level_run.h"
+#include "screens/area_view.h"
+#include "screens/list_writers.h"
+
+namespace kav {
+
+namespace {
+
+bool IsCommandWord(const std::string& word) {
+  return word == "OFF" || word == "M" || word == "MOFF" || word == "FOFF";
+}
+
+std::string InDirectory(const std::string& dir, const std::string& name) {
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// What every level's lists are written from, opened once.
+struct OpenBoard {
+  explicit OpenBoard(const Settings& s)
+      : counts(CountBoard(s, CountOrder::kAreasFirst)),
+        board(s, counts),
+        conference_cache(CachePath(kConferenceCacheName)),
+        area_cache(CachePath(kAreaCacheName)) {}
+
+  const BoardCounts counts;
+  const BoardFiles board;
+  const ConferenceCache conference_cache;
+  const AreaCache area_cache;
+};
+
+void WriteLevelLists(const std::string& word, const std::string& dir, const Settings& settings,
+                     const std::string& title_line, const OpenBoard& opened, Console& console) {
+  const float level = ListLevel(word);
+  const std::string text = LevelText(level);
+  PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
+
+  ReplacementFile msgs(InDirectory(dir, "msg" + text + ".ans"));
+  screen::MessageListRules message_rules{
+      [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
+      "KAVREN-LV processing MESSAGE Conference # "};
+  screen::WriteMessageList(msgs.out(), console, title_line,
+                           {opened.board.conferences, opened.counts.conferences, ""}, opened.conference_cache,
+                           message_rules);
+  msgs.Commit();
+
+  ReplacementFile dirs(InDirectory(dir, "dirs" + text + ".ans"));
+  screen::FileAreaListRules area_rules{
+      [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
+      kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
+  screen::WriteFileAreaList(dirs.out(), console, {opened.board.areas, opened.counts.areas, "", settings.file_list_title},
+                            opened.area_cache, area_rules);
+  dirs.Commit();
+}
+
+}  // namespace
+
+std::optional<std::string> IntoRefusal(const IntoRequest& request) {
+  if (request.dir.empty()) return "option --into needs a directory";
+  if (request.levels.empty()) return "option --into needs a level";
+  for (const std::string& level : request.levels)
+    if (IsCommandWord(FormCommandWord(level))) return "option --into takes no command word: " + level;
+  return std::nullopt;
+}
+
+void RunLevelsInto(const IntoRequest& request, Console& console) {
+  RequireDirectory(request.dir);
+  Settings settings = LoadSettings(console);
+  ExtendTitles(settings);
+  const OpenBoard opened(settings);
+  // A title too long to centre fails before any list is written.
+  const std::string title_line = screen::TitleLine(settings.message_list_title);
+  for (const std::string& level : request.levels)
+    WriteLevelLists(FormCommandWord(level), request.dir, settings, title_line, opened, console);
+}
+
+}  // namespace kav

@@ -1,0 +1,133 @@
+#include "support/safety_board.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "support/exec_program.h"
+#include "support/host_record_bytes.h"
+#include "support/text_lines.h"
+
+namespace kav::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ListName(int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "L%05d.LST", n);
+  return name;
+}
+
+// One entry that counts: the name in columns 1-14, the size in 15-22, the
+// date from column 25.
+std::string Entry(int n) {
+  char line[80];
+  std::snprintf(line, sizeof line, "%-14s%8d  01-02-03  file %d\r\n", ("F" + std::to_string(n) + ".ZIP").c_str(),
+                1000 + n, n);
+  return line;
+}
+
+}  // namespace
+
+SafetyBoard::SafetyBoard(int records, int list_lines) : records_(records) {
+  for (const char* dir : {"data", "screens", "lists"}) MakeDir(root_ / dir);
+  std::string conferences, areas;
+  for (int n = 1; n <= records; ++n) {
+    const int16_t level = n % 2 ? 10 : 200;
+    conferences += ConferenceBytes(level, "CONFERENCE " + std::to_string(n), n % 3 ? "" : "FIDONET", n);
+    areas += AreaBytes(level, "AREA " + std::to_string(n), "", lists() + "/" + ListName(n));
+  }
+  WriteFile(data() + "/MCONF.DAT", conferences);
+  WriteFile(data() + "/FAREA.DAT", areas);
+  WriteFile(data() + "/USERS.SUP", "");
+  WriteLists(list_lines);
+}
+
+void SafetyBoard::WriteLists(int lines) const {
+  std::string list;
+  for (int i = 1; i <= lines; ++i) list += Entry(i);
+  for (int n = 1; n <= records_; ++n) WriteFile(lists() + "/" + ListName(n), list);
+}
+
+std::string SafetyBoard::AddNode(const std::string& name, int level, const std::string& user,
+                                 const std::vector<std::string>& extra) {
+  const std::string node = Node(name), drop = node + "/drop";
+  MakeDir(node);
+  MakeDir(drop);
+  std::vector<std::string> config = {drop,          data(), screens(), "2400", "YES", "5", "FILE AREAS",
+                                     "MESSAGE AREAS", "YES",  "NO",      "100"};
+  config.insert(config.end(), extra.begin(), extra.end());
+  WriteFile(node + "/KAVREN.CFG", DosLines(config));
+  WriteCaller(drop, level, user, false);
+  return node;
+}
+
+void SafetyBoard::MakeRemote(const std::string& name, int level) const {
+  WriteCaller(Node(name) + "/drop", level, "SYSOP", true);
+}
+
+void SafetyBoard::WriteCaller(const std::string& drop, int level, const std::string& user, bool remote) const {
+  std::vector<std::string> lines = {"1", user, "PASSWORD", std::to_string(level)};
+  while (lines.size() < 11) lines.push_back("");
+  lines.push_back(remote ? "2" : "0");
+  lines.push_back(remote ? "2400" : "0");
+  WriteFile(drop + "/TRIBBS.SYS", DosLines(lines));
+}
+
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                   const std::string& keys) {
+  RequireBuilt(program);
+  const std::string keys_file = cwd + "/.keys";
+  WriteFile(keys_file, keys);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int in = ::open(keys_file.c_str(), O_RDONLY), null_fd = ::open("/dev/null", O_WRONLY);
+    ::dup2(in, 0);
+    ::dup2(null_fd, 1);
+    ::dup2(null_fd, 2);
+    ExecProgram(program, args, cwd, false);
+  }
+  return pid;
+}
+
+int WaitForProgram(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+std::vector<std::string> TemporariesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(".kavren-", 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+std::set<std::string> EntryNamesOf(const std::string& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& dir) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    files.emplace_back(name, e.is_regular_file() ? ReadFile(e.path().string()) : std::string("<not a file>"));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace kav::test
