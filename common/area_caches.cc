@@ -15,8 +15,8 @@ void PutText(unsigned char* out, const std::string& text, size_t width) {
   std::memcpy(out, text.data(), std::min(text.size(), width));
 }
 
-std::string GetText(const unsigned char* in, size_t width) {
-  return std::string(reinterpret_cast<const char*>(in), width);
+void GetText(const unsigned char* in, size_t width, std::string& into) {
+  into.assign(reinterpret_cast<const char*>(in), width);
 }
 
 }  // namespace
@@ -28,8 +28,15 @@ void EncodeConferenceCache(const ConferenceCacheRecord& r, unsigned char* out) {
 }
 
 ConferenceCacheRecord DecodeConferenceCache(const unsigned char* in) {
+  ConferenceCacheRecord r;
+  DecodeConferenceCache(in, r);
+  return r;
+}
+
+void DecodeConferenceCache(const unsigned char* in, ConferenceCacheRecord& r) {
   namespace c = layout::conference_cache;
-  return {GetText(in + c::kName, c::kNameWidth), GetText(in + c::kNetwork, c::kNetworkWidth)};
+  GetText(in + c::kName, c::kNameWidth, r.name);
+  GetText(in + c::kNetwork, c::kNetworkWidth, r.network);
 }
 
 void EncodeAreaCache(const AreaCacheRecord& r, unsigned char* out) {
@@ -42,14 +49,18 @@ void EncodeAreaCache(const AreaCacheRecord& r, unsigned char* out) {
 }
 
 AreaCacheRecord DecodeAreaCache(const unsigned char* in) {
-  namespace a = layout::area_cache;
   AreaCacheRecord r;
+  DecodeAreaCache(in, r);
+  return r;
+}
+
+void DecodeAreaCache(const unsigned char* in, AreaCacheRecord& r) {
+  namespace a = layout::area_cache;
   r.byte_count = DecodeInt32(in + a::kByteCount);
   r.file_count = DecodeInt32(in + a::kFileCount);
-  r.name = GetText(in + a::kName, a::kNameWidth);
-  r.byte_count_text = GetText(in + a::kByteCountText, a::kCountTextWidth);
-  r.file_count_text = GetText(in + a::kFileCountText, a::kCountTextWidth);
-  return r;
+  GetText(in + a::kName, a::kNameWidth, r.name);
+  GetText(in + a::kByteCountText, a::kCountTextWidth, r.byte_count_text);
+  GetText(in + a::kFileCountText, a::kCountTextWidth, r.file_count_text);
 }
 
 int64_t TrueCount(int32_t field, const std::string& text) {

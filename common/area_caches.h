@@ -34,6 +34,11 @@ ConferenceCacheRecord DecodeConferenceCache(const unsigned char* in);
 void EncodeAreaCache(const AreaCacheRecord& record, unsigned char* out);
 AreaCacheRecord DecodeAreaCache(const unsigned char* in);
 
+// Decoding into a record that a list reuses from row to row, so that its
+// texts keep their storage.
+void DecodeConferenceCache(const unsigned char* in, ConferenceCacheRecord& into);
+void DecodeAreaCache(const unsigned char* in, AreaCacheRecord& into);
+
 // A list's total takes an area's true count: the 32-bit field, or, where it
 // is saturated at 2,147,483,647, the digits of its text (at most the
 // largest 64-bit count).

@@ -1,6 +1,6 @@
 #include "common/progress_line.h"
 
-#include "common/number_text.h"
+#include <charconv>
 
 namespace kav {
 
@@ -10,7 +10,14 @@ void ShowProgress(Console& console, const ProgressLine& line, uint64_t n) {
   console.SetColor(kBlue);
   console.Print(line.text);
   console.SetColor(kCyan);
-  console.PrintLine(PrintedNumber(static_cast<int64_t>(n)) + " ");
+  // The number in the console's printed form (a blank for its sign, the
+  // digits, a blank), one more blank and the line end: formatted in place.
+  char text[32] = {' '};
+  char* end = std::to_chars(text + 1, text + 21, n).ptr;
+  *end++ = ' ';
+  *end++ = ' ';
+  *end++ = '\n';
+  console.Print(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 }  // namespace kav

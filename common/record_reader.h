@@ -3,16 +3,18 @@
 // beyond the end of the file read as 0. The file is opened in the mode
 // given: the area caches with kRead (a missing cache is created empty), the
 // board's two record files with kReadExisting, and one that holds no record
-// not at all (Empty).
+// not at all (Empty). Records are read through a read window, so that
+// reading them in order costs one system call per window, not one per
+// record. A reader serves one thread.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "host/record_file.h"
+#include "host/record_window.h"
 
 namespace kav {
 
@@ -20,26 +22,29 @@ template <typename Record, size_t Length, Record (*Decode)(const unsigned char*)
 class RecordReader {
  public:
   static_assert(Length <= Slot);
+  static_assert(Length <= RecordWindow::kWindowSize);
 
   explicit RecordReader(const std::string& host_path, RecordFile::Mode mode = RecordFile::Mode::kRead) {
     file_.emplace(host_path, mode);
+    window_.emplace(*file_);
   }
 
   // Every record reads as zeros; no file is opened.
   struct Empty {};
   explicit RecordReader(Empty) {}
 
-  Record Read(uint64_t n) const {
-    unsigned char record[Length];
-    if (file_)
-      file_->ReadAt((n - 1) * Slot, record, Length);
-    else
-      std::memset(record, 0, Length);
-    return Decode(record);
+  Record Read(uint64_t n) const { return Decode(Bytes(n)); }
+
+  // Record n's Length bytes, valid until the next read: for a list that
+  // decodes each record into one it reuses.
+  const unsigned char* Bytes(uint64_t n) const {
+    static constexpr unsigned char kZeros[Length] = {};
+    return window_ ? window_->View((n - 1) * Slot, Length) : kZeros;
   }
 
  private:
   std::optional<RecordFile> file_;
+  mutable std::optional<RecordWindow> window_;  // on file_
 };
 
 }  // namespace kav

@@ -1,42 +1,58 @@
 #include "host/console.h"
 
+#include <charconv>
+#include <climits>
+
 namespace kav {
 
 namespace {
+
 // DOS numbers 0-7 are black, blue, green, cyan, red, magenta, brown, grey;
 // ANSI numbers them black, red, green, yellow, blue, magenta, cyan, white.
 constexpr int kAnsiOfDos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int ForegroundCode(int dos_colour) {
+  const int c = dos_colour & 15;
+  return (c >= 8 ? 90 : 30) + kAnsiOfDos[c & 7];
+}
+
+// The longest sequence the console writes is ESC[row;columnH.
+constexpr size_t kSequenceRoom = 2 + 2 * 11 + 2;
+
+// A parameter left out of a sequence.
+constexpr int kNone = INT_MIN;
+
 }  // namespace
 
-std::string ForegroundSgr(int dos_colour) {
-  int c = dos_colour & 15;
-  int base = c >= 8 ? 90 : 30;
-  return std::to_string(base + kAnsiOfDos[c & 7]) + "m";
-}
+std::string ForegroundSgr(int dos_colour) { return std::to_string(ForegroundCode(dos_colour)) + "m"; }
 
-void Console::Escape(std::string_view sequence) {
+// Only a terminal gets escape sequences, so in plain mode they are not even
+// formatted: the console calls of a progress line then cost next to nothing.
+void Console::Sequence(int first, int second, char final_byte) {
   if (mode_ != ConsoleMode::kTerminal) return;
-  std::string text = "\x1b[";
-  text += sequence;
-  sink_.Write(text);
+  char text[kSequenceRoom] = {'\x1b', '['};
+  char* at = text + 2;
+  if (first != kNone) at = std::to_chars(at, text + sizeof text, first).ptr;
+  if (second != kNone) {
+    *at++ = ';';
+    at = std::to_chars(at, text + sizeof text, second).ptr;
+  }
+  *at++ = final_byte;
+  sink_.Write(std::string_view(text, static_cast<size_t>(at - text)));
 }
 
-void Console::SetColor(int dos_colour) { Escape(ForegroundSgr(dos_colour)); }
+void Console::SetColor(int dos_colour) { Sequence(ForegroundCode(dos_colour), kNone, 'm'); }
 
-void Console::SetBackground(int dos_colour) {
-  Escape(std::to_string(40 + kAnsiOfDos[dos_colour & 7]) + "m");
-}
+void Console::SetBackground(int dos_colour) { Sequence(40 + kAnsiOfDos[dos_colour & 7], kNone, 'm'); }
 
-void Console::MoveTo(int row, int column) {
-  Escape(std::to_string(row) + ";" + std::to_string(column) + "H");
-}
+void Console::MoveTo(int row, int column) { Sequence(row, column, 'H'); }
 
 void Console::Clear() {
-  Escape("2J");
-  Escape("H");
+  Sequence(2, kNone, 'J');
+  Sequence(kNone, kNone, 'H');
 }
 
-void Console::ResetMode() { Escape("0m"); }
+void Console::ResetMode() { Sequence(0, kNone, 'm'); }
 
 namespace {
 bool IsControlByte(unsigned char c) { return c < 0x20 || c == 0x7f; }

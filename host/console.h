@@ -39,7 +39,9 @@ class Console {
   ConsoleMode mode() const { return mode_; }
 
  private:
-  void Escape(std::string_view sequence);
+  // ESC[, the parameters that are given, separated by ";",
+  // then `final_byte`; on a terminal only.
+  void Sequence(int first, int second, char final_byte);
 
   ByteSink& sink_;
   ConsoleMode mode_;

@@ -22,6 +22,12 @@ RecordFile::~RecordFile() {
 }
 
 size_t RecordFile::ReadAt(uint64_t offset, unsigned char* out, size_t length) const {
+  const size_t got = ReadUpTo(offset, out, length);
+  std::memset(out + got, 0, length - got);
+  return got;
+}
+
+size_t RecordFile::ReadUpTo(uint64_t offset, unsigned char* out, size_t length) const {
   size_t got = 0;
   while (got < length) {
     ssize_t n = ::pread(fd_, out + got, length - got, static_cast<off_t>(offset + got));
@@ -30,7 +36,6 @@ size_t RecordFile::ReadAt(uint64_t offset, unsigned char* out, size_t length) co
     if (n == 0) break;
     got += static_cast<size_t>(n);
   }
-  std::memset(out + got, 0, length - got);
   return got;
 }
 

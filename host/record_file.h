@@ -29,6 +29,11 @@ class RecordFile {
   // file.
   size_t ReadAt(uint64_t offset, unsigned char* out, size_t length) const;
 
+  // Reads up to `length` bytes at `offset` into `out`, stopping only at the
+  // end of the file, and leaves the rest of `out` as it was. Returns how
+  // many bytes came from the file.
+  size_t ReadUpTo(uint64_t offset, unsigned char* out, size_t length) const;
+
   void WriteAt(uint64_t offset, const unsigned char* data, size_t length);
 
   uint64_t Size() const;

@@ -1,8 +1,10 @@
-// The bytes of one row of each list, and the pieces they share.
+// The bytes of one row of each list, and the pieces they share. Rows are
+// appended to a buffer the writer keeps (and reserves) for the whole list.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/area_caches.h"
 #include "common/host_records.h"
@@ -14,17 +16,23 @@ namespace kav::screen {
 // terminals take it); numbers of five or more digits start in column 1.
 long long NumberColumn(uint64_t n);
 
-// Conference n on screen row `row`.
+// Appends conference n on screen row `row` to `out`.
+void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,
+                         const ConferenceCacheRecord& cache);
+
+// Appends file area n on screen row `row` to `out`; the CD mark (for a
+// CD-ROM area) in foreground `cd_mark_foreground` on blue; the name drawn
+// again in dark grey when `greyed`.
+void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaRecord& record,
+                   const AreaCacheRecord& cache, bool greyed, int cd_mark_foreground);
+
+// The same rows as texts of their own.
 std::string ConferenceRow(uint64_t n, long long row, const ConferenceRecord& record,
                           const ConferenceCacheRecord& cache);
-
-// File area n on screen row `row`; the CD mark (for a CD-ROM area) in
-// foreground `cd_mark_foreground` on blue; the name drawn again in dark grey
-// when `greyed`.
 std::string AreaRow(uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheRecord& cache,
                     bool greyed, int cd_mark_foreground);
 
 // A cache count text with blanks removed at both ends (only the blank).
-std::string TrimBlanks(const std::string& text);
+std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace kav::screen

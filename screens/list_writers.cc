@@ -5,16 +5,23 @@
 #include "common/area_caches.h"
 #include "common/number_text.h"
 #include "common/progress_line.h"
+#include "screens/escape_pieces.h"
 #include "screens/list_rows.h"
+#include "screens/row_blocks.h"
+#include "screens/row_text.h"
 
 namespace kav::screen {
 
 namespace {
 
-// Right-aligned so that its last character lands in column `last`.
-std::string RightAligned(long long row, long long last, int foreground, const std::string& text) {
-  return Escape("1m") + CursorTo(row, last + 1 - static_cast<long long>(text.size())) + ColourPair(foreground, 0) +
-         text + kCrLf;
+// Bold, right-aligned so that its last character lands in column `last`.
+void AppendRightAligned(std::string& out, long long row, long long last, std::string_view colour,
+                        const std::string& text) {
+  out.append(kBoldPiece);
+  AppendCursorTo(out, row, last + 1 - static_cast<long long>(text.size()));
+  out.append(colour);
+  out.append(text);
+  out.append(kCrLfPiece);
 }
 
 // Adds an area's count to a total without wrapping round: a damaged cache
@@ -42,48 +49,65 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
 
 void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const ConferenceCache& cache, const MessageListRules& rules) {
-  out.Write(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  RowBlocks blocks(out);
+  std::string& bytes = blocks.bytes();
+  bytes.append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  ConferenceCacheRecord names;  // reused, so that its texts keep their storage
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
-    ConferenceRecord record = input.conferences.Read(n);
+    const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
-    out.Write(ConferenceRow(n, kFirstRow + slot, record, cache.Read(n)));
-    if (++slot < kRowsPerPage) continue;
-    if (n + 1 > input.count) break;
-    out.Write(std::string(kCrLf) + PageBreakSequence());
-    slot = 0;
+    DecodeConferenceCache(cache.Bytes(n), names);
+    AppendConferenceRow(bytes, n, kFirstRow + slot, record, names);
+    if (++slot == kRowsPerPage && n + 1 <= input.count) {
+      bytes.append(kCrLfPiece);
+      bytes.append(PageBreakSequence());
+      slot = 0;
+    }
+    blocks.RowDone();
   }
-  out.Write(MessageCreditLine() + EndOfListLine() + kCrLf);
+  bytes.append(MessageCreditLine() + EndOfListLine() + kCrLf);
+  blocks.HandOn();
 }
 
 void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput& input, const AreaCache& cache,
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
-  out.Write(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  RowBlocks blocks(out);
+  std::string& bytes = blocks.bytes();
+  bytes.append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  AreaCacheRecord counts;  // reused, so that its texts keep their storage
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
-    FileAreaRecord record = input.areas.Read(n);
-    AreaView view = rules.view(n, record);
+    const FileAreaRecord record = input.areas.Read(n);
+    const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
-    AreaCacheRecord counts = cache.Read(n);
+    DecodeAreaCache(cache.Bytes(n), counts);
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
-    out.Write(AreaRow(n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground));
-    if (n + 1 > input.count) break;
-    if (++row > kFirstRow + kRowsPerPage - 1) {
-      out.Write(PageBreakSequence());
+    AppendAreaRow(bytes, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
+    const bool last = n + 1 > input.count;
+    if (!last && ++row > kFirstRow + kRowsPerPage - 1) {
+      bytes.append(PageBreakSequence());
       row = kFirstRow;
     }
+    blocks.RowDone();
+    if (last) break;
   }
-  out.Write(FileListFooter(row + 1, byte_total, file_total));
+  bytes.append(FileListFooter(row + 1, byte_total, file_total));
+  blocks.HandOn();
 }
 
 std::string FileListFooter(long long row, int64_t byte_total, int64_t file_total) {
-  return FileCreditLine(row) + Escape("1m") + CursorTo(row, 40) + ColourPair(4, 0) + "TOTALS >" + kCrLf +
-         RightAligned(row, 79, 2, GroupDigits(std::to_string(byte_total))) +
-         RightAligned(row, 60, 3, GroupDigits(std::to_string(file_total))) + EndOfListLine() + kCrLf;
+  std::string bytes = FileCreditLine(row);
+  AppendRightAligned(bytes, row, 47, kColour<4, 0>, "TOTALS >");
+  AppendRightAligned(bytes, row, 79, kColour<2, 0>, GroupDigits(std::to_string(byte_total)));
+  AppendRightAligned(bytes, row, 60, kColour<3, 0>, GroupDigits(std::to_string(file_total)));
+  bytes.append(EndOfListLine());
+  bytes.append(kCrLfPiece);
+  return bytes;
 }
 
 }  // namespace kav::screen

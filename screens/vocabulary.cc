@@ -2,6 +2,8 @@
 
 #include "common/product_identity.h"
 #include "host/failure.h"
+#include "screens/escape_pieces.h"
+#include "screens/row_text.h"
 
 namespace kav::screen {
 
@@ -32,16 +34,24 @@ const std::string kDarkToLight = Bytes({178, 177, 176});
 std::string Escape(const std::string& text) { return std::string(1, kEsc) + "[" + text; }
 
 std::string ColourPair(int foreground, int background) {
-  return Escape("3" + std::to_string(foreground) + ";4" + std::to_string(background) + "m");
+  std::string text = "\x1b[3";
+  AppendNumber(text, foreground);
+  text += ";4";
+  AppendNumber(text, background);
+  text += 'm';
+  return text;
 }
 
 std::string CursorTo(long long row, long long column) {
-  return Escape(std::to_string(row) + ";" + std::to_string(column) + "H");
+  std::string text;
+  AppendCursorTo(text, row, column);
+  return text;
 }
 
 const std::string& EndOfListLine() {
-  static const std::string line = std::string(68, ' ') + Escape("1m") + Escape("5m") + ColourPair(7, 0) +
-                                  "END OF LIST" + Escape("3A") + Escape("0m");
+  static const std::string line = std::string(68, ' ') + std::string(kBoldPiece) + std::string(kBlinkPiece) +
+                                  std::string(kColour<7, 0>) + "END OF LIST" + std::string(kUpThreePiece) +
+                                  std::string(kResetPiece);
   return line;
 }
 
@@ -84,7 +94,10 @@ std::string FileHeadingLine() {
 
 std::string TopOfFileSequence() { return Escape("0m") + "@CLS@@MOREOFF@"; }
 
-std::string PageBreakSequence() { return "@MOREON@@MORE@@MOREOFF@" + LineClear(); }
+const std::string& PageBreakSequence() {
+  static const std::string page_break = "@MOREON@@MORE@@MOREOFF@" + LineClear();
+  return page_break;
+}
 
 std::string MessageCreditLine() {
   return Escape("1m") + ColourPair(0, 0) + kProductName + kProgramVersion + kMessageCreditText +

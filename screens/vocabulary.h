@@ -41,7 +41,7 @@ std::string TopOfFileSequence();
 
 // "@MOREON@@MORE@@MOREOFF@" and the line clear: the board pauses, then the
 // previous page's rows are erased under the title and heading.
-std::string PageBreakSequence();
+const std::string& PageBreakSequence();
 
 // The footer's credit line; the message list's variant is not placed, the
 // file list's is placed on `row`.

@@ -1,0 +1,44 @@
+// Record reads through a read window: the file is read in blocks of
+// kWindowSize bytes, each block with one read at the offset of the record
+// that first needs it, so a run that reads records in order makes one
+// system call per block instead of one per record. The bytes read are the
+// file's as RecordFile::ReadAt gives them: past the end of the file they are
+// zero, so a record past the end reads as zeros and a short last record is
+// padded. The end of the file is taken as the first block that ran short
+// found it; records beyond it read as zeros without another system call.
+// A window serves one reader at a time and sees no writes made after a
+// block was read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "host/record_file.h"
+
+namespace kav {
+
+class RecordWindow {
+ public:
+  static constexpr size_t kWindowSize = 128 * 1024;
+
+  explicit RecordWindow(const RecordFile& file) : file_(file) {}
+
+  // The `length` bytes at `offset`, `length` at most kWindowSize. The
+  // pointer stays valid until the next call. Throws Failure when the file
+  // cannot be read.
+  const unsigned char* View(uint64_t offset, size_t length);
+
+ private:
+  bool Holds(uint64_t offset, size_t length) const;
+  void Fill(uint64_t offset);
+
+  const RecordFile& file_;
+  std::unique_ptr<unsigned char[]> bytes_;  // kWindowSize bytes, made on the first read
+  uint64_t start_ = 0;                      // file offset of bytes_[0]
+  size_t ready_ = 0;                       // bytes_[0, ready_) hold the file's bytes or zeros
+  std::optional<uint64_t> end_;             // the end of the file, once a read ran short
+};
+
+}  // namespace kav
