@@ -10,3 +10,5 @@ pkg_check_modules(VTERM REQUIRED IMPORTED_TARGET vterm)
 kav_test(screens_render_e2e_test screens_render_e2e_test.cc support/caller_terminal.cc support/board_with_caches.cc
   LIBS kavboard PkgConfig::VTERM)
 add_dependencies(screens_render_e2e_test kavren krlv)
+kav_test(screens_row_text_test screens_row_text_test.cc)
+kav_test(screens_windowed_lists_test screens_windowed_lists_test.cc)
