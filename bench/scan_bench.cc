@@ -1,0 +1,88 @@
+// scan_bench: the file list count alone, without the kernel's read copy:
+// the lists of a directory are held in memory and counted round after
+// round in blocks of TextInput's size, on the CPU the bench runs on. The
+// whole update run is measured by update_bench; this one tells the scan's
+// own cost apart, which the run's wall time on a shared machine hides.
+//
+//   scan_bench DIR [--runs N]     (run it under `taskset -c N`)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/text_input.h"
+#include "kavren/field_scanner.h"
+#include "kavren/file_list_count.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes in memory handed out a TextInput block at a time, with the block
+// calls the field scanner takes.
+class BlockInput {
+ public:
+  explicit BlockInput(const std::string& bytes)
+      : cur_(reinterpret_cast<const unsigned char*>(bytes.data())), end_(cur_), last_(cur_ + bytes.size()) {
+    Begin();
+  }
+  const unsigned char* Begin() {
+    if (cur_ == end_) end_ = cur_ + std::min<size_t>(kav::TextInput::kBlockSize, static_cast<size_t>(last_ - cur_));
+    return cur_;
+  }
+  const unsigned char* End() const { return end_; }
+  void Advance(size_t n) { cur_ += n; }
+  int Peek() { return Begin() == end_ ? kav::TextInput::kEnd : *cur_; }
+  int Get() { return Begin() == end_ ? kav::TextInput::kEnd : *cur_++; }
+
+ private:
+  const unsigned char* cur_;
+  const unsigned char* end_;
+  const unsigned char* last_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--runs"))
+      throw std::runtime_error("usage: scan_bench DIR [--runs N]");
+    const int runs = argc == 4 ? std::max(1, std::stoi(argv[3])) : 31;
+    std::vector<std::string> lists;
+    size_t bytes = 0, lines = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(argv[1])) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      lists.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      bytes += lists.back().size();
+      lines += static_cast<size_t>(std::count(lists.back().begin(), lists.back().end(), '\n'));
+    }
+    if (lists.empty()) throw std::runtime_error("no lists in " + std::string(argv[1]));
+    std::vector<double> times;
+    int64_t files = 0;
+    for (int run = 0; run < runs; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      files = 0;
+      for (const std::string& list : lists) {
+        BlockInput input(list);
+        files += kav::CountEntries(input, kav::FileListRule{}).files;
+      }
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    const double best = times.front(), median = times[times.size() / 2];
+    std::printf("%zu lists, %.1f MiB, %zu lines, %lld files; %d runs\n", lists.size(), bytes / 1048576.0, lines,
+                static_cast<long long>(files), runs);
+    std::printf("best %.2f ms  median %.2f ms  %.2f ns a line  %.2f GB/s at best\n", best, median,
+                best * 1e6 / static_cast<double>(std::max<size_t>(lines, 1)), bytes / (best * 1e6));
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "scan_bench: %s\n", failure.what());
+    return 1;
+  }
+}
