@@ -11,6 +11,7 @@
 
 #include "support/exec_program.h"
 #include "support/host_record_bytes.h"
+#include "support/node_files.h"
 #include "support/text_lines.h"
 
 namespace kav::test {
@@ -61,8 +62,7 @@ std::string SafetyBoard::AddNode(const std::string& name, int level, const std::
   const std::string node = Node(name), drop = node + "/drop";
   MakeDir(node);
   MakeDir(drop);
-  std::vector<std::string> config = {drop,          data(), screens(), "2400", "YES", "5", "FILE AREAS",
-                                     "MESSAGE AREAS", "YES",  "NO",      "100"};
+  std::vector<std::string> config = ConfigItems(drop, data(), screens());
   config.insert(config.end(), extra.begin(), extra.end());
   WriteFile(node + "/KAVREN.CFG", DosLines(config));
   WriteCaller(drop, level, user, false);
@@ -74,11 +74,8 @@ void SafetyBoard::MakeRemote(const std::string& name, int level) const {
 }
 
 void SafetyBoard::WriteCaller(const std::string& drop, int level, const std::string& user, bool remote) const {
-  std::vector<std::string> lines = {"1", user, "PASSWORD", std::to_string(level)};
-  while (lines.size() < 11) lines.push_back("");
-  lines.push_back(remote ? "2" : "0");
-  lines.push_back(remote ? "2400" : "0");
-  WriteFile(drop + "/TRIBBS.SYS", DosLines(lines));
+  WriteFile(drop + "/TRIBBS.SYS",
+            DosLines(CallerLines(user, std::to_string(level), remote ? "2" : "0", remote ? "2400" : "0")));
 }
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,

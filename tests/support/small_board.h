@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/host_record_bytes.h"
+#include "support/node_files.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -31,18 +32,14 @@ class Board {
 
   // The eleven items: a local logon gets lists, nothing is a mail run.
   std::vector<std::string> Items() const {
-    return {drop.path, data.path, screens.path, "2400", "YES", "5", "FILE AREAS", "MESSAGE AREAS", "YES", "NO", "100"};
+    return ConfigItems(drop.path, data.path, screens.path);
   }
 
   void WriteConfig(const std::vector<std::string>& lines) const { WriteFile(root / "KAVREN.CFG", DosLines(lines)); }
 
   // TRIBBS.SYS: user 1, the name, level 100, port and rate as given.
   void WriteCaller(const std::string& port = "0", const std::string& rate = "0") const {
-    std::vector<std::string> lines = {"1", "SYSOP", "PASSWORD", "100"};
-    while (lines.size() < 11) lines.push_back("");
-    lines.push_back(port);
-    lines.push_back(rate);
-    WriteFile(drop / "TRIBBS.SYS", DosLines(lines));
+    WriteFile(drop / "TRIBBS.SYS", DosLines(CallerLines("SYSOP", "100", port, rate)));
   }
 
   // Two conferences, two areas and the caller's flags.
