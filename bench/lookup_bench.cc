@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "measured_run.h"
+#include "option_pairs.h"
 
 namespace {
 
@@ -41,23 +42,16 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  if (argc % 2 == 0) throw std::runtime_error("usage: lookup_bench [--sizes N,N...] [--runs N] [--dir PATH] [--kavren PATH]");
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--sizes") {
-      options.sizes.clear();
-      std::stringstream list(value);
-      for (std::string n; std::getline(list, n, ',');) options.sizes.push_back(std::max(1, std::atoi(n.c_str())));
-    } else if (option == "--runs") {
-      options.runs = std::max(1, std::atoi(value.c_str()));
-    } else if (option == "--dir") {
-      options.dir = value;
-    } else if (option == "--kavren") {
-      options.kavren = value;
-    } else {
-      throw std::runtime_error("unknown option " + option);
-    }
-  }
+  auto sizes = [&](const std::string& value) {
+    options.sizes.clear();
+    std::stringstream list(value);
+    for (std::string n; std::getline(list, n, ',');) options.sizes.push_back(bench::CountAtLeast(n, 1));
+  };
+  bench::ReadOptionPairs(argc, argv, "usage: lookup_bench [--sizes N,N...] [--runs N] [--dir PATH] [--kavren PATH]",
+                         {{"--sizes", sizes},
+                          {"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
+                          {"--dir", [&](const std::string& value) { options.dir = value; }},
+                          {"--kavren", [&](const std::string& value) { options.kavren = value; }}});
   return options;
 }
 

@@ -15,22 +15,15 @@
 // medians, the bests, the ratio to `wc -l` and the peak RSS of each (from
 // wait4). Programs are started directly, never through a shell, with
 // stdout to /dev/null.
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "measured_run.h"
+#include "option_pairs.h"
 #include "run_series.h"
 #include "common/host_records.h"
 #include "common/settings.h"
@@ -62,16 +55,12 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  if (argc % 2 == 0) throw std::runtime_error("usage: update_bench [--areas N] [--lines N] [--runs N] [--dir PATH] [--kavren PATH]");
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--areas") options.areas = std::max(1, std::atoi(value.c_str()));
-    else if (option == "--lines") options.lines = std::max(0, std::atoi(value.c_str()));
-    else if (option == "--runs") options.runs = std::max(1, std::atoi(value.c_str()));
-    else if (option == "--dir") options.dir = value;
-    else if (option == "--kavren") options.kavren = value;
-    else throw std::runtime_error("unknown option " + option);
-  }
+  bench::ReadOptionPairs(argc, argv, "usage: update_bench [--areas N] [--lines N] [--runs N] [--dir PATH] [--kavren PATH]",
+                         {{"--areas", [&](const std::string& value) { options.areas = bench::CountAtLeast(value, 1); }},
+                          {"--lines", [&](const std::string& value) { options.lines = bench::CountAtLeast(value, 0); }},
+                          {"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
+                          {"--dir", [&](const std::string& value) { options.dir = value; }},
+                          {"--kavren", [&](const std::string& value) { options.kavren = value; }}});
   return options;
 }
 
