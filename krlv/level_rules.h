@@ -6,6 +6,7 @@
 
 #include "common/host_records.h"
 #include "common/settings.h"
+#include "screens/list_rules.h"
 
 namespace kav {
 
@@ -15,5 +16,10 @@ bool LevelSeesConference(const ConferenceRecord& record, float level, const Sett
 
 // The CD mark of the level lists: bright cyan on blue.
 inline constexpr int kLevelCdMarkForeground = 6;
+
+// The rules both level runs hand to the list writers for level L; they
+// refer to `settings`, which must outlast them.
+screen::MessageListRules LevelMessageRules(float level, const Settings& settings);
+screen::FileAreaListRules LevelFileAreaRules(float level, const Settings& settings);
 
 }  // namespace kav

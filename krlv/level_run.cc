@@ -11,7 +11,6 @@
 #include "common/deletion_step.h"
 #include "host/replacement_file.h"
 #include "krlv/level_rules.h"
-#include "screens/area_view.h"
 #include "screens/list_writers.h"
 
 namespace kav {
@@ -40,9 +39,7 @@ void RunLevel(const std::string& word, Console& console) {
   ReplacementFile msgs(ScreenFilePath(settings, "msg" + text + ".ans"), ReplacementFile::Durability::kFlushed);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
-  screen::MessageListRules message_rules{
-      [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
-      "KAVREN-LV processing MESSAGE Conference # "};
+  const screen::MessageListRules message_rules = LevelMessageRules(level, settings);
   screen::WriteMessageList(msgs.out(), console, title_line,
                            {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, message_rules);
   msgs.Commit();
@@ -50,9 +47,7 @@ void RunLevel(const std::string& word, Console& console) {
     dirs.Commit();  // "M" leaves the level's file list empty
     return;
   }
-  screen::FileAreaListRules area_rules{
-      [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
-      kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
+  const screen::FileAreaListRules area_rules = LevelFileAreaRules(level, settings);
   screen::WriteFileAreaList(dirs.out(), console,
                             {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title},
                             area_rules);

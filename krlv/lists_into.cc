@@ -9,7 +9,6 @@
 #include "host/replacement_file.h"
 #include "krlv/level_rules.h"
 #include "krlv/level_run.h"
-#include "screens/area_view.h"
 #include "screens/list_writers.h"
 
 namespace kav {
@@ -45,18 +44,14 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
   PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
 
   ReplacementFile msgs(InDirectory(dir, "msg" + text + ".ans"));
-  screen::MessageListRules message_rules{
-      [&](uint64_t, const ConferenceRecord& r) { return LevelSeesConference(r, level, settings); },
-      "KAVREN-LV processing MESSAGE Conference # "};
+  const screen::MessageListRules message_rules = LevelMessageRules(level, settings);
   screen::WriteMessageList(msgs.out(), console, title_line,
                            {opened.board.conferences, opened.counts.conferences, ""}, opened.conference_cache,
                            message_rules);
   msgs.Commit();
 
   ReplacementFile dirs(InDirectory(dir, "dirs" + text + ".ans"));
-  screen::FileAreaListRules area_rules{
-      [&](uint64_t, const FileAreaRecord& r) { return screen::FileAreaView(r, screen::Grant::kNone, level, settings); },
-      kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};
+  const screen::FileAreaListRules area_rules = LevelFileAreaRules(level, settings);
   screen::WriteFileAreaList(dirs.out(), console, {opened.board.areas, opened.counts.areas, "", settings.file_list_title},
                             opened.area_cache, area_rules);
   dirs.Commit();
