@@ -1,6 +1,5 @@
 #include "host/file_facts.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include "host/descriptor.h"
+#include "host/directory_names.h"
 #include "host/failure.h"
 
 namespace kav {
@@ -34,14 +34,8 @@ FileFacts Examine(const std::string& path) {
 
 std::vector<std::string> RegularFilesIn(const std::string& dir) {
   std::vector<std::string> names;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return names;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (Examine(dir + "/" + name).is_regular) names.push_back(name);
-  }
-  ::closedir(d);
+  for (std::string& name : DirectoryNames(dir).value_or(std::vector<std::string>{}))
+    if (Examine(dir + "/" + name).is_regular) names.push_back(std::move(name));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -4,15 +4,9 @@
 
 #include <cerrno>
 
-namespace kav {
+#include "host/temporary_file.h"
 
-namespace {
-std::string DirectoryOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-}  // namespace
+namespace kav {
 
 bool IsMissingFromItsDirectory(const std::string& path) {
   struct stat st;

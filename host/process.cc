@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "host/standard_streams.h"
 #include "host/text_case.h"
 
 namespace kav {
@@ -19,14 +20,7 @@ void WriteCauseLine(const std::string& program, const std::string& cause) {
     for (char& c : line)
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   line += "\n";
-  const char* p = line.data();
-  size_t left = line.size();
-  while (left > 0) {
-    ssize_t n = ::write(2, p, left);
-    if (n <= 0) break;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
+  WriteStandardError(line);
 }
 
 }  // namespace kav
