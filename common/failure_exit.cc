@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/warning.h"
 #include "host/process.h"
 #include "host/std_console.h"
 
@@ -25,14 +26,24 @@ int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console&
   return kFailureStatus;
 }
 
+namespace {
+// The console is a display: output it could not write is one warning at
+// the end, and the run's outcome stands.
+int WarnOfLostOutput(StdConsole& console, int status) {
+  console.Flush();
+  if (const int error = console.lost_error()) Warn(SystemFailure("cannot write to", "standard output", error).what());
+  return status;
+}
+}  // namespace
+
 int RunProgram(const FailureTexts& texts, const std::function<void(Console&, KeySource&)>& body) {
   StdConsole console;
   StdKeyboard keys;
   try {
     body(console, keys);
-    return 0;
+    return WarnOfLostOutput(console, kSuccessStatus);
   } catch (const std::exception& e) {  // Failure, and what the library throws
-    return RunFailureExit(texts, e.what(), console, keys);
+    return WarnOfLostOutput(console, RunFailureExit(texts, e.what(), console, keys));
   }
 }
 

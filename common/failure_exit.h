@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/exit_status.h"
 #include "host/console.h"
 #include "host/failure.h"
 #include "host/keyboard.h"
@@ -24,7 +25,6 @@ struct FailureTexts {
 // The cause line's text: "<cause>; read <doc_path>".
 std::string CauseText(const FailureTexts& texts, const std::string& cause);
 
-inline constexpr int kFailureStatus = 1;
 inline constexpr int kFailurePauseMs = 3000;
 
 // Shows the message and the cause, pauses, and returns the exit status.
@@ -32,7 +32,8 @@ int RunFailureExit(const FailureTexts& texts, const std::string& cause, Console&
                    KeySource& keys);
 
 // Runs `body` on the program's console and keyboard and returns the exit
-// status: 0 when it returns, the failure exit's when it throws.
+// status: 0 when it returns, the failure exit's when it throws. A console
+// write that failed is one warning at the end; the status stays.
 int RunProgram(const FailureTexts& texts, const std::function<void(Console&, KeySource&)>& body);
 
 }  // namespace kav

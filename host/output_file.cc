@@ -9,6 +9,7 @@
 #include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/path_lookup.h"
+#include "host/standard_streams.h"
 
 namespace kav {
 
@@ -69,8 +70,13 @@ void OutputFile::WriteOut(const char* data, size_t length) {
     ssize_t n = ::write(fd_, data, length);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      if (errors_ == WriteErrors::kIgnore) return;
-      throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, n < 0 ? errno : EIO);
+      const int error = n < 0 ? errno : EIO;
+      if (errors_ == WriteErrors::kIgnore) {
+        if (lost_error_ == 0) lost_error_ = error;
+        return;
+      }
+      if (fd_ == 1 && !owned_) throw OutputLost(error);
+      throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, error);
     }
     data += n;
     length -= static_cast<size_t>(n);

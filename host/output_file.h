@@ -21,7 +21,8 @@ class OutputFile final : public ByteSink {
   static constexpr size_t kBufferSize = 64 * 1024;
 
   // What a failed write does. The console ignores it: a closed pipe must
-  // not turn a good run into a failure.
+  // not turn a good run into a failure. Standard output reported is
+  // OutputLost (host/standard_streams.h).
   enum class WriteErrors { kReport, kIgnore };
   // How a path is opened: created or emptied, or only created anew (never
   // an existing name). Either way a symlink at the name is never followed
@@ -43,6 +44,9 @@ class OutputFile final : public ByteSink {
   void Close();  // flush and close; throws on failure
 
   const std::string& path() const { return path_; }
+  // With WriteErrors::kIgnore: the errno of the first write that failed, 0
+  // while none has.
+  int lost_error() const { return lost_error_; }
 
  private:
   void WriteOut(const char* data, size_t length);
@@ -51,6 +55,7 @@ class OutputFile final : public ByteSink {
   int fd_ = -1;
   bool owned_ = true;
   WriteErrors errors_ = WriteErrors::kReport;
+  int lost_error_ = 0;
   std::string buffer_;
 };
 

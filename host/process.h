@@ -1,5 +1,5 @@
 // The process's side of the platform: the command word made of the command
-// tail (common/command_line.h), and the cause line on standard error.
+// tail (common/program_shell.h), and the cause line on standard error.
 #pragma once
 
 #include <string>

@@ -13,6 +13,8 @@ class StdConsole final : public Console {
   StdConsole();
   ~StdConsole() override;
   void Flush() override { sink_.Flush(); }
+  // The errno of the first console write that failed, 0 while none has.
+  int lost_error() const { return sink_.lost_error(); }
 
  private:
   static ConsoleMode DetectMode();

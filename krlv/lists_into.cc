@@ -60,7 +60,7 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
 }  // namespace
 
 std::optional<std::string> IntoRefusal(const IntoRequest& request) {
-  if (request.dir.empty()) return "option --into needs a directory";
+  if (request.dir.empty()) return "option --into needs a value: DIR";
   if (request.levels.empty()) return "option --into needs a level";
   for (const std::string& level : request.levels)
     if (IsCommandWord(FormCommandWord(level))) return "option --into takes no command word: " + level;

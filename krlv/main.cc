@@ -6,59 +6,63 @@
 #include "common/product_identity.h"
 #include "common/program_start.h"
 #include "host/process.h"
-#include "host/standard_streams.h"
 #include "krlv/level_run.h"
 #include "krlv/lists_into.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: krlv [-C DIR] LEVEL | WORD\n"
-    "       krlv [-C DIR] --into DIR LEVEL [LEVEL...]\n"
-    "       krlv -h | --help | --version\n"
-    "\n"
-    "Writes msg<LEVEL>.ans and dirs<LEVEL>.ans in ScreenDir: the message\n"
-    "conferences and file areas a caller of that security level may reach,\n"
-    "after deleting every msg* and dirs* file there. The level is the number at\n"
-    "the start of LEVEL; text that is no number is level 0.\n"
-    "\n"
-    "Words (compared as a whole, in capitals):\n"
-    "  OFF        delete the msg and dirs files and write nothing\n"
-    "  MOFF       keep the msg files; write both lists for level 0\n"
-    "  FOFF       keep the dirs files; write both lists for level 0\n"
-    "  M          write the message list for level 0 only\n"
-    "\n"
-    "Options:\n"
-    "  --into DIR write the lists of every LEVEL given into DIR, which must\n"
-    "             exist; nothing is deleted and ScreenDir is not used\n"
-    "  -C DIR     run as if started in DIR\n"
-    "  -h, --help print this usage and exit\n"
-    "  --version  print the program name and version and exit\n"
-    "\n"
-    "KAVREN.CFG and the caches are read in the working directory: DIR with -C,\n"
-    "else the directory krlv is started in.\n"
-    "\n"
-    "Exit status: 0 on every normal end; 1 the failure exit, its cause on\n"
-    "standard error; 2 bad usage (an unknown -- option, a command word with\n"
-    "--into, --into without its directory, a -C directory that does not exist);\n"
-    "128+n ended by signal n.\n";
+constexpr kav::OptionSpec kOptions[] = {
+    {"--into", "DIR",
+     "write the lists of every LEVEL given into DIR, which must\n"
+     "exist; nothing is deleted and ScreenDir is not used",
+     true},
+};
+
+// --into takes levels only, and at least one.
+std::optional<std::string> CheckInto(const kav::Arguments& arguments) {
+  const std::optional<std::string> into = arguments.Value("--into");
+  if (!into) return std::nullopt;
+  return kav::IntoRefusal({*into, arguments.words});
+}
+
+const kav::ProgramSpec kSpec{
+    .name = "krlv",
+    .synopsis = "usage: krlv [-C DIR] LEVEL | WORD\n"
+                "       krlv [-C DIR] --into DIR LEVEL [LEVEL...]\n"
+                "       krlv -h | --help | --version\n",
+    .about = "Writes msg<LEVEL>.ans and dirs<LEVEL>.ans in ScreenDir: the message\n"
+             "conferences and file areas a caller of that security level may reach,\n"
+             "after deleting every msg* and dirs* file there. The level is the number at\n"
+             "the start of LEVEL; text that is no number is level 0. A word that begins\n"
+             "with '-' and a letter is an option; -5 and -1.5 are levels.\n"
+             "\n"
+             "Words (compared as a whole, in capitals):\n"
+             "  OFF        delete the msg and dirs files and write nothing\n"
+             "  MOFF       keep the msg files; write both lists for level 0\n"
+             "  FOFF       keep the dirs files; write both lists for level 0\n"
+             "  M          write the message list for level 0 only\n",
+    .options = kOptions,
+    .notes = "KAVREN.CFG and the caches are read in the working directory: DIR with -C,\n"
+             "else the directory krlv is started in.\n"
+             "\n"
+             "Exit status: 0 on every normal end; 1 the failure exit, its cause on\n"
+             "standard error, or help that cannot be written; 2 bad usage (an unknown\n"
+             "option, a command word with --into, --into without its directory, a -C\n"
+             "directory that does not exist); 128+n ended by signal n.\n",
+    .man_page = "krlv",
+    .check = CheckInto,
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const kav::ProgramTexts texts{{"krlv", "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
-                                 "Read KRLV.DOC...", std::string(kav::kDocDirectory) + "/KRLV.DOC"},
-                                kUsage,
-                                {.takes_into = true}};
-  kav::CommandLine line = kav::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), texts.rules);
-  if (line.action == kav::CommandLine::Action::kRun && line.into) {
-    if (std::optional<std::string> refusal = kav::IntoRefusal({*line.into, line.words})) {
-      line.action = kav::CommandLine::Action::kRefuse;
-      line.refusal = *refusal;
-    }
-  }
-  return kav::StartProgram(texts, line, [](const kav::CommandLine& run, kav::Console& console, kav::KeySource&) {
-    if (run.into) kav::RunLevelsInto({*run.into, run.words}, console);
-    else kav::RunLevel(kav::FormCommandWord(run.Tail()), console);
-  });
+  const kav::FailureTexts failure{"krlv", "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
+                                  "Read KRLV.DOC...", std::string(kav::kDocDirectory) + "/KRLV.DOC"};
+  return kav::StartProgram(kSpec, failure, argc, argv,
+                           [](const kav::Arguments& run, kav::Console& console, kav::KeySource&) {
+                             if (const std::optional<std::string> into = run.Value("--into"))
+                               kav::RunLevelsInto({*into, run.words}, console);
+                             else
+                               kav::RunLevel(kav::FormCommandWord(run.Tail()), console);
+                           });
 }

@@ -14,6 +14,6 @@ kav_test(common_board_file_warnings_test common_board_file_warnings_test.cc supp
   LIBS kavboard)
 add_dependencies(common_board_file_warnings_test kavren krlv)
 kav_test(common_warnings_test common_warnings_test.cc)
-kav_test(common_command_line_test common_command_line_test.cc support/board_with_caches.cc LIBS kavboard)
-add_dependencies(common_command_line_test kavren krlv)
+kav_test(common_program_shell_test common_program_shell_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(common_program_shell_test kavren krlv krview krcheck mkboard)
 kav_test(common_progress_line_test common_progress_line_test.cc)

@@ -870,7 +870,7 @@ TEST(KrcheckProgram, CommandLine) {
   const std::string version = std::string("krcheck ") + kProgramVersion + "\n";
   const Case cases[] = {
       {{"--help"}, 0, "usage: krcheck [-C DIR] [--json]", ""},
-      {{"-h"}, 0, "  -C DIR     run as if started in DIR", ""},
+      {{"-h"}, 0, "  -C DIR      run as if started in DIR", ""},
       {{"--json", "--help"}, 0, "usage: krcheck", ""},
       {{"--version"}, 0, version, ""},
       {{"UPDATE"}, 2, "", "usage: krcheck"},

@@ -78,9 +78,9 @@ TEST_F(IntoTest, ARequestThatIsNoneIsRefusedAndTouchesNothing) {
     std::vector<std::string> args;
     std::string refusal;
   } refused[] = {
-      {{"--into"}, "option --into needs a directory"},
+      {{"--into"}, "option --into needs a value: DIR"},
       {{"--into", Out()}, "option --into needs a level"},
-      {{"--into", "", "10"}, "option --into needs a directory"},
+      {{"--into", "", "10"}, "option --into needs a value: DIR"},
       {{"--into", Out(), "10", "M"}, "option --into takes no command word: M"},
       {{"--into", Out(), "OFF"}, "option --into takes no command word: OFF"},
       {{"--into", Out(), "moff"}, "option --into takes no command word: moff"},

@@ -397,50 +397,57 @@ TEST(ListScreenCheck, AcceptsWhatAListOpensWithAndRefusesTheRest) {
   }
 }
 
+// The command line as krview's shell reads it.
+kav::ParsedLine ParseKrview(const std::vector<std::string>& arguments) {
+  return kav::ParseArguments(Spec(), arguments);
+}
+
 TEST(CommandLine, ReadsTheFilesAndTheOptions) {
   struct Case {
-    std::vector<std::string_view> arguments;
+    std::vector<std::string> arguments;
     std::vector<std::string> files;
     bool all;
     std::optional<std::string> png_dir;
     std::optional<std::string> html_file;
-    std::optional<std::string> directory;
+    std::vector<std::string> directories;
   };
   const std::optional<std::string> none;
   const std::vector<Case> cases = {
-      {{"msgall.ans"}, {"msgall.ans"}, false, none, none, none},
-      {{"--all", "msgall.ans"}, {"msgall.ans"}, true, none, none, none},
-      {{"msgall.ans", "--png", "out"}, {"msgall.ans"}, false, "out", none, none},
-      {{"--png=out", "x.ans", "--all"}, {"x.ans"}, true, "out", none, none},
-      {{"--png", "--all", "x.ans"}, {"x.ans"}, false, "--all", none, none},  // the folder is the next argument
-      {{"--", "--all"}, {"--all"}, false, none, none, none},
-      {{"--html", "l.html", "a.ans", "b.ans"}, {"a.ans", "b.ans"}, false, none, "l.html", none},
-      {{"a.ans", "--html=l.html"}, {"a.ans"}, false, none, "l.html", none},
-      {{"-C", "/srv/bbs", "msg20.ans"}, {"msg20.ans"}, false, none, none, "/srv/bbs"},
+      {{"msgall.ans"}, {"msgall.ans"}, false, none, none, {}},
+      {{"--all", "msgall.ans"}, {"msgall.ans"}, true, none, none, {}},
+      {{"msgall.ans", "--png", "out"}, {"msgall.ans"}, false, "out", none, {}},
+      {{"--png=out", "x.ans", "--all"}, {"x.ans"}, true, "out", none, {}},
+      {{"--png", "--all", "x.ans"}, {"x.ans"}, false, "--all", none, {}},  // the folder is the next argument
+      {{"--", "--all"}, {"--all"}, false, none, none, {}},
+      {{"--", "-"}, {"-"}, false, none, none, {}},
+      {{"-5.ans"}, {"-5.ans"}, false, none, none, {}},  // a dash and no letter is a name
+      {{"--html", "l.html", "a.ans", "b.ans"}, {"a.ans", "b.ans"}, false, none, "l.html", {}},
+      {{"a.ans", "--html=l.html"}, {"a.ans"}, false, none, "l.html", {}},
+      {{"-C", "/srv/bbs", "msg20.ans"}, {"msg20.ans"}, false, none, none, {"/srv/bbs"}},
+      {{"-C/srv/bbs", "msg20.ans"}, {"msg20.ans"}, false, none, none, {"/srv/bbs"}},
   };
   for (const Case& c : cases) {
-    Options options = ParseOptions(c.arguments);
+    const kav::ParsedLine line = ParseKrview(c.arguments);
     std::string name = c.files.front();
-    EXPECT_EQ(options.usage_error, "") << name;
+    ASSERT_EQ(line.action, kav::ParsedLine::Action::kRun) << name << ": " << line.refusal;
+    const Options options = ReadOptions(line.arguments);
     EXPECT_EQ(options.files, c.files) << name;
     EXPECT_EQ(options.all, c.all) << name;
     EXPECT_EQ(options.png_dir, c.png_dir) << name;
     EXPECT_EQ(options.html_file, c.html_file) << name;
-    EXPECT_EQ(options.directory, c.directory) << name;
+    EXPECT_EQ(line.arguments.directories, c.directories) << name;
   }
 }
 
 TEST(CommandLine, HelpAndVersionNeedNoFile) {
-  EXPECT_TRUE(ParseOptions(std::vector<std::string_view>{"-h"}).help);
-  EXPECT_TRUE(ParseOptions(std::vector<std::string_view>{"--help"}).help);
-  Options version = ParseOptions(std::vector<std::string_view>{"--version"});
-  EXPECT_TRUE(version.version);
-  EXPECT_EQ(version.usage_error, "");
+  EXPECT_EQ(ParseKrview({"-h"}).action, kav::ParsedLine::Action::kHelp);
+  EXPECT_EQ(ParseKrview({"--help"}).action, kav::ParsedLine::Action::kHelp);
+  EXPECT_EQ(ParseKrview({"--version"}).action, kav::ParsedLine::Action::kVersion);
 }
 
 TEST(CommandLine, RefusesWhatItCannotRead) {
   struct Case {
-    std::vector<std::string_view> arguments;
+    std::vector<std::string> arguments;
     std::string error;  // part of the reason
   };
   const std::vector<Case> cases = {
@@ -452,16 +459,18 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
       {{"a.ans", "--png="}, "--png needs"},
       {{"a.ans", "--html"}, "--html needs"},
       {{"a.ans", "-C"}, "-C needs"},
-      {{"a.ans", "--colour"}, "unknown option: --colour"},
-      {{"a.ans", "--into", "dir"}, "unknown option: --into"},
+      {{"a.ans", "--colour"}, "unknown option --colour"},
+      {{"a.ans", "--into", "dir"}, "unknown option --into"},
       {{"a.ans", "--html", "l.html", "--png", "out"}, "do not go together"},
       {{"a.ans", "--html", "l.html", "--all"}, "--all"},
-      {{"-"}, "unknown option: -"},
+      {{"-v", "a.ans"}, "unknown option -v"},
+      {{"--all=yes", "a.ans"}, "--all takes no value"},
       {{""}, "empty"},
   };
   for (const Case& c : cases) {
-    std::string error = ParseOptions(c.arguments).usage_error;
-    EXPECT_NE(error.find(c.error), std::string::npos) << c.error << ": " << error;
+    const kav::ParsedLine line = ParseKrview(c.arguments);
+    EXPECT_EQ(line.action, kav::ParsedLine::Action::kRefuse) << c.error;
+    EXPECT_NE(line.refusal.find(c.error), std::string::npos) << c.error << ": " << line.refusal;
   }
 }
 
@@ -602,7 +611,7 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
     std::string cause;
   };
   const std::vector<Case> cases = {
-      {"a full disk", {dir / "msgall.ans"}, "/dev/full", "cannot write to standard output"},
+      {"a full disk", {dir / "msgall.ans"}, "/dev/full", "write error: No space left on device"},
       {"png folder is a file", {dir / "msgall.ans", "--png", dir / "a-file"}, "", "a-file"},
   };
   for (const Case& c : cases) {

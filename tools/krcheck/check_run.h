@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "common/exit_status.h"
+
 namespace kav::krcheck {
 
-// Exit statuses: nothing wrong, something wrong, cannot run at all.
-inline constexpr int kClean = 0;
-inline constexpr int kProblems = 1;
-inline constexpr int kCannotRun = 2;
+// Exit statuses: nothing wrong, something wrong, cannot run at all (the
+// shared statuses of common/exit_status.h, in krcheck's meaning).
+inline constexpr int kClean = kSuccessStatus;
+inline constexpr int kProblems = kFailureStatus;
+inline constexpr int kCannotRun = kUsageStatus;
 
 struct CheckResult {
   std::string text;  // the whole report, plain text

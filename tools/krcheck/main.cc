@@ -2,80 +2,55 @@
 // read its KAVREN.CFG and reach its files on this host, and what is wrong.
 // It only reads: nothing is written, created or removed. Exit status 0 when
 // nothing is wrong, 1 when something is, 2 when it cannot run at all.
-#include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "common/product_identity.h"
-#include "host/file_facts.h"
-#include "host/working_directory.h"
+#include "common/program_shell.h"
+#include "host/failure.h"
+#include "host/process.h"
+#include "host/standard_streams.h"
 #include "tools/krcheck/check_run.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: krcheck [-C DIR] [--json]\n"
-    "       krcheck -h | --help | --version\n"
-    "Shows how kavren and krlv read the board's set-up in the working directory\n"
-    "(the one that holds KAVREN.CFG and the caches) and what is wrong with it.\n"
-    "It only reads: it never writes, creates or removes a file.\n"
-    "  -C DIR     run as if started in DIR\n"
-    "  --json     print the same facts as one JSON document\n"
-    "  -h, --help print this help\n"
-    "  --version  print the name and version\n"
-    "Exit status: 0 nothing wrong (warnings may be listed), 1 a problem found,\n"
-    "2 cannot run (no KAVREN.CFG, a missing DIR, a wrong argument).\n";
-
-struct Options {
-  bool json = false;
-  std::string directory;  // empty: the working directory as it is
+constexpr kav::OptionSpec kOptions[] = {
+    {"--json", "", "print the same facts as one JSON document"},
 };
 
-// Reads the arguments into `options`; false after a wrong one.
-bool ReadOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--json") {
-      options.json = true;
-    } else if (arg == "-C" && i + 1 < argc) {
-      options.directory = argv[++i];
-    } else {
-      return false;
-    }
-  }
-  return true;
+std::optional<std::string> TakesNoWords(const kav::Arguments& arguments) {
+  if (arguments.words.empty()) return std::nullopt;
+  return "unexpected argument " + arguments.words.front();
 }
+
+const kav::ProgramSpec kSpec{
+    .name = "krcheck",
+    .synopsis = "usage: krcheck [-C DIR] [--json]\n"
+                "       krcheck -h | --help | --version\n",
+    .about = "Shows how kavren and krlv read the board's set-up in the working directory\n"
+             "(the one that holds KAVREN.CFG and the caches) and what is wrong with it.\n"
+             "It only reads: it never writes, creates or removes a file.\n",
+    .options = kOptions,
+    .notes = "Exit status: 0 nothing wrong (warnings may be listed), 1 a problem found\n"
+             "or a report that cannot be written, 2 cannot run (no KAVREN.CFG, a\n"
+             "missing DIR, a wrong argument).\n",
+    .man_page = "krcheck",
+    .check = TakesNoWords,
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "-C") {
-      ++i;  // DIR may be any word
-    } else if (arg == "-h" || arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return std::fflush(stdout) == 0 ? kav::krcheck::kClean : kav::krcheck::kCannotRun;
-    } else if (arg == "--version") {
-      std::printf("krcheck %s\n", kav::kProgramVersion);
-      return std::fflush(stdout) == 0 ? kav::krcheck::kClean : kav::krcheck::kCannotRun;
+  return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
+    kav::krcheck::CheckResult result;
+    try {
+      result = kav::krcheck::RunCheck();
+    } catch (const std::exception& e) {
+      kav::WriteCauseLine("krcheck", e.what());
+      return kav::krcheck::kCannotRun;
     }
-  }
-  Options options;
-  if (!ReadOptions(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
-    return kav::krcheck::kCannotRun;
-  }
-  try {
-    if (!options.directory.empty()) kav::ChangeDirectory(options.directory);
-    const kav::krcheck::CheckResult result = kav::krcheck::RunCheck();
-    const std::string& out = options.json ? result.json : result.text;
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    if (std::fflush(stdout) != 0) return kav::krcheck::kCannotRun;
+    // A report that cannot be written throws OutputLost: the shell says so.
+    kav::PrintStandardOutput(arguments.Has("--json") ? result.json : result.text);
     return result.status;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "krcheck: %s\n", e.what());
-    return kav::krcheck::kCannotRun;
-  }
+  });
 }

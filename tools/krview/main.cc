@@ -1,53 +1,23 @@
 // krview: shows a list screen as a caller sees it, page by page, or writes
 // its pages as PNG pictures or as one HTML document.
-#include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "common/product_identity.h"
-#include "host/failure.h"
-#include "host/working_directory.h"
+#include "common/exit_status.h"
+#include "common/program_shell.h"
+#include "host/process.h"
 #include "options.h"
 #include "viewer.h"
 
-namespace {
-
-constexpr int kFailureStatus = 1;
-constexpr int kUsageStatus = 2;
-
-int PrintAndExit(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : kFailureStatus;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace kav::krview;
-  std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  Options options = ParseOptions(arguments);
-  if (!options.usage_error.empty()) {
-    std::fprintf(stderr, "krview: %s\n%.*s\n", options.usage_error.c_str(), static_cast<int>(kUsage.size()),
-                 kUsage.data());
-    return kUsageStatus;
-  }
-  if (options.help) return PrintAndExit(std::string(kUsage) + "\n\n" + std::string(kHelp) + "\n");
-  if (options.version) return PrintAndExit(std::string("krview ") + kav::kProgramVersion + "\n");
-  try {
-    if (options.directory) {
-      try {
-        kav::ChangeDirectory(*options.directory);
-      } catch (const kav::Failure& failure) {
-        std::fprintf(stderr, "krview: %s\n", failure.what());
-        return kUsageStatus;
-      }
+  return kav::RunShell(Spec(), argc, argv, [](const kav::Arguments& arguments) {
+    try {
+      RunViewer(ReadOptions(arguments));
+      return kav::kSuccessStatus;
+    } catch (const std::exception& error) {
+      kav::WriteCauseLine("krview", error.what());
+      return kav::kFailureStatus;
     }
-    RunViewer(options);
-    return 0;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "krview: %s\n", error.what());
-  }
-  return kFailureStatus;
+  });
 }

@@ -4,64 +4,53 @@ namespace kav::krview {
 
 namespace {
 
-// The value of an option: the next argument, or what follows "--name=".
-bool TakeValue(std::span<const std::string_view> arguments, size_t& i, std::string_view name,
-               std::optional<std::string>& value, std::string& error) {
-  std::string_view argument = arguments[i];
-  if (argument == name) {
-    if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-      error = std::string(name) + " needs a value";
-    } else {
-      value = std::string(arguments[++i]);
-    }
-    return true;
-  }
-  if (name.starts_with("--") && argument.starts_with(name) && argument.size() > name.size() &&
-      argument[name.size()] == '=') {
-    value = std::string(argument.substr(name.size() + 1));
-    if (value->empty()) error = std::string(name) + " needs a value";
-    return true;
-  }
-  return false;
-}
+constexpr OptionSpec kOptions[] = {
+    {"--all", "", "on a terminal, every page in colour, with no waiting"},
+    {"--png", "DIR", "write DIR/page-N.png, one 640x400 picture a page"},
+    {"--html", "OUT.html", "write one HTML document of every page of the files"},
+};
 
-std::string Check(const Options& options) {
+std::optional<std::string> Check(const Arguments& arguments) {
+  const Options options = ReadOptions(arguments);
   if (options.files.empty()) return "no file given";
   for (const std::string& file : options.files) {
     if (file.empty()) return "the file name is empty";
   }
+  if (options.png_dir && options.png_dir->empty()) return "option --png needs a value: DIR";
+  if (options.html_file && options.html_file->empty()) return "option --html needs a value: OUT.html";
   if (options.html_file && options.png_dir) return "--html and --png do not go together";
   if (options.html_file && options.all) return "--all does not go with --html";
   if (!options.html_file && options.files.size() > 1) return "more than one file given: " + options.files[1];
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
 
-Options ParseOptions(std::span<const std::string_view> arguments) {
+const ProgramSpec& Spec() {
+  static const ProgramSpec spec{
+      .name = "krview",
+      .synopsis = "usage: krview [-C DIR] [--all] [--png DIR] FILE.ans\n"
+                  "       krview [-C DIR] --html OUT.html FILE.ans...\n"
+                  "       krview -h | --help | --version\n",
+      .about = "Shows a list screen (msgall.ans, dirs20.ans, ...) as a caller sees it: on a\n"
+               "terminal one page at a time (any key: next page, q: quit); into a pipe or\n"
+               "a file, every page as plain text. Put -- before a FILE.ans whose name\n"
+               "begins with '-'.\n",
+      .options = kOptions,
+      .notes = "Exit status: 0 shown or written, 1 failure (a page that cannot be\n"
+               "written among them), 2 wrong command line.\n",
+      .man_page = "krview",
+      .check = Check,
+  };
+  return spec;
+}
+
+Options ReadOptions(const Arguments& arguments) {
   Options options;
-  std::string& error = options.usage_error;
-  bool options_ended = false;
-  for (size_t i = 0; i < arguments.size() && error.empty(); ++i) {
-    std::string_view argument = arguments[i];
-    if (options_ended || !argument.starts_with("-") ) {
-      options.files.emplace_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument == "--all") {
-      options.all = true;
-    } else if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
-    } else if (TakeValue(arguments, i, "--png", options.png_dir, error) ||
-               TakeValue(arguments, i, "--html", options.html_file, error) ||
-               TakeValue(arguments, i, "-C", options.directory, error)) {
-    } else {
-      error = "unknown option: " + std::string(argument);
-    }
-  }
-  if (error.empty() && !options.help && !options.version) error = Check(options);
+  options.files = arguments.words;
+  options.all = arguments.Has("--all");
+  options.png_dir = arguments.Value("--png");
+  options.html_file = arguments.Value("--html");
   return options;
 }
 

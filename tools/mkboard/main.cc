@@ -4,12 +4,15 @@
 //   mkboard DESCRIPTION OUTDIR
 //   mkboard --synthetic [--conferences N] [--areas N] [--lines N]
 //           [--users N] [--seed N] OUTDIR
-#include <cstdio>
-#include <map>
+#include <exception>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "common/exit_status.h"
+#include "common/program_shell.h"
 #include "host/failure.h"
+#include "host/process.h"
+#include "host/standard_streams.h"
 #include "host/text_input.h"
 #include "tools/mkboard/board_description.h"
 #include "tools/mkboard/line_scanner.h"
@@ -17,13 +20,48 @@
 
 namespace {
 
-using kav::Failure;
 using kav::mkboard::SyntheticOptions;
 
-constexpr const char* kUsage =
-    "usage: mkboard DESCRIPTION OUTDIR\n"
-    "       mkboard --synthetic [--conferences N] [--areas N] [--lines N] [--users N]\n"
-    "               [--seed N] OUTDIR\n";
+constexpr const char* kSynthetic = "--synthetic";
+// The options that set a count of the synthetic board.
+constexpr const char* kCountOptions[] = {"--conferences", "--areas", "--lines", "--users", "--seed"};
+constexpr int64_t kCountLimit = 100'000'000;
+
+constexpr kav::OptionSpec kOptions[] = {
+    {kSynthetic, "", "write a large board made up from the counts below"},
+    {"--conferences", "N", "message conferences"},
+    {"--areas", "N", "file areas"},
+    {"--lines", "N", "lines in each area's file list"},
+    {"--users", "N", "USERS.SUP records"},
+    {"--seed", "N", "seed of the made-up names and counts"},
+};
+
+std::optional<std::string> Check(const kav::Arguments& arguments) {
+  const bool synthetic = arguments.Has(kSynthetic);
+  for (const auto& [name, value] : arguments.options) {
+    if (name == kSynthetic) continue;
+    if (!synthetic) return "option " + name + " needs --synthetic";
+    if (!kav::mkboard::ParseInteger(value, 0, kCountLimit)) return "option " + name + ": \"" + value + "\" is not a count";
+  }
+  const size_t words = synthetic ? 1 : 2;
+  if (arguments.words.size() < words) return synthetic ? "no OUTDIR given" : "DESCRIPTION and OUTDIR are needed";
+  if (arguments.words.size() > words) return "unexpected argument " + arguments.words[words];
+  return std::nullopt;
+}
+
+const kav::ProgramSpec kSpec{
+    .name = "mkboard",
+    .synopsis = "usage: mkboard [-C DIR] DESCRIPTION OUTDIR\n"
+                "       mkboard [-C DIR] --synthetic [--conferences N] [--areas N] [--lines N]\n"
+                "               [--users N] [--seed N] OUTDIR\n"
+                "       mkboard -h | --help | --version\n",
+    .about = "Writes a test board into OUTDIR: the one DESCRIPTION describes, or a large\n"
+             "synthetic one for benchmarks.\n",
+    .options = kOptions,
+    .notes = "Exit status: 0 written, 1 failure, 2 wrong command line.\n",
+    .man_page = "",
+    .check = Check,
+};
 
 std::string ReadWholeFile(const std::string& path) {
   kav::TextInput input(path, kav::TextInput::Open::kExisting);
@@ -35,52 +73,41 @@ std::string ReadWholeFile(const std::string& path) {
   return text;
 }
 
-int Count(const std::string& option, const std::string& text) {
-  const auto value = kav::mkboard::ParseInteger(text, 0, 100'000'000);
-  if (!value) throw Failure("bad value for", option, "\"" + text + "\" is not a count");
-  return static_cast<int>(*value);
-}
-
-// Reads the synthetic options from args[1] on; the last argument is OUTDIR.
-SyntheticOptions ParseSyntheticOptions(const std::vector<std::string>& args) {
+// The counts given; the check has made sure each is one.
+SyntheticOptions ReadSyntheticOptions(const kav::Arguments& arguments) {
   SyntheticOptions options;
-  const std::map<std::string, int*> counts = {{"--conferences", &options.conferences},
-                                              {"--areas", &options.areas},
-                                              {"--lines", &options.lines},
-                                              {"--users", &options.users}};
-  for (size_t i = 1; i + 1 < args.size(); i += 2) {
-    if (i + 2 >= args.size()) throw Failure("missing value for", args[i], "");
-    if (args[i] == "--seed") {
-      options.seed = static_cast<uint32_t>(Count(args[i], args[i + 1]));
-    } else if (const auto count = counts.find(args[i]); count != counts.end()) {
-      *count->second = Count(args[i], args[i + 1]);
-    } else {
-      throw Failure("unknown option", args[i], "");
-    }
+  int* const counts[] = {&options.conferences, &options.areas, &options.lines, &options.users};
+  for (size_t i = 0; i < std::size(counts); ++i) {
+    if (const auto value = arguments.Value(kCountOptions[i]))
+      *counts[i] = static_cast<int>(*kav::mkboard::ParseInteger(*value, 0, kCountLimit));
   }
+  if (const auto seed = arguments.Value("--seed"))
+    options.seed = static_cast<uint32_t>(*kav::mkboard::ParseInteger(*seed, 0, kCountLimit));
   return options;
 }
 
-int Run(const std::vector<std::string>& args) {
-  if (args.size() >= 2 && args[0] == "--synthetic") {
-    kav::mkboard::WriteSyntheticBoard(ParseSyntheticOptions(args), args.back());
-  } else if (args.size() == 2 && !args[0].starts_with("-")) {
-    kav::mkboard::WriteBoard(kav::mkboard::ParseBoardDescription(ReadWholeFile(args[0])), args[1]);
+int Run(const kav::Arguments& arguments) {
+  const std::string& outdir = arguments.words.back();
+  if (arguments.Has(kSynthetic)) {
+    kav::mkboard::WriteSyntheticBoard(ReadSyntheticOptions(arguments), outdir);
   } else {
-    std::fputs(kUsage, stderr);
-    return 2;
+    kav::mkboard::WriteBoard(kav::mkboard::ParseBoardDescription(ReadWholeFile(arguments.words[0])), outdir);
   }
-  std::printf("mkboard: board written to %s\n", args.back().c_str());
-  return 0;
+  kav::PrintStandardOutput("mkboard: board written to " + outdir + "\n");
+  return kav::kSuccessStatus;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "mkboard: %s\n", failure.what());
-    return 1;
-  }
+  return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
+    try {
+      return Run(arguments);
+    } catch (const kav::OutputLost&) {
+      throw;
+    } catch (const std::exception& failure) {
+      kav::WriteCauseLine("mkboard", failure.what());
+      return kav::kFailureStatus;
+    }
+  });
 }

@@ -1,0 +1,217 @@
+#include "common/program_shell.h"
+
+#include <algorithm>
+
+#include "common/exit_status.h"
+#include "common/product_identity.h"
+#include "common/warning.h"
+#include "host/process.h"
+#include "host/standard_streams.h"
+#include "host/working_directory.h"
+
+namespace kav {
+
+namespace {
+
+constexpr std::string_view kHelpOption = "--help";
+constexpr std::string_view kVersionOption = "--version";
+
+// The options every program takes, after its own.
+constexpr OptionSpec kCommonOptions[] = {
+    {"-C", "DIR", "run as if started in DIR"},
+    {"-h", "", ""},  // shown with --help
+    {kHelpOption, "", "print this help and exit"},
+    {kVersionOption, "", "print the name, version and licence and exit"},
+};
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "--name", "--name=value", "-x", "-xvalue"; "-5", "-1.5", "-" and "" are words.
+bool IsOption(const std::string& arg) {
+  return arg.size() >= 2 && arg[0] == '-' && (arg[1] == '-' || IsLetter(arg[1]));
+}
+
+const OptionSpec* FindOption(const ProgramSpec& spec, std::string_view name) {
+  for (const OptionSpec& option : spec.options) {
+    if (option.name == name) return &option;
+  }
+  for (const OptionSpec& option : kCommonOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+ParsedLine Refused(std::string refusal) {
+  ParsedLine line;
+  line.action = ParsedLine::Action::kRefuse;
+  line.refusal = std::move(refusal);
+  return line;
+}
+
+ParsedLine Decided(ParsedLine::Action action) {
+  ParsedLine line;
+  line.action = action;
+  return line;
+}
+
+// The name column of one option in the help: "-C DIR", "-h, --help".
+std::string HelpName(const OptionSpec& option) {
+  std::string name = option.name == kHelpOption ? "-h, --help" : std::string(option.name);
+  if (!option.value.empty()) name += " " + std::string(option.value);
+  return name;
+}
+
+void AppendOptionLines(std::string& help, std::span<const OptionSpec> options, size_t width) {
+  for (const OptionSpec& option : options) {
+    if (option.help.empty()) continue;
+    std::string name = HelpName(option);
+    name.resize(width, ' ');
+    std::string_view text = option.help;
+    for (bool first = true; !text.empty() || first; first = false) {
+      const size_t end = std::min(text.find('\n'), text.size());
+      help += "  " + (first ? name : std::string(width, ' ')) + std::string(text.substr(0, end)) + "\n";
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+  }
+}
+
+}  // namespace
+
+bool Arguments::Has(std::string_view name) const {
+  return std::any_of(options.begin(), options.end(), [&](const auto& option) { return option.first == name; });
+}
+
+std::optional<std::string> Arguments::Value(std::string_view name) const {
+  std::optional<std::string> value;
+  for (const auto& option : options) {
+    if (option.first == name) value = option.second;
+  }
+  return value;
+}
+
+std::string Arguments::Tail() const {
+  std::string tail;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) tail += ' ';
+    tail += words[i];
+  }
+  return tail;
+}
+
+ParsedLine ParseArguments(const ProgramSpec& spec, const std::vector<std::string>& args) {
+  ParsedLine line;
+  Arguments& out = line.arguments;
+  bool options_ended = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_ended || !IsOption(arg)) {
+      out.words.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
+    // The name, and a value given in the same argument.
+    const bool is_long = arg[1] == '-';
+    const size_t cut = is_long ? arg.find('=') : 2;
+    const std::string name = arg.substr(0, cut);
+    std::optional<std::string> joined;
+    if (cut < arg.size()) joined = arg.substr(is_long ? cut + 1 : cut);
+    const OptionSpec* option = FindOption(spec, name);
+    if (!option || (!is_long && joined && option->value.empty())) return Refused("unknown option " + (is_long ? name : arg));
+    if (name == "-h" || name == kHelpOption || name == kVersionOption) {
+      if (joined) return Refused("option " + name + " takes no value");
+      return Decided(name == kVersionOption ? ParsedLine::Action::kVersion : ParsedLine::Action::kHelp);
+    }
+    std::string value;
+    if (!option->value.empty()) {
+      if (joined) {
+        value = *joined;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return Refused("option " + name + " needs a value: " + std::string(option->value));
+      }
+    } else if (joined) {
+      return Refused("option " + name + " takes no value");
+    }
+    if (name == "-C") {
+      out.directories.push_back(value);
+      continue;
+    }
+    if (option->once && out.Has(name)) return Refused("option " + name + " given twice");
+    out.options.emplace_back(name, value);
+  }
+  if (spec.check) {
+    if (std::optional<std::string> refusal = spec.check(out)) return Refused(*refusal);
+  }
+  return line;
+}
+
+std::string HelpText(const ProgramSpec& spec) {
+  size_t width = 0;
+  for (const OptionSpec& option : spec.options) width = std::max(width, HelpName(option).size());
+  for (const OptionSpec& option : kCommonOptions) width = std::max(width, HelpName(option).size());
+  width += 2;
+  std::string help(spec.synopsis);
+  if (!spec.about.empty()) help += "\n" + std::string(spec.about);
+  help += "\nOptions:\n";
+  AppendOptionLines(help, spec.options, width);
+  AppendOptionLines(help, kCommonOptions, width);
+  if (!spec.notes.empty()) help += "\n" + std::string(spec.notes);
+  help += "\nGuide: " + std::string(kGuidePath);
+  if (!spec.man_page.empty()) help += ", man " + std::string(spec.man_page);
+  help += "\n";
+  return help;
+}
+
+std::string VersionText(const ProgramSpec& spec) {
+  return std::string(spec.name) + " " + kProgramVersion + "\n" + "Copyright " + kCopyright + "\n" +
+         "License: " + kLicence + "; the whole text is in " + kDocDirectory + "/copyright\n";
+}
+
+std::string ShortUsage(const ProgramSpec& spec) {
+  return std::string(spec.synopsis) + "Run '" + std::string(spec.name) + " --help' for more.\n";
+}
+
+int RunShell(const ProgramSpec& spec, const std::vector<std::string>& args, const ProgramMain& run) {
+  const std::string program(spec.name);
+  const ParsedLine line = ParseArguments(spec, args);
+  try {
+    switch (line.action) {
+      case ParsedLine::Action::kHelp:
+        PrintStandardOutput(HelpText(spec));
+        return kSuccessStatus;
+      case ParsedLine::Action::kVersion:
+        PrintStandardOutput(VersionText(spec));
+        return kSuccessStatus;
+      case ParsedLine::Action::kRefuse:
+        WriteStandardError(program + ": " + line.refusal + "\n" + ShortUsage(spec));
+        return kUsageStatus;
+      case ParsedLine::Action::kRun:
+        break;
+    }
+    // A directory that cannot be entered is bad usage, like a mistyped
+    // option: nothing has been read or touched yet.
+    for (const std::string& dir : line.arguments.directories) {
+      try {
+        ChangeDirectory(dir);
+      } catch (const Failure& failure) {
+        WriteCauseLine(program, failure.what());
+        return kUsageStatus;
+      }
+    }
+    SetWarningProgram(program);
+    return run(line.arguments);
+  } catch (const OutputLost& lost) {
+    WriteCauseLine(program, lost.what());
+    return kFailureStatus;
+  }
+}
+
+int RunShell(const ProgramSpec& spec, int argc, char** argv, const ProgramMain& run) {
+  return RunShell(spec, std::vector<std::string>(argv + 1, argv + argc), run);
+}
+
+}  // namespace kav
