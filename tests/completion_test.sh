@@ -23,8 +23,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-mkdir lists node1
-touch page.ans notes.txt out.html
+mkdir lists node1 node1/SCREENS
+touch page.ans notes.txt out.html node1/msg10.ans node1/lists.html
 
 failures=0
 
@@ -79,12 +79,31 @@ expect 'kavren --help ' ''
 expect 'kavren -C ' 'lists node1'
 expect 'krcheck -C n' 'node1'
 expect 'krlv --into ' 'lists node1'
-expect 'krlv -C node1 --into l' 'lists'
 expect 'krview --png ' 'lists node1'
 expect 'krview --html o' 'out.html'
 expect 'krview ' 'lists node1 page.ans'
 expect 'krview page.ans --all ' 'lists node1 page.ans'
 expect 'krview -- ' 'lists node1 page.ans'
+
+# After -C DIR, names are those in DIR, each -C taken from the one before.
+expect 'kavren -C node1 -C ' 'SCREENS'
+expect 'krcheck -Cnode1 -C ' 'SCREENS'
+expect 'krlv -C node1 --into ' 'SCREENS'
+expect 'krlv -C node1 --into l' ''
+expect 'krview -C node1 ' 'SCREENS msg10.ans'
+expect 'krview -Cnode1 m' 'msg10.ans'
+expect "krview -C $work/node1 --html " 'SCREENS lists.html'
+expect 'krview -C node1 --png ' 'SCREENS'
+expect 'krview -C node1 -- ' 'SCREENS msg10.ans'
+expect 'krview -C node1 -C SCREENS ' ''
+[ "$PWD" = "$work" ] || { echo "FAIL: completion left the shell in $PWD"; failures=$((failures + 1)); }
+
+# The -C helpers are the same in every program's file.
+helpers() { sed -n '/^__kavren_dir_of_C()/,/^_[a-z]*()/p' "$dir/$1"; }
+for program in krlv krcheck krview; do
+  [ "$(helpers kavren | sed '$d')" = "$(helpers "$program" | sed '$d')" ] ||
+    { echo "FAIL: the -C helpers of $program differ from kavren's"; failures=$((failures + 1)); }
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "completion_test: $failures failed"
