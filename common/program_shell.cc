@@ -198,12 +198,14 @@ int RunShell(const ProgramSpec& spec, const std::vector<std::string>& args, cons
       try {
         ChangeDirectory(dir);
       } catch (const Failure& failure) {
-        WriteCauseLine(program, failure.what());
-        return kUsageStatus;
+        throw Refusal(failure.what());
       }
     }
     SetWarningProgram(program);
     return run(line.arguments);
+  } catch (const Refusal& refusal) {
+    WriteCauseLine(program, refusal.what());
+    return kUsageStatus;
   } catch (const OutputLost& lost) {
     WriteCauseLine(program, lost.what());
     return kFailureStatus;

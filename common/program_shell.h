@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,15 @@ std::string VersionText(const ProgramSpec& spec);
 // The synopsis and where more is, for a refusal on standard error.
 std::string ShortUsage(const ProgramSpec& spec);
 
+// Thrown by a run before it has opened or touched anything, for a command
+// line that names what cannot be used (a directory that is not there): the
+// shell writes "<program>: <what>" on standard error and ends with status 2,
+// as for a -C directory that cannot be entered.
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The run of a program once its command line has been accepted; returns
 // the exit status.
 using ProgramMain = std::function<int(const Arguments&)>;
@@ -75,7 +85,7 @@ using ProgramMain = std::function<int(const Arguments&)>;
 // short usage on standard error (status 2), each -C directory entered in
 // turn (one that cannot be is a refusal too), then `run`. When `run`
 // throws OutputLost, the message goes to standard error and the status
-// is 1.
+// is 1; when it throws Refusal, 2.
 int RunShell(const ProgramSpec& spec, const std::vector<std::string>& args, const ProgramMain& run);
 int RunShell(const ProgramSpec& spec, int argc, char** argv, const ProgramMain& run);
 

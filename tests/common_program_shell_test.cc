@@ -230,6 +230,7 @@ TEST_F(CommandLineRun, KavrensBadUsageShowsTheSynopsisOnStandardError) {
   EXPECT_EQ(r.err,
             "kavren: unknown option --bogus\n"
             "usage: kavren [-C DIR] [WORD]\n"
+            "       kavren [-C DIR] --as USER --level LEVEL --into DIR\n"
             "       kavren -h | --help | --version\n"
             "Run 'kavren --help' for more.\n");
 }
@@ -349,7 +350,7 @@ struct DashCase {
 
 const DashCase kDashCases[] = {
     {"UnknownLong", {"--bogus"}, {}, "unknown option --bogus"},
-    {"UnknownLongWithValue", {"--level=10"}, {}, "unknown option --level"},
+    {"UnknownLongWithValue", {"--speed=10"}, {}, "unknown option --speed"},
     {"UnknownShort", {"-q"}, {}, "unknown option -q"},
     {"LowerV", {"-v"}, {}, "unknown option -v"},
     {"UpperV", {"-V"}, {}, "unknown option -V"},

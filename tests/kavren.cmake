@@ -9,6 +9,8 @@ kav_test(kavren_list_count_pool_test kavren_list_count_pool_test.cc support/upda
 kav_test(kavren_update_run_test kavren_update_run_test.cc support/update_board.cc LIBS kavren_run)
 kav_test(kavren_caller_e2e_test kavren_caller_e2e_test.cc LIBS kavboard)
 add_dependencies(kavren_caller_e2e_test kavren)
+kav_test(kavren_lists_for_e2e_test kavren_lists_for_e2e_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(kavren_lists_for_e2e_test kavren)
 kav_test(kavren_update_e2e_test kavren_update_e2e_test.cc support/update_board.cc)
 add_dependencies(kavren_update_e2e_test kavren)
 kav_test(kavren_update_read_ahead_test kavren_update_read_ahead_test.cc support/update_board.cc LIBS kavren_run)
