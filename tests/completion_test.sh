@@ -67,7 +67,7 @@ expect 'krlv --into lists ' ''
 expect 'krlv --into lists 10 ' ''
 
 # Options.
-expect 'kavren -' '--help --version -C -h'
+expect 'kavren -' '--as --help --into --level --version -C -h'
 expect 'kavren --v' '--version'
 expect 'krlv --' '--help --into --version'
 expect 'krcheck -' '--help --json --version -C -h'
@@ -87,6 +87,9 @@ expect 'krview -- ' 'lists node1 page.ans'
 
 # After -C DIR, names are those in DIR, each -C taken from the one before.
 expect 'kavren -C node1 -C ' 'SCREENS'
+expect 'kavren -C node1 --as 1 --level 20 --into ' 'SCREENS'
+expect 'kavren --as ' ''
+expect 'kavren --into lists --as 1 ' ''
 expect 'krcheck -Cnode1 -C ' 'SCREENS'
 expect 'krlv -C node1 --into ' 'SCREENS'
 expect 'krlv -C node1 --into l' ''
