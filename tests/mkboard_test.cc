@@ -377,6 +377,39 @@ TEST(Program, ReportsABadDescriptionAndWritesNothing) {
   EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
+// The command line: counts only with --synthetic and each a count, the
+// words each form needs; a refusal writes nothing.
+TEST(Program, RefusesACommandLineThatMakesNoBoard) {
+  const struct {
+    std::vector<std::string> args;
+    std::string refusal;
+  } cases[] = {
+      {{"--areas", "3", "board.txt", "out"}, "option --areas needs --synthetic"},
+      {{"--synthetic", "--areas", "many", "out"}, "option --areas: \"many\" is not a count"},
+      {{"--synthetic", "--seed=-1", "out"}, "option --seed: \"-1\" is not a count"},
+      {{"--synthetic"}, "no OUTDIR given"},
+      {{"board.txt"}, "DESCRIPTION and OUTDIR are needed"},
+      {{"board.txt", "out", "more"}, "unexpected argument more"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const auto result = kav::test::RunProgram(MKBOARD_BIN, c.args, dir.path());
+    EXPECT_EQ(result.status, 2) << c.refusal;
+    EXPECT_THAT(result.err, StartsWith("mkboard: " + c.refusal + "\nusage: mkboard "));
+    EXPECT_TRUE(kav::test::EntryNames(dir.path()).empty()) << c.refusal;
+  }
+}
+
+// Options stand anywhere; after "--" an OUTDIR may begin with a dash.
+TEST(Program, WritesASyntheticBoardWhereverItsOptionsStand) {
+  TempDir dir;
+  const auto result = kav::test::RunProgram(
+      MKBOARD_BIN, {"--areas=2", "--synthetic", "--conferences", "3", "--lines", "4", "--", "-out"}, dir.path());
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "mkboard: board written to -out\n");
+  EXPECT_TRUE(fs::exists(dir / "-out/KAVREN.CFG"));
+}
+
 TEST(Synthetic, ListsHoldTheAskedNumberOfEntries) {
   TempDir dir;
   SyntheticOptions options;
