@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,12 @@ TEST(OutputFileOnADescriptor, ReportsOrIgnoresAFailedWrite) {
   }
   {
     OutputFile console(fd, "standard output", OutputFile::WriteErrors::kIgnore);
+    EXPECT_EQ(console.lost_error(), 0);
     console.Write("bytes");
     EXPECT_NO_THROW(console.Flush());
+    console.Write("more");
     EXPECT_NO_THROW(console.Close());
+    EXPECT_EQ(console.lost_error(), ENOSPC) << "the first failed write is kept, for one warning";
   }
   ::close(fd);
 }
