@@ -98,53 +98,57 @@ std::string Arguments::Tail() const {
   return tail;
 }
 
+namespace {
+
+// Reads the option args[i] (and its value, moving i past it) into `line`;
+// returns true when it decides the line (help, version or a refusal).
+bool ReadOption(const ProgramSpec& spec, const std::vector<std::string>& args, size_t& i, ParsedLine& line) {
+  const std::string& arg = args[i];
+  // The name, and a value given in the same argument.
+  const bool is_long = arg[1] == '-';
+  const size_t cut = is_long ? arg.find('=') : 2;
+  const std::string name = arg.substr(0, cut);
+  std::optional<std::string> joined;
+  if (cut < arg.size()) joined = arg.substr(is_long ? cut + 1 : cut);
+  const OptionSpec* option = FindOption(spec, name);
+  if (!option || (!is_long && joined && option->value.empty())) {
+    line = Refused("unknown option " + (is_long ? name : arg));
+  } else if (joined && option->value.empty()) {
+    line = Refused("option " + name + " takes no value");
+  } else if (name == "-h" || name == kHelpOption || name == kVersionOption) {
+    line = Decided(name == kVersionOption ? ParsedLine::Action::kVersion : ParsedLine::Action::kHelp);
+  } else if (option->value.empty()) {
+    line.arguments.options.emplace_back(name, "");
+    return false;
+  } else if (!joined && i + 1 == args.size()) {
+    line = Refused("option " + name + " needs a value: " + std::string(option->value));
+  } else if (option->once && line.arguments.Has(name)) {
+    line = Refused("option " + name + " given twice");
+  } else {
+    std::string value = joined ? *joined : args[++i];
+    if (name == "-C") line.arguments.directories.push_back(std::move(value));
+    else line.arguments.options.emplace_back(name, std::move(value));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 ParsedLine ParseArguments(const ProgramSpec& spec, const std::vector<std::string>& args) {
   ParsedLine line;
-  Arguments& out = line.arguments;
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (options_ended || !IsOption(arg)) {
-      out.words.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
+    if (options_ended || !IsOption(args[i])) {
+      line.arguments.words.push_back(args[i]);
+    } else if (args[i] == "--") {
       options_ended = true;
-      continue;
+    } else if (ReadOption(spec, args, i, line)) {
+      return line;
     }
-    // The name, and a value given in the same argument.
-    const bool is_long = arg[1] == '-';
-    const size_t cut = is_long ? arg.find('=') : 2;
-    const std::string name = arg.substr(0, cut);
-    std::optional<std::string> joined;
-    if (cut < arg.size()) joined = arg.substr(is_long ? cut + 1 : cut);
-    const OptionSpec* option = FindOption(spec, name);
-    if (!option || (!is_long && joined && option->value.empty())) return Refused("unknown option " + (is_long ? name : arg));
-    if (name == "-h" || name == kHelpOption || name == kVersionOption) {
-      if (joined) return Refused("option " + name + " takes no value");
-      return Decided(name == kVersionOption ? ParsedLine::Action::kVersion : ParsedLine::Action::kHelp);
-    }
-    std::string value;
-    if (!option->value.empty()) {
-      if (joined) {
-        value = *joined;
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        return Refused("option " + name + " needs a value: " + std::string(option->value));
-      }
-    } else if (joined) {
-      return Refused("option " + name + " takes no value");
-    }
-    if (name == "-C") {
-      out.directories.push_back(value);
-      continue;
-    }
-    if (option->once && out.Has(name)) return Refused("option " + name + " given twice");
-    out.options.emplace_back(name, value);
   }
   if (spec.check) {
-    if (std::optional<std::string> refusal = spec.check(out)) return Refused(*refusal);
+    if (std::optional<std::string> refusal = spec.check(line.arguments)) return Refused(*refusal);
   }
   return line;
 }
