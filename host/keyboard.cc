@@ -57,6 +57,14 @@ class RawMode {
   bool active_ = false;
 };
 
+// True when standard input is a terminal whose foreground process group is
+// another one: a background job, which the terminal would stop (SIGTTOU,
+// SIGTTIN) on a change of its modes or a read.
+bool InBackground() {
+  const pid_t foreground = ::tcgetpgrp(0);
+  return foreground > 0 && foreground != ::getpgrp();
+}
+
 void SleepMs(long long ms) {
   if (ms <= 0) return;
   struct timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
@@ -70,6 +78,12 @@ StdKeyboard::StdKeyboard() : terminal_(::isatty(0)) {}
 
 std::optional<int> StdKeyboard::ReadOne(int timeout_ms) {
   if (ended_) return std::nullopt;
+  // A background job touches no terminal mode and waits for no key: no key
+  // comes, and a timed wait is still waited out.
+  if (terminal_ && InBackground()) {
+    if (timeout_ms > 0) SleepMs(timeout_ms);
+    return std::nullopt;
+  }
   std::optional<RawMode> raw;
   if (terminal_) raw.emplace();
   struct pollfd p{0, POLLIN, 0};
