@@ -18,10 +18,8 @@ void SetWarningProgram(std::string_view program);
 // Safe to call from any thread; each line is written whole.
 void Warn(std::string_view text);
 
-// A text from a file or a setting as a warning quotes it: control bytes
-// shown as '?', so the line cannot drive the sysop's terminal, and cut at
-// 200 bytes, with "..." after a cut.
-std::string QuotedText(std::string_view text);
+// A text from a file or a setting in a warning goes through QuotedFileText
+// (host/quoted_file_text.h).
 
 // While one lives, warnings are kept in it instead of being written (for
 // tests). Captures do not nest.

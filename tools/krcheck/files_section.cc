@@ -73,7 +73,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
     TextInput input(host_path, TextInput::Open::kExisting);
     caller = ReadCallerInfo(input);
   } catch (const Failure& failure) {
-    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + std::string(failure.what()));
+    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + Visible(failure.what()));
     return std::nullopt;
   }
   Json json = CallerJson(caller);
@@ -163,7 +163,7 @@ std::vector<FileAreaRecord> ReadAreas(Report& report, const std::string& host_pa
       areas.push_back(DecodeFileArea(record));
     }
   } catch (const Failure& failure) {
-    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + std::string(failure.what()));
+    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + Visible(failure.what()));
   }
   return areas;
 }

@@ -72,7 +72,8 @@ class Report {
 
 // `text` between double quotes, with every byte that is no printable ASCII
 // character (control bytes, DEL, code page 437 letters) written as <XX> in
-// hex, so a blank at an end or a stray control byte shows.
+// hex, so a blank at an end or a stray control byte shows; then cut as
+// QuotedFileText cuts a text.
 std::string Quoted(std::string_view text);
 
 // The same without the quotes, for host paths and JSON strings.
