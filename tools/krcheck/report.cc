@@ -108,9 +108,9 @@ std::string Visible(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) {
-  return '"' + QuotedFileText(Visible(text), QuoteTarget::kStandardOutput) + '"';
-}
+std::string Shown(std::string_view text) { return QuotedFileText(Visible(text), QuoteTarget::kStandardOutput); }
+
+std::string Quoted(std::string_view text) { return '"' + Shown(text) + '"'; }
 
 std::string CountText(uint64_t n) {
   std::string digits = std::to_string(n);
