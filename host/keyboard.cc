@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "host/descriptor.h"
 #include "host/signal_end.h"
+#include "host/terminal_job.h"
 
 namespace kav {
 
@@ -57,14 +58,6 @@ class RawMode {
   bool active_ = false;
 };
 
-// True when standard input is a terminal whose foreground process group is
-// another one: a background job, which the terminal would stop (SIGTTOU,
-// SIGTTIN) on a change of its modes or a read.
-bool InBackground() {
-  const pid_t foreground = ::tcgetpgrp(0);
-  return foreground > 0 && foreground != ::getpgrp();
-}
-
 void SleepMs(long long ms) {
   if (ms <= 0) return;
   struct timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
@@ -80,7 +73,7 @@ std::optional<int> StdKeyboard::ReadOne(int timeout_ms) {
   if (ended_) return std::nullopt;
   // A background job touches no terminal mode and waits for no key: no key
   // comes, and a timed wait is still waited out.
-  if (terminal_ && InBackground()) {
+  if (terminal_ && IsBackgroundJobOf(0)) {
     if (timeout_ms > 0) SleepMs(timeout_ms);
     return std::nullopt;
   }

@@ -10,6 +10,7 @@
 #include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/signal_end.h"
+#include "host/terminal_job.h"
 
 namespace kav {
 
@@ -49,6 +50,12 @@ PagingKeyboard::PagingKeyboard() {
   } else {
     fd_ = OpenDescriptor("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
     owned_ = fd_ >= 0;
+  }
+  // A background job reads no key: its pages follow one another.
+  if (fd_ >= 0 && IsBackgroundJobOf(fd_)) {
+    if (owned_) ::close(fd_);
+    fd_ = -1;
+    owned_ = false;
   }
 }
 

@@ -24,7 +24,8 @@ struct TerminalSize {
 std::optional<TerminalSize> SizeOfTerminal(int fd);
 
 // Where keys come from: standard input when it is the terminal, otherwise
-// the controlling terminal. Closes what it opened.
+// the controlling terminal; none for a background job of that terminal.
+// Closes what it opened.
 class PagingKeyboard {
  public:
   PagingKeyboard();
