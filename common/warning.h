@@ -15,11 +15,10 @@ namespace kav {
 void SetWarningProgram(std::string_view program);
 
 // Writes "<program>: warning: <text>" and a line end to standard error.
-// Safe to call from any thread; each line is written whole.
-void Warn(std::string_view text);
-
-// A text from a file or a setting in a warning goes through QuotedFileText
+// Safe to call from any thread; each line is written whole. A text from a
+// file or a setting in `text` is quoted with QuotedFileText
 // (host/quoted_file_text.h).
+void Warn(std::string_view text);
 
 // While one lives, warnings are kept in it instead of being written (for
 // tests). Captures do not nest.
