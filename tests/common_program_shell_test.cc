@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, JoinedDirectory, testing::ValuesIn(kDashProgr
 // with the copyright and licence lines of the package's copyright file.
 TEST_F(CommandLineRun, EveryProgramsVersionNamesTheLicence) {
   std::string licence;
-  std::istringstream copyright(test::ReadFile(SOURCE_DIR "/docs/copyright"));
+  std::istringstream copyright(test::ReadFile(SOURCE_DIR "/debian/copyright"));
   for (std::string line; licence.empty() && std::getline(copyright, line);)
     if (line.rfind("License: ", 0) == 0) licence = line;
   ASSERT_FALSE(licence.empty());
