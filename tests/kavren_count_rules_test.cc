@@ -203,6 +203,24 @@ TEST(ListingCountTest, CountsTheFilesOfARealDirectory) {
   EXPECT_NE(listing.find("<DIR>"), std::string::npos);
 }
 
+// dir.txt saved again with other line ends counts as the one DIR wrote.
+TEST(ListingCountTest, ALineEndOfAnyKindCountsAsCrLf) {
+  TempDir dir;
+  MakeDirectory(dir / "CD", {{"A.ZIP", 100}, {"B.ZIP", 0}, {"C.ZIP", 250}, {"LongName.Text", 1234}});
+  ASSERT_EQ(ListingCount(dir / "CD", DriveMap{}, dir / "dir.txt"), (AreaCounts{4, 1584}));
+  const std::string dos = test::ReadFile(dir / "dir.txt");
+  const std::vector<std::string> kinds[] = {{"\n"}, {"\r"}, {"\n\r"}, {"\n", "\r\n", "\r", "\n\r"}};
+  for (const auto& ends : kinds) {
+    std::string text;
+    size_t n = 0, from = 0;
+    for (size_t at; (at = dos.find("\r\n", from)) != std::string::npos; from = at + 2)
+      text += dos.substr(from, at - from) + ends[n++ % ends.size()];
+    test::WriteFile(dir / "dir.txt", text + dos.substr(from));
+    TextInput listing(dir / "dir.txt", TextInput::Open::kExisting);
+    EXPECT_EQ(CountListing(listing), (AreaCounts{4, 1584})) << ends.size() << " " << testing::PrintToString(ends[0]);
+  }
+}
+
 TEST(ListingCountTest, SizesTooWideForTheSizeColumnsAreCountedWhole) {
   const uintmax_t sizes[] = {9999999999, 10000000000, 12345678901};
   for (uintmax_t size : sizes) {
