@@ -616,6 +616,9 @@ const std::vector<FaultCase>& FaultCases() {
        1, {"  ! KAVREN.CFG starts with a UTF-8 byte-order mark; remove it", "    7 FileListTitle    \"File Areas\""}},
       {"LongItem", [](auto& b) { b.settings.message_list_title = std::string(1024 * 1024 + 1, 'M'); }, NoDiskEdit, 1,
        {"KAVREN.CFG cannot be read past the start of item 8 MessageListTitle (line 8 is longer than 1 MiB)"}},
+      {"LongDropFileLine",
+       [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = std::string(1048592, ' ') + "9600"; }, NoDiskEdit, 1,
+       {"TRIBBS.SYS cannot be read: cannot read ", "TRIBBS.SYS: line 13 is longer than 1 MiB"}},
       {"WordItemTypos",
        [](auto& b) {
          b.settings.local_logon = "N0";
