@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/warning.h"
+#include "host/quoted_file_text.h"
 #include "host/text_case.h"
 
 namespace kav {
@@ -67,7 +68,7 @@ std::string WordItemTypoText(const WordItemTypo& typo, std::string_view quoted_t
 
 void WarnAboutWordItems(const Settings& settings, WordItemUse use) {
   for (const WordItemTypo& typo : FindWordItemTypos(settings, use))
-    Warn(WordItemTypoText(typo, "\"" + QuotedText(typo.text) + "\""));
+    Warn(WordItemTypoText(typo, "\"" + QuotedFileText(typo.text) + "\""));
 }
 
 }  // namespace kav

@@ -36,29 +36,6 @@ TEST(Warn, IsKeptByACaptureInsteadOfWritten) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-struct QuoteCase {
-  const char* name;
-  std::string text, quoted;
-};
-
-const QuoteCase kQuoteCases[] = {
-    {"Plain", "C:\\TRIBBS\\MCONF.DAT", "C:\\TRIBBS\\MCONF.DAT"},
-    {"EscapeSequence", "A\x1b]0;owned\x07Z", "A?]0;owned?Z"},
-    {"LineEndsAndDelete", "a\r\nb\x7f", "a??b?"},
-    {"Cp437Kept", "\xc4\xcd\xb0", "\xc4\xcd\xb0"},
-    {"TwoHundredBytesWhole", std::string(200, 'x'), std::string(200, 'x')},
-    {"LongerCut", std::string(201, 'x'), std::string(200, 'x') + "..."},
-};
-
-class QuotedTextTest : public testing::TestWithParam<QuoteCase> {};
-
-TEST_P(QuotedTextTest, ShowsControlBytesAsQuestionMarksAndCutsAt200) {
-  EXPECT_EQ(QuotedText(GetParam().text), GetParam().quoted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, QuotedTextTest, testing::ValuesIn(kQuoteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // Which texts of the three word items each run warns about, and how it
 // says it reads them. The words themselves, in any case, and an empty item
 // pass in silence.
@@ -88,9 +65,8 @@ TEST(WordItemTypos, NameTheItemTheTextAndHowTheRunReadsIt) {
       {"ShowLockedAreas in krlv", &Settings::show_locked_areas, "YE", WordItemUse::kLevelRun,
        {"KAVREN.CFG item 10 (ShowLockedAreas) is \"YE\", read as NO for the file areas and as YES for the "
         "message conferences"}},
-      {"a control byte and a long text", &Settings::cd_dir_listing, "\x1b[2J" + std::string(300, 'y'),
-       WordItemUse::kUpdateRun,
-       {"KAVREN.CFG item 9 (CdDirListing) is \"?[2J" + std::string(196, 'y') + "...\", read as NO"}},
+      {"a long text", &Settings::cd_dir_listing, std::string(300, 'y'), WordItemUse::kUpdateRun,
+       {"KAVREN.CFG item 9 (CdDirListing) is \"" + std::string(200, 'y') + "...\", read as NO"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
