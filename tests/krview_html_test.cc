@@ -3,8 +3,10 @@
 // browser (headless Chromium): the colour at the centre of every cell of
 // every page against the screen model, the DOM's text against the page's
 // text, and a board whose names hold HTML, which must reach the DOM as text.
+#include <iconv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "cp437_glyphs.h"
 #include "html_document.h"
 #include "page_html.h"
+#include "visible_text.h"
 #include "support/krview_pages.h"
 #include "support/png_picture.h"
 #include "support/run_program.h"
@@ -172,6 +175,92 @@ TEST(HtmlDocument, IsSelfContainedWithATitleAndAHeadingPerScreen) {
     }
     EXPECT_NE(html.find("prefers-reduced-motion"), std::string::npos);
   }
+}
+
+// True when the bytes are valid UTF-8, as iconv reads it.
+bool IsValidUtf8(const std::string& bytes) {
+  iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
+  if (convert == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string in = bytes;
+  char* in_pointer = in.data();
+  std::size_t in_left = in.size();
+  std::vector<char> out(in.size() * 4 + 4);
+  char* out_pointer = out.data();
+  std::size_t out_left = out.size();
+  std::size_t done = iconv(convert, &in_pointer, &in_left, &out_pointer, &out_left);
+  iconv_close(convert);
+  return done != static_cast<std::size_t>(-1) && in_left == 0;
+}
+
+TEST(VisibleText, KeepsValidUtf8AndShowsEverythingElse) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"ASCII", "msgall.ans", "msgall.ans"},
+      {"UTF-8 of two, three and four bytes", "caf\xC3\xA9 \xE2\x96\x91 \xF0\x9F\x98\x80",
+       "caf\xC3\xA9 \xE2\x96\x91 \xF0\x9F\x98\x80"},
+      {"a Latin-1 byte", "caf\xE9.ans", "caf" + replacement + ".ans"},
+      {"ESC and other C0 controls", "a\x1b[2Jb\x01\x07\t", "a\xE2\x90\x9B[2Jb\xE2\x90\x81\xE2\x90\x87\xE2\x90\x89"},
+      {"NUL and DEL", std::string("x\0y\x7f", 4), "x\xE2\x90\x80y\xE2\x90\xA1"},
+      {"a C1 control in UTF-8", "a\xC2\x9B" "b", "a" + replacement + "b"},
+      {"a sequence cut off at the end", "ab\xE2\x96", "ab" + replacement + replacement},
+      {"a lone continuation byte", "\x80z", replacement + "z"},
+      {"an overlong form", "\xC0\xAF\xE0\x80\xAF", replacement + replacement + replacement + replacement + replacement},
+      {"a surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
+      {"a lead byte before ASCII", "\xC3(", replacement + "("},
+  };
+  for (const Case& c : cases) {
+    std::string shown = VisibleText(c.bytes);
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_TRUE(IsValidUtf8(shown)) << c.name;
+  }
+}
+
+TEST(HtmlDocument, WritesEachPageAsItIsMade) {
+  // Three hundred pages: the document goes out a page at a time, so no
+  // write holds more than the head or one page, however many pages follow.
+  std::string screen = E + "0m@CLS@Title";
+  for (int page = 1; page <= 300; ++page) screen += E + "5;1H" + E + "32mPage " + std::to_string(page) + "@MORE@";
+  class LargestWrite final : public ByteSink {
+   public:
+    void Write(std::string_view bytes) override {
+      total += bytes.size();
+      largest = std::max(largest, bytes.size());
+      whole.append(bytes);
+    }
+    std::size_t total = 0, largest = 0;
+    std::string whole;
+  } sink;
+  WriteHtmlDocument({{"msgall.ans", screen}}, sink);
+  EXPECT_EQ(PagesInMarkup(sink.whole).size(), 300u);
+  EXPECT_GT(sink.total, 300u * 2000);
+  EXPECT_LT(sink.largest, 8192u) << "of " << sink.total << " bytes";
+}
+
+TEST(KrviewHtmlProgram, NamesHoldingAnyBytesGiveValidUtf8AndNoControlByte) {
+  TempDir dir;
+  const std::string hostile = "caf\xE9\x1b[2J\x07.ans";
+  const std::string shown = "caf\xEF\xBF\xBD\xE2\x90\x9B[2J\xE2\x90\x87.ans";
+  WriteFile(dir / hostile, E + "0m@CLS@" + E + "3;1Hno title on row 1");  // the name stands in for the title
+  WriteFile(dir / "msgall.ans", E + "0m@CLS@Lakeside \x82");
+  ProgramResult made = RunProgram(KRVIEW_BIN, {"--html", "lists.html", hostile, "msgall.ans"}, dir.path());
+  ASSERT_EQ(made.status, 0) << made.err;
+  std::string html = ReadFile(dir / "lists.html");
+  EXPECT_TRUE(IsValidUtf8(html));
+  for (char c : html) {
+    auto byte = static_cast<unsigned char>(c);
+    ASSERT_TRUE(byte >= 0x20 || byte == '\n') << "control byte " << int(byte);
+    ASSERT_NE(byte, 0x7F);
+  }
+  EXPECT_NE(html.find("<title>" + shown + " \xC2\xB7 Lakeside \xC3\xA9</title>"), std::string::npos)
+      << html.substr(0, 400);
+  EXPECT_NE(html.find("<small>" + shown + "</small>"), std::string::npos);
+  EXPECT_NE(html.find("Lakeside \xC3\xA9"), std::string::npos) << "the screen's CP437 is converted as before";
 }
 
 TEST(KrviewHtmlProgram, WritesNothingWhenAnyFileIsNoListScreen) {

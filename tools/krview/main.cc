@@ -1,5 +1,6 @@
 // krview: shows a list screen as a caller sees it, page by page, or writes
 // its pages as PNG pictures or as one HTML document.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
+constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end by SIGINT
 
 int PrintAndExit(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     }
     RunViewer(options);
     return 0;
+  } catch (const Interrupted&) {
+    return kInterruptedStatus;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "krview: %s\n", error.what());
   }

@@ -10,7 +10,7 @@ void Screen::Print(std::uint8_t byte) {
     column_ = 0;
     NextRow();
   }
-  page_.at(row_, column_) = Cell{byte, attributes_};
+  at(row_, column_) = Cell{byte, attributes_};
   if (column_ == kColumns - 1) {
     wrap_pending_ = true;
   } else {
@@ -41,24 +41,30 @@ void Screen::MoveUp(int rows) {
 
 void Screen::EraseToEndOfLine() {
   wrap_pending_ = false;
-  for (int c = column_; c < kColumns; ++c) page_.at(row_, c) = Blank();
+  for (int c = column_; c < kColumns; ++c) at(row_, c) = Blank();
 }
 
 void Screen::EraseToStartOfLine() {
   wrap_pending_ = false;
-  for (int c = 0; c <= column_; ++c) page_.at(row_, c) = Blank();
+  for (int c = 0; c <= column_; ++c) at(row_, c) = Blank();
 }
 
 void Screen::EraseLine() {
   wrap_pending_ = false;
-  for (int c = 0; c < kColumns; ++c) page_.at(row_, c) = Blank();
+  BlankRow(row_);
 }
 
 void Screen::Clear() {
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) page_.at(r, c) = Blank();
-  }
+  for (int r = 0; r < kRows; ++r) BlankRow(r);
   MoveTo(1, 1);
+}
+
+Page Screen::page() const {
+  Page page;
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) page.at(r, c) = at(r, c);
+  }
+  return page;
 }
 
 void Screen::NextRow() {
@@ -70,10 +76,13 @@ void Screen::NextRow() {
 }
 
 void Screen::ScrollUp() {
-  for (int r = 1; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) page_.at(r - 1, c) = page_.at(r, c);
-  }
-  for (int c = 0; c < kColumns; ++c) page_.at(kRows - 1, c) = Blank();
+  top_ = RingRow(1);
+  BlankRow(kRows - 1);
+}
+
+void Screen::BlankRow(int row) {
+  Cell* first = &at(row, 0);
+  std::fill(first, first + kColumns, Blank());
 }
 
 Cell Screen::Blank() const {
