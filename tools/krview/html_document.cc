@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "page_facts.h"
 #include "page_html.h"
 #include "page_reader.h"
 #include "visible_text.h"
@@ -36,7 +37,18 @@ std::string TitleOfScreen(const ScreenSource& screen, const Cp437Glyphs& glyphs)
   return title.empty() ? VisibleText(screen.name) : title;
 }
 
-void WriteHtmlHead(const std::vector<std::string>& titles, ByteSink& out) {
+void WriteHtmlStart(const std::string& title, const PageFacts& facts, ByteSink& out) {
+  out.Write("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
+  out.Write(EscapeHtml(title));
+  out.Write("</title>\n<style>");
+  out.Write(HtmlStyle());
+  out.Write("</style>\n</head>\n<body>\n");
+  if (!facts.board.empty()) out.Write("<h1>" + EscapeHtml(facts.board) + "</h1>\n");
+  if (!facts.made_on.empty()) out.Write("<p class=\"made\">Made on " + EscapeHtml(facts.made_on) + "</p>\n");
+}
+
+void WriteHtmlHead(const std::vector<std::string>& titles, const PageFacts& facts, ByteSink& out) {
   // The titles that differ, in order, joined by a middle dot (U+00B7).
   std::string title;
   std::set<std::string> named;
@@ -45,36 +57,47 @@ void WriteHtmlHead(const std::vector<std::string>& titles, ByteSink& out) {
     if (!title.empty()) title += " \xC2\xB7 ";
     title += each;
   }
-  out.Write("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
-  out.Write(EscapeHtml(title));
-  out.Write("</title>\n<style>");
-  out.Write(HtmlStyle());
-  out.Write("</style>\n</head>\n<body>\n");
+  WriteHtmlStart(title, facts, out);
 }
 
-void WriteHtmlSection(const ScreenSource& screen, const std::string& title, bool headed,
-                      const Cp437Glyphs& glyphs, ByteSink& out) {
+void WriteHtmlSection(const ScreenSource& screen, const std::string& title, const Cp437Glyphs& glyphs,
+                      ByteSink& out) {
+  std::string heading = SectionHeading(screen.name);
+  if (heading.empty()) heading = title;
   out.Write("<section class=\"screen\">\n");
-  if (headed) {
-    out.Write("<h2>" + EscapeHtml(title) + " <small>" + EscapeHtml(VisibleText(screen.name)) + "</small></h2>\n");
-  }
+  out.Write("<h2>" + EscapeHtml(heading) + " <small>" + EscapeHtml(VisibleText(screen.name)) + "</small></h2>\n");
   PageReader pages(screen.bytes);
   Page page;
   while (pages.Next(page)) out.Write(PageToHtml(page, glyphs));
   out.Write("</section>\n");
 }
 
+void WriteHtmlIndex(const std::vector<IndexEntry>& entries, const PageFacts& facts, ByteSink& out) {
+  std::string title = facts.board.empty() ? "Lists by level" : facts.board + ": lists by level";
+  WriteHtmlStart(title, facts, out);
+  out.Write("<h2>Lists by level</h2>\n");
+  if (entries.empty()) {
+    out.Write("<p>No level lists were found.</p>\n");
+  } else {
+    out.Write("<ul>\n");
+    for (const IndexEntry& entry : entries) {
+      out.Write("<li><a href=\"" + EscapeHtml(entry.page) + "\">" + EscapeHtml(entry.text) + "</a>");
+      if (!entry.note.empty()) out.Write(" <small>" + EscapeHtml(entry.note) + "</small>");
+      out.Write("</li>\n");
+    }
+    out.Write("</ul>\n");
+  }
+  WriteHtmlEnd(out);
+}
+
 void WriteHtmlEnd(ByteSink& out) { out.Write("</body>\n</html>\n"); }
 
-void WriteHtmlDocument(const std::vector<ScreenSource>& screens, ByteSink& out) {
+void WriteHtmlDocument(const std::vector<ScreenSource>& screens, ByteSink& out, const PageFacts& facts) {
   Cp437Glyphs glyphs;
   std::vector<std::string> titles;
   for (const ScreenSource& screen : screens) titles.push_back(TitleOfScreen(screen, glyphs));
-  WriteHtmlHead(titles, out);
-  for (size_t i = 0; i < screens.size(); ++i) {
-    WriteHtmlSection(screens[i], titles[i], screens.size() > 1, glyphs, out);
-  }
+  WriteHtmlHead(titles, facts, out);
+  for (size_t i = 0; i < screens.size(); ++i) WriteHtmlSection(screens[i], titles[i], glyphs, out);
   WriteHtmlEnd(out);
 }
 
