@@ -756,6 +756,9 @@ TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
       {"--html", dir / "l.html", "--png", dir / "pngs", dir / "msgall.ans"},
       {dir / "msgall.ans", dir / "msgall.ans"},
       {"-C", dir / "missing", "msgall.ans"},
+      {"--html-index", dir.path(), dir / "msgall.ans"},
+      {"--html-index", dir.path(), "--png", dir / "pngs"},
+      {"--html-index", dir.path(), "--html", dir / "l.html"},
   };
   for (const auto& arguments : cases) {
     ProgramResult run = RunKrview(dir, arguments);
