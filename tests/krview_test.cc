@@ -948,6 +948,13 @@ TEST(KrviewOnATerminal, TheLastPageKeepsItsTitleWhenTheShellComesBack) {
       EXPECT_EQ(shown[24], "$") << c.name << ": the page prompt makes way for the shell's";
     }
   }
+  // With --all the pages run on, and the shell's prompt comes right after
+  // the last row that shows anything, with no blank rows scrolled in.
+  LiveProgram all = KrviewOnATerminal(dir / "msgall.ans", 25, 80, "--all");
+  ASSERT_EQ(all.Wait(), 0);
+  std::vector<std::string> shown = RowsWithTheShellPrompt(all);
+  EXPECT_NE(shown[23].find("END OF LIST"), std::string::npos) << shown[23];
+  EXPECT_EQ(shown[24], "$");
 }
 
 TEST(KrviewOnATerminal, SaysOnceThatATerminalIsTooSmallAndGoesOn) {
