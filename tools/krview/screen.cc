@@ -59,12 +59,11 @@ void Screen::Clear() {
   MoveTo(1, 1);
 }
 
-Page Screen::page() const {
-  Page page;
+void Screen::CopyTo(Page& page) const {
   for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) page.at(r, c) = at(r, c);
+    const Cell* row = &at(r, 0);
+    std::copy(row, row + kColumns, &page.at(r, 0));
   }
-  return page;
 }
 
 void Screen::NextRow() {

@@ -33,8 +33,8 @@ class Screen {
   void Clear();
 
   Attributes& attributes() { return attributes_; }
-  // The screen as it stands, top row first.
-  Page page() const;
+  // Copies the screen as it stands into page, top row first.
+  void CopyTo(Page& page) const;
 
  private:
   // row and column as on screen, 0-based.
