@@ -1,5 +1,5 @@
-// The run of krview: read the screen, refuse junk, then show its pages or
-// write them as pictures.
+// The run of krview: read the screen, refuse junk, then show its pages,
+// write them as pictures, or publish them as HTML (html_pages.h).
 #pragma once
 
 #include "options.h"
