@@ -208,6 +208,30 @@ TEST(ScreenModel, KeepsEveryRowInPlaceHoweverOftenItScrolls) {
   }
 }
 
+TEST(ScreenModel, RowsScrolledInTakeTheBackgroundOfTheirMoment) {
+  // Runs of line feeds on one background and then another: every row that
+  // scrolls in is blank on the background set when it came, and a row once
+  // blank is blanked anew when it was written or partly erased since.
+  const std::string feeds(60, '\n');  // more than enough to scroll every row out
+  Page blue = ScreenAfter(E + "44m" + feeds);
+  Page black = ScreenAfter(E + "44m" + feeds + E + "40m" + feeds);
+  Page mixed = ScreenAfter(E + "44m" + feeds + E + "40m" + "\n\n\n" + E + "44m" + "\n\n");
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column : {1, 40, 80}) {
+      EXPECT_EQ(CellAt(blue, row, column).attributes.background, 4) << row << "," << column;
+      EXPECT_EQ(CellAt(black, row, column).attributes.background, 0) << row << "," << column;
+      int expected = row <= 20 ? 4 : row <= 23 ? 0 : 4;
+      EXPECT_EQ(CellAt(mixed, row, column).attributes.background, expected) << row << "," << column;
+    }
+  }
+  std::string reused = feeds + "x\r\n" + E + "25;5H" + E + "41m" + E + "1K" + E + "0m" + feeds.substr(0, 25);
+  Page after = ScreenAfter(reused);
+  for (int row = 1; row <= kRows; ++row) {
+    EXPECT_EQ(RowBytes(after, row), "") << row;
+    EXPECT_EQ(CellAt(after, row, 1).attributes.background, 0) << row;
+  }
+}
+
 TEST(ScreenModel, WrapAtTheBottomScrolls) {
   Page page = ScreenAfter(E + "1;1Htop" + E + "25;1H" + std::string(80, 'z') + "X");
   EXPECT_EQ(RowBytes(page, 1), "");

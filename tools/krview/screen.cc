@@ -11,6 +11,7 @@ void Screen::Print(std::uint8_t byte) {
     NextRow();
   }
   at(row_, column_) = Cell{byte, attributes_};
+  blank_[RingRow(row_)] = 0;
   if (column_ == kColumns - 1) {
     wrap_pending_ = true;
   } else {
@@ -42,11 +43,13 @@ void Screen::MoveUp(int rows) {
 void Screen::EraseToEndOfLine() {
   wrap_pending_ = false;
   for (int c = column_; c < kColumns; ++c) at(row_, c) = Blank();
+  blank_[RingRow(row_)] = 0;
 }
 
 void Screen::EraseToStartOfLine() {
   wrap_pending_ = false;
   for (int c = 0; c <= column_; ++c) at(row_, c) = Blank();
+  blank_[RingRow(row_)] = 0;
 }
 
 void Screen::EraseLine() {
@@ -80,8 +83,12 @@ void Screen::ScrollUp() {
 }
 
 void Screen::BlankRow(int row) {
+  int& known = blank_[RingRow(row)];
+  int wanted = 1 + attributes_.background;
+  if (known == wanted) return;
   Cell* first = &at(row, 0);
   std::fill(first, first + kColumns, Blank());
+  known = wanted;
 }
 
 Cell Screen::Blank() const {

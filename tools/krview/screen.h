@@ -49,8 +49,11 @@ class Screen {
 
   // The rows are a ring whose screen row 0 is ring row top_: a scroll moves
   // top_ and blanks one row, so a file of line feeds costs one row a line,
-  // not the whole screen.
+  // not the whole screen. A ring row known to be blank on a background
+  // keeps 1 + that background in blank_ (0: it may hold anything), so
+  // blanking it again costs nothing.
   std::array<Cell, kColumns * kRows> cells_{};
+  std::array<int, kRows> blank_{};
   int top_ = 0;
   int row_ = 0;
   int column_ = 0;
