@@ -9,6 +9,7 @@
 
 #include "common/product_identity.h"
 #include "host/failure.h"
+#include "host/process.h"
 #include "host/working_directory.h"
 #include "options.h"
 #include "viewer.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
       try {
         kav::ChangeDirectory(*options.directory);
       } catch (const kav::Failure& failure) {
-        std::fprintf(stderr, "krview: %s\n", failure.what());
+        kav::WriteCauseLine("krview", failure.what());
         return kUsageStatus;
       }
     }
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   } catch (const Interrupted&) {
     return kInterruptedStatus;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "krview: %s\n", error.what());
+    kav::WriteCauseLine("krview", error.what());
   }
   return kFailureStatus;
 }
