@@ -4,6 +4,7 @@
 // removes the temporary a killed run left (unheld, its last write minutes
 // ago) and spares one that another run holds and one just made.
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct RunCase {
   std::vector<std::string> args;
   std::string dir;  // below the board's root: where the run writes
 };
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
 class LeftoverRunTest : public ::testing::TestWithParam<RunCase> {
  protected:

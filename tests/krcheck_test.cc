@@ -650,16 +650,19 @@ const std::vector<FaultCase>& FaultCases() {
            WriteFile(dir + "/" + name, std::string(1500, 'k'));
          SetFileTime(dir + "/.kavren-Kill01.tmp", long_ago);
          SetFileTime(dir + "/.kavren-Kill02.tmp", long_ago);
-         WriteFile(dir + "/C/TRIBBS/SCREENS/.kavren-Kill03.tmp", "abc");
-         SetFileTime(dir + "/C/TRIBBS/SCREENS/.kavren-Kill03.tmp", long_ago);
+         for (char n = '3'; n <= '8'; ++n) {
+           const std::string path = dir + "/C/TRIBBS/SCREENS/.kavren-Kill0" + n + ".tmp";
+           WriteFile(path, "abc");
+           SetFileTime(path, long_ago);
+         }
        },
        0,
        {"  ? The working directory /",
         " holds 3 temporary files (.kavren-*.tmp), 4,500 bytes: the next run that writes there removes .kavren-Kill01.tmp, "
         ".kavren-Kill02.tmp; 1 held by a live run or younger than a minute",
         "  ? ScreenDir /",
-        "/C/TRIBBS/SCREENS holds 1 temporary file (.kavren-*.tmp), 3 bytes: the next run that writes there removes "
-        ".kavren-Kill03.tmp"}},
+        "/C/TRIBBS/SCREENS holds 6 temporary files (.kavren-*.tmp), 18 bytes: the next run that writes there "
+        "removes .kavren-Kill03.tmp, .kavren-Kill04.tmp, .kavren-Kill05.tmp, .kavren-Kill06.tmp and 2 more"}},
       {"LevelListsBesideCallerLists", NoEdit,
        [](const std::string& dir) {
          for (const char* name : {"msgall.ans", "dirsall.ans", "msg20.ans", "dirs20.ans"})

@@ -1,7 +1,8 @@
 // Temporaries that killed runs left in the directories the programs write
 // into (the working directory, ScreenDir): each directory that holds any
 // gets one warning with their count and size, and which of them the next run
-// that writes there removes (those no live run holds, older than a minute).
+// that writes there removes (those no live run holds, older than a minute),
+// the first few by name.
 // krcheck itself removes nothing.
 #include <filesystem>
 #include <string>
@@ -24,9 +25,9 @@ void LeftoverWarning(Report& report, const std::string& what, const std::string&
   for (const FoundTemporary& t : found) {
     bytes += t.size;
     if (!t.leftover) continue;
-    ++removable;
-    removed += (removed.empty() ? "" : ", ") + Visible(t.name);
+    if (++removable <= kNamedFindings) removed += (removed.empty() ? "" : ", ") + Visible(t.name);
   }
+  if (removable > kNamedFindings) removed += " and " + CountText(removable - kNamedFindings) + " more";
   const size_t spared = found.size() - removable;
   std::string text = what + " " + Visible(dir) + " holds " + CountText(found.size()) +
                      (found.size() == 1 ? " temporary file" : " temporary files") + " (.kavren-*.tmp), " +
