@@ -25,11 +25,11 @@ void LeftoverWarning(Report& report, const std::string& what, const std::string&
   for (const FoundTemporary& t : found) {
     bytes += t.size;
     if (!t.leftover) continue;
-    if (++removable <= kNamedFindings) removed += (removed.empty() ? "" : ", ") + Visible(t.name);
+    if (++removable <= kNamedFindings) removed += (removed.empty() ? "" : ", ") + Shown(t.name);
   }
   if (removable > kNamedFindings) removed += " and " + CountText(removable - kNamedFindings) + " more";
   const size_t spared = found.size() - removable;
-  std::string text = what + " " + Visible(dir) + " holds " + CountText(found.size()) +
+  std::string text = what + " " + Shown(dir) + " holds " + CountText(found.size()) +
                      (found.size() == 1 ? " temporary file" : " temporary files") + " (.kavren-*.tmp), " +
                      CountText(bytes) + " bytes: ";
   text += removable == 0 ? "the next run that writes there removes none"
