@@ -7,6 +7,7 @@
 #include "common/banner.h"
 #include "common/board_files.h"
 #include "common/number_text.h"
+#include "common/word_items.h"
 #include "host/file_ops.h"
 #include "host/replacement_file.h"
 #include "kavren/caller_rules.h"
@@ -100,6 +101,7 @@ std::optional<std::string> ListsForRefusal(const ListsForRequest& request) {
 }
 
 void RunListsFor(const ListsForRequest& request, Settings& settings, Console& console) {
+  WarnAboutWordItems(settings, WordItemUse::kCallerRun);
   ExtendTitles(settings);
   CallerInfo caller;
   caller.user_record_number = ReadDropNumber(request.user);

@@ -1,5 +1,6 @@
 // krview: shows a list screen as a caller sees it, page by page, or writes
 // its pages as PNG pictures or as one HTML document.
+#include <csignal>
 #include <exception>
 #include <string>
 
@@ -9,12 +10,18 @@
 #include "options.h"
 #include "viewer.h"
 
+namespace {
+constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end by SIGINT
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace kav::krview;
   return kav::RunShell(Spec(), argc, argv, [](const kav::Arguments& arguments) {
     try {
       RunViewer(ReadOptions(arguments));
       return kav::kSuccessStatus;
+    } catch (const Interrupted&) {
+      return kInterruptedStatus;
     } catch (const std::exception& error) {
       kav::WriteCauseLine("krview", error.what());
       return kav::kFailureStatus;

@@ -8,10 +8,18 @@ constexpr OptionSpec kOptions[] = {
     {"--all", "", "on a terminal, every page in colour, with no waiting"},
     {"--png", "DIR", "write DIR/page-N.png, one 640x400 picture a page"},
     {"--html", "OUT.html", "write one HTML document of every page of the files"},
+    {"--html-index", "DIR",
+     "write DIR/level-L.html for each level's lists there\n(msgL.ans, dirsL.ans) and DIR/index.html linking them"},
 };
 
 std::optional<std::string> Check(const Arguments& arguments) {
   const Options options = ReadOptions(arguments);
+  if (options.html_index_dir) {
+    if (options.html_file || options.png_dir || options.all) return "--html-index goes with no other option";
+    if (!options.files.empty()) return "--html-index takes no file: " + options.files.front();
+    if (options.html_index_dir->empty()) return "option --html-index needs a value: DIR";
+    return std::nullopt;
+  }
   if (options.files.empty()) return "no file given";
   for (const std::string& file : options.files) {
     if (file.empty()) return "the file name is empty";
@@ -31,6 +39,7 @@ const ProgramSpec& Spec() {
       .name = "krview",
       .synopsis = "usage: krview [-C DIR] [--all] [--png DIR] FILE.ans\n"
                   "       krview [-C DIR] --html OUT.html FILE.ans...\n"
+                  "       krview [-C DIR] --html-index DIR\n"
                   "       krview -h | --help | --version\n",
       .about = "Shows a list screen (msgall.ans, dirs20.ans, ...) as a caller sees it: on a\n"
                "terminal one page at a time (any key: next page, q: quit); into a pipe or\n"
@@ -51,6 +60,7 @@ Options ReadOptions(const Arguments& arguments) {
   options.all = arguments.Has("--all");
   options.png_dir = arguments.Value("--png");
   options.html_file = arguments.Value("--html");
+  options.html_index_dir = arguments.Value("--html-index");
   return options;
 }
 
