@@ -19,3 +19,5 @@ kav_test(kavren_safety_nodes_e2e_test kavren_safety_nodes_e2e_test.cc support/sa
 add_dependencies(kavren_safety_nodes_e2e_test kavren krlv)
 kav_test(kavren_safety_files_e2e_test kavren_safety_files_e2e_test.cc support/safety_board.cc)
 add_dependencies(kavren_safety_files_e2e_test kavren krlv)
+kav_test(kavren_safety_caches_e2e_test kavren_safety_caches_e2e_test.cc support/safety_board.cc)
+add_dependencies(kavren_safety_caches_e2e_test kavren krlv mkboard)
