@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,58 @@ TEST(FileOps, CopyKeepsTheModeAndCommitSwapsWhole) {
   empty.Commit(/*sync=*/false);
   EXPECT_EQ(test::ReadFile(dir / "empty"), "");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+// Only a regular file reached without a link is an old file: a link at the
+// name copies nothing and leaves the copy's mode as created; a regular file
+// gives its read and write bits alone.
+TEST(FileOps, CopyStartsOnlyFromARegularFileAndTakesItsReadAndWriteBits) {
+  test::TempDir dir;
+  test::WriteFile(dir / "private", "secret");
+  ASSERT_EQ(::chmod((dir / "private").c_str(), 0600), 0);
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> plant;
+    std::string copied;
+    unsigned mode;  // the copy was created 0604
+  } cases[] = {
+      {"set-ID, sticky and exec bits", [](const std::string& p) { test::WriteFile(p, "old"); ::chmod(p.c_str(), 07777); },
+       "old", 0666},
+      {"group bits", [](const std::string& p) { test::WriteFile(p, "old"); ::chmod(p.c_str(), 0460); }, "old", 0460},
+      {"no bits", [](const std::string& p) { test::WriteFile(p, "old"); ::chmod(p.c_str(), 0); }, "old", 0},
+      {"a link to a private file", [&](const std::string& p) { std::filesystem::create_symlink(dir / "private", p); },
+       "", 0604},
+      {"a dangling link", [&](const std::string& p) { std::filesystem::create_symlink(dir / "nowhere", p); }, "",
+       0604},
+      {"missing", [](const std::string&) {}, "", 0604},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string old = dir / "cache";
+    std::filesystem::remove(old);
+    c.plant(old);
+    TemporaryFile copy(old, 0666);
+    ASSERT_EQ(::fchmod(copy.fd(), 0604), 0);
+    CopyFileInto(old, copy.fd(), copy.target());
+    struct stat st;
+    ASSERT_EQ(::fstat(copy.fd(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(test::ReadFile(copy.path()), c.copied);
+  }
+  EXPECT_EQ(test::ReadFile(dir / "private"), "secret");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "nowhere")));
+}
+
+TEST(FileOps, IsDanglingLinkOnlyForALinkToNothing) {
+  test::TempDir dir;
+  test::WriteFile(dir / "file", "");
+  std::filesystem::create_symlink(dir / "file", dir / "good");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+  std::filesystem::create_symlink(dir / "loop", dir / "loop");
+  EXPECT_TRUE(IsDanglingLink(dir / "dangling"));
+  for (const char* name : {"file", "good", "loop", "missing"}) EXPECT_FALSE(IsDanglingLink(dir / name)) << name;
+  EXPECT_TRUE(IsSymbolicLink(dir / "loop"));
+  EXPECT_FALSE(IsSymbolicLink(dir / "file"));
 }
 
 TEST(CommandWord, LeadingBlanksGoLettersBecomeCapitalsTrailingBlanksStay) {

@@ -292,10 +292,15 @@ std::vector<std::string> FilesHolding(const std::string& dir, const std::string&
 
 // With standard descriptors closed, no file a run opens takes their place:
 // the caches and screens are byte for byte those of a run with all three
-// open, and neither a progress line nor a warning is in any file.
-TEST_F(CacheSafetyTest, ClosedStandardDescriptorsNeverCarryTextIntoAFile) {
+// open, and neither a progress line nor a warning is in any file. The board
+// has areas enough that the console's buffer is written out mid-run.
+TEST(StandardDescriptorsTest, ClosedStandardDescriptorsNeverCarryTextIntoAFile) {
+  SafetyBoard board_(1500, 1);
+  const std::string node_ = board_.AddNode("node", 50);
+  auto Cache = [&](const char* name) { return node_ + "/" + name; };
+  auto Screen = [&](const char* name) { return board_.screens() + "/" + name; };
   // Area 2's list has lines in another layout: the update run warns. The
-  // caller, user 1, lies beyond an empty USERS.SUP: the list runs warn.
+  // caller, user 1, lies beyond an empty USERS.SUP: the caller run warns.
   WriteFile(board_.lists() + "/L00002.LST", "a list in some other layout\r\n");
   TempDir scratch;
   const struct {
@@ -311,8 +316,17 @@ TEST_F(CacheSafetyTest, ClosedStandardDescriptorsNeverCarryTextIntoAFile) {
       {"krlv", KRLV_BIN, {"10"}, {Screen("msg10.ans"), Screen("dirs10.ans")}, "Conference", false},
   };
   const std::vector<std::vector<int>> closings = {{0}, {1}, {2}, {0, 1}, {1, 2}, {0, 2}, {0, 1, 2}};
+  // Each run starts from the caches of a normal update, so that what one
+  // run did to them is never seen by the next.
+  ASSERT_EQ(RunWithClosed(KAVREN_BIN, {"UPDATE"}, node_, {}, scratch.path()), 0);
+  std::vector<std::string> caches;
+  for (const char* name : kCaches) caches.push_back(ReadFile(Cache(name)));
+  auto restore_caches = [&] {
+    for (size_t i = 0; i < caches.size(); ++i) WriteFile(Cache(kCaches[i]), caches[i]);
+  };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
+    restore_caches();
     ASSERT_EQ(RunWithClosed(run.program, run.args, node_, {}, scratch.path()), 0) << ReadFile(scratch / "err");
     const std::string warning = ReadFile(scratch / "err");
     ASSERT_EQ(warning.find("warning") != std::string::npos, run.warns) << warning;
@@ -325,7 +339,9 @@ TEST_F(CacheSafetyTest, ClosedStandardDescriptorsNeverCarryTextIntoAFile) {
       std::string which;
       for (int fd : closed) which += std::to_string(fd) + " ";
       SCOPED_TRACE("closed: " + which);
-      for (const std::string& path : run.outputs) fs::remove(path);
+      // The update starts from whole old caches, so that text written at a
+      // descriptor's offset would land past the records.
+      restore_caches();
       EXPECT_EQ(RunWithClosed(run.program, run.args, node_, closed, scratch.path()), 0);
       for (size_t i = 0; i < run.outputs.size(); ++i) EXPECT_EQ(ReadFile(run.outputs[i]), expected[i]) << run.outputs[i];
       for (const std::string& text : {run.console_text, warning_text, std::string("KAV-REN")}) {
