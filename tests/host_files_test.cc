@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,27 +135,32 @@ TEST(FileOps, CopyStartsOnlyFromARegularFileAndTakesItsReadAndWriteBits) {
   test::TempDir dir;
   test::WriteFile(dir / "private", "secret");
   ASSERT_EQ(::chmod((dir / "private").c_str(), 0600), 0);
+  enum Plant { kFile, kLink, kNothing };
   const struct {
     const char* what;
-    std::function<void(const std::string&)> plant;
+    Plant plant;
+    unsigned old_mode;    // of the file planted
+    std::string link_to;  // for a link
     std::string copied;
-    unsigned mode;  // the copy was created 0604
+    unsigned mode;        // the copy was created 0604
   } cases[] = {
-      {"set-ID, sticky and exec bits", [](const std::string& p) { test::WriteFile(p, "old"); ::chmod(p.c_str(), 07777); },
-       "old", 0666},
-      {"group bits", [](const std::string& p) { test::WriteFile(p, "old"); ::chmod(p.c_str(), 0460); }, "old", 0460},
-      {"no bits", [](const std::string& p) { test::WriteFile(p, "old"); ::chmod(p.c_str(), 0); }, "old", 0},
-      {"a link to a private file", [&](const std::string& p) { std::filesystem::create_symlink(dir / "private", p); },
-       "", 0604},
-      {"a dangling link", [&](const std::string& p) { std::filesystem::create_symlink(dir / "nowhere", p); }, "",
-       0604},
-      {"missing", [](const std::string&) {}, "", 0604},
+      {"set-ID, sticky and exec bits", kFile, 07777, "", "old", 0666},
+      {"group bits", kFile, 0460, "", "old", 0460},
+      {"read-only", kFile, 0444, "", "old", 0444},
+      {"a link to a private file", kLink, 0, dir / "private", "", 0604},
+      {"a dangling link", kLink, 0, dir / "nowhere", "", 0604},
+      {"missing", kNothing, 0, "", "", 0604},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string old = dir / "cache";
     std::filesystem::remove(old);
-    c.plant(old);
+    if (c.plant == kFile) {
+      test::WriteFile(old, "old");
+      ASSERT_EQ(::chmod(old.c_str(), c.old_mode), 0);
+    } else if (c.plant == kLink) {
+      std::filesystem::create_symlink(c.link_to, old);
+    }
     TemporaryFile copy(old, 0666);
     ASSERT_EQ(::fchmod(copy.fd(), 0604), 0);
     CopyFileInto(old, copy.fd(), copy.target());

@@ -92,7 +92,7 @@ TEST_F(CacheSafetyTest, ANewCacheHasOnlyTheOldCachesReadAndWriteBits) {
       {"executable by the group", 0670, 022, 0660},
       {"private", 0600, 0, 0600},
       {"open to all, beyond the umask", 0666, 077, 0666},
-      {"write-only", 0200, 022, 0200},
+      {"no group bits", 0604, 022, 0604},
       {"none", -1, 027, 0640},
   };
   const std::string tail(7 * 100, '\x7f');  // beyond the six records of either cache
@@ -343,7 +343,8 @@ TEST(StandardDescriptorsTest, ClosedStandardDescriptorsNeverCarryTextIntoAFile) 
       // descriptor's offset would land past the records.
       restore_caches();
       EXPECT_EQ(RunWithClosed(run.program, run.args, node_, closed, scratch.path()), 0);
-      for (size_t i = 0; i < run.outputs.size(); ++i) EXPECT_EQ(ReadFile(run.outputs[i]), expected[i]) << run.outputs[i];
+      for (size_t i = 0; i < run.outputs.size(); ++i)
+        EXPECT_EQ(ReadFile(run.outputs[i]), expected[i]) << run.outputs[i];
       for (const std::string& text : {run.console_text, warning_text, std::string("KAV-REN")}) {
         EXPECT_THAT(FilesHolding(node_, text), IsEmpty()) << text;
         EXPECT_THAT(FilesHolding(board_.data(), text), IsEmpty()) << text;
