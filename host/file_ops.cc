@@ -38,14 +38,18 @@ void EnsureFileExists(const std::string& path) {
   NoteNameCreated(path);
 }
 
-void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
+void SetModeOf(int fd, mode_t mode, const std::string& name) {
+  if (::fchmod(fd, mode) != 0) throw SystemFailure("cannot set the mode of", name, errno);
+}
+
+std::optional<mode_t> CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
   int fd = OpenDescriptor(from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return;
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
   if (fd < 0 && errno == ELOOP) {
     // A link at the name is no old file: the copy starts empty, and the
     // rename replaces the link.
     struct stat link;
-    if (::lstat(from.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return;
+    if (::lstat(from.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return std::nullopt;
     errno = ELOOP;
   }
   if (fd < 0) throw SystemFailure("cannot open", from, errno);
@@ -59,13 +63,6 @@ void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name
     ::close(fd);
     if (S_ISDIR(st.st_mode)) throw SystemFailure("cannot open", from, EISDIR);
     throw Failure("cannot open", from, "not a regular file");
-  }
-  // Exactly the old file's read and write bits, whatever the umask took
-  // from the create.
-  if (::fchmod(to_fd, st.st_mode & 0666) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw SystemFailure("cannot set the mode of", to_name, error);
   }
   std::vector<char> block(256 * 1024);
   for (;;) {
@@ -88,6 +85,10 @@ void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name
     }
   }
   ::close(fd);
+  // Exactly the old file's read and write bits, whatever the umask took
+  // from the create; set by the caller when the copy is whole, so that a
+  // read-only old file does not keep the copy from being written.
+  return st.st_mode & 0666;
 }
 
 bool IsSymbolicLink(const std::string& path) {

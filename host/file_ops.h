@@ -1,6 +1,9 @@
 // Whole-file operations on host paths.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 
 namespace kav {
@@ -22,11 +25,16 @@ void EnsureFileExists(const std::string& path);
 // bits of `from` (mode & 0666: never a set-ID, sticky or execute bit). Only
 // a regular file reached without following a link at its name is copied:
 // a missing `from`, or a symbolic link there (dangling or not), copies
-// nothing and leaves `to_fd`'s mode as it was created. The contents and the
+// nothing and gives no mode. Otherwise it gives the old file's read and
+// write bits (mode & 0666) for the caller to set on the copy once it is
+// written. The contents and the
 // mode come from the one descriptor opened, so no file put at the name
 // meanwhile is mixed in. Anything else at the name (a directory, a FIFO, a
 // device) is a failure. Throws Failure.
-void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name);
+std::optional<mode_t> CopyFileInto(const std::string& from, int to_fd, const std::string& to_name);
+
+// Gives the open file `fd` exactly `mode`; throws Failure naming `name`.
+void SetModeOf(int fd, mode_t mode, const std::string& name);
 
 // True when `path` is a symbolic link (not followed); true too, in the
 // second, when that link's target does not exist.

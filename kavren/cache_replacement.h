@@ -13,6 +13,9 @@
 // Commit(), or ended by a signal, removes its copy.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 
 #include "host/record_file.h"
@@ -34,6 +37,7 @@ class CacheReplacement {
 
  private:
   TemporaryFile temporary_;
+  std::optional<mode_t> mode_;  // the old cache's read and write bits
   RecordFile copy_;
 };
 
