@@ -10,6 +10,7 @@
 #include "host/failure.h"
 #include "host/file_ops.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "kavren/caller_lists.h"
 #include "kavren/caller_run.h"
 #include "kavren/update_run.h"
@@ -75,6 +76,7 @@ const kav::ProgramSpec kSpec{
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   const kav::FailureTexts failure{"kavren", "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
                                   "Read KAVREN.DOC...", std::string(kav::kDocDirectory) + "/KAVREN.DOC"};
   return kav::RunShell(kSpec, argc, argv, [&](const kav::Arguments& line) {

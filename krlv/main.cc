@@ -6,6 +6,7 @@
 #include "common/product_identity.h"
 #include "common/program_start.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "krlv/level_run.h"
 #include "krlv/lists_into.h"
 
@@ -56,6 +57,7 @@ const kav::ProgramSpec kSpec{
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   const kav::FailureTexts failure{"krlv", "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
                                   "Read KRLV.DOC...", std::string(kav::kDocDirectory) + "/KRLV.DOC"};
   return kav::StartProgram(kSpec, failure, argc, argv,

@@ -21,6 +21,8 @@ kav_test(kavren_safety_nodes_e2e_test kavren_safety_nodes_e2e_test.cc support/sa
 add_dependencies(kavren_safety_nodes_e2e_test kavren krlv)
 kav_test(kavren_safety_files_e2e_test kavren_safety_files_e2e_test.cc support/safety_board.cc)
 add_dependencies(kavren_safety_files_e2e_test kavren krlv)
+kav_test(kavren_safety_caches_e2e_test kavren_safety_caches_e2e_test.cc support/safety_board.cc)
+add_dependencies(kavren_safety_caches_e2e_test kavren krlv mkboard)
 kav_test(kavren_line_ends_e2e_test kavren_line_ends_e2e_test.cc LIBS kavboard)
 add_dependencies(kavren_line_ends_e2e_test kavren krlv)
 kav_test(kavren_leftover_temporaries_e2e_test kavren_leftover_temporaries_e2e_test.cc support/safety_board.cc)

@@ -377,7 +377,7 @@ std::map<std::string, Entry> Tree(const std::string& root) {
     e.size = e.directory ? 0 : static_cast<uint64_t>(st.st_size);
     e.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     if (S_ISREG(st.st_mode)) e.bytes = ReadFile(path.string());
-    tree[fs::relative(path, root).string()] = e;
+    tree[path.lexically_relative(root).string()] = e;  // never through a link
   };
   add(root);
   for (const auto& entry : fs::recursive_directory_iterator(root)) add(entry.path());
@@ -531,6 +531,21 @@ const std::vector<FaultCase>& FaultCases() {
       {"MissingListPath", [](auto& b) { b.areas[1].list_lines.clear(); }, NoDiskEdit, 1,
        {"area 2 \"Utilities\": its file list \"C:\\FILES\\UTIL.LST\" -> ",
         "/C/FILES/UTIL.LST does not exist, so kavren UPDATE creates it empty"}},
+      {"ListPathADanglingLink", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         fs::create_symlink(dir + "/nowhere", dir + "/C/FILES/UTIL.LST");
+       },
+       1,
+       {"/C/FILES/UTIL.LST is a dangling symbolic link, so kavren UPDATE stops with its failure exit"}},
+      {"ListPathALinkLoop", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         fs::create_symlink("UTIL.LST", dir + "/C/FILES/UTIL.LST");
+       },
+       1,
+       {"/C/FILES/UTIL.LST is a symbolic link that cannot be followed (Too many levels of symbolic links), so "
+        "kavren UPDATE stops with its failure exit"}},
       {"ListPathInMissingDirectory",
        [](auto& b) {
          b.areas[1].list = "C:\\NOWHERE\\UTIL.LST";

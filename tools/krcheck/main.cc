@@ -41,6 +41,7 @@ const kav::ProgramSpec kSpec{
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
     kav::krcheck::CheckResult result;
     try {

@@ -7,6 +7,7 @@
 #include "common/exit_status.h"
 #include "common/program_shell.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "options.h"
 #include "viewer.h"
 
@@ -15,6 +16,7 @@ constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end b
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   using namespace kav::krview;
   return kav::RunShell(Spec(), argc, argv, [](const kav::Arguments& arguments) {
     try {

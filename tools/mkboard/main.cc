@@ -100,6 +100,7 @@ int Run(const kav::Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
     try {
       return Run(arguments);
