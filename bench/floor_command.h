@@ -15,15 +15,13 @@ namespace bench {
 enum class Reads { kCallerRun, kLevelRun };
 
 // The inputs of a `reads` run in `board`, as bench_floor takes them.
-std::vector<std::string> FloorInputs(const std::string &board, Reads reads);
+std::vector<std::string> FloorInputs(const std::string& board, Reads reads);
 
 // Runs `program` once in `board` (which also warms the page cache) and
 // returns the floor's command: the inputs, then an output in `scratch` for
 // each file of `watched` that the run wrote, of the size it wrote.
-std::vector<std::string> FloorCommand(const std::vector<std::string> &program,
-                                      const std::string &board,
-                                      const std::vector<std::string> &inputs,
-                                      const std::vector<std::string> &watched,
-                                      const std::string &scratch);
+std::vector<std::string> FloorCommand(const std::vector<std::string>& program, const std::string& board,
+                                      const std::vector<std::string>& inputs, const std::vector<std::string>& watched,
+                                      const std::string& scratch);
 
-} // namespace bench
+}  // namespace bench

@@ -46,9 +46,9 @@ struct Options {
   int cpus = 1;
 };
 
-Options ParseOptions(int argc, char **argv) {
+Options ParseOptions(int argc, char** argv) {
   Options options;
-  auto sizes = [&](const std::string &value) {
+  auto sizes = [&](const std::string& value) {
     options.sizes.clear();
     for (size_t at = 0; at < value.size();) {
       const size_t comma = value.find(',', at);
@@ -56,36 +56,25 @@ Options ParseOptions(int argc, char **argv) {
       at = comma == std::string::npos ? value.size() : comma + 1;
     }
   };
-  bench::ReadOptionPairs(
-      argc, argv,
-      "usage: lists_bench [--sizes N,N,...] [--runs N] [--cpus N] [--kavren "
-      "PATH] [--krlv PATH]",
-      {{"--runs",
-        [&](const std::string &value) {
-          options.runs = bench::CountAtLeast(value, 1);
-        }},
-       {"--cpus",
-        [&](const std::string &value) {
-          options.cpus = bench::CountAtLeast(value, 0);
-        }},
-       {"--kavren", [&](const std::string &value) { options.kavren = value; }},
-       {"--krlv", [&](const std::string &value) { options.krlv = value; }},
-       {"--sizes", sizes}});
+  bench::ReadOptionPairs(argc, argv,
+                         "usage: lists_bench [--sizes N,N,...] [--runs N] [--cpus N] [--kavren "
+                         "PATH] [--krlv PATH]",
+                         {{"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
+                          {"--cpus", [&](const std::string& value) { options.cpus = bench::CountAtLeast(value, 0); }},
+                          {"--kavren", [&](const std::string& value) { options.kavren = value; }},
+                          {"--krlv", [&](const std::string& value) { options.krlv = value; }},
+                          {"--sizes", sizes}});
   return options;
 }
 
-void BenchSize(int size, const Options &options) {
-  std::string board = (fs::temp_directory_path() /
-                       ("lists-bench-" + std::to_string(size) + "-XXXXXX"))
-                          .string();
-  if (::mkdtemp(board.data()) == nullptr)
-    throw std::runtime_error("mkdtemp failed");
-  MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size),
-           "--areas", std::to_string(size), "--lines", "1", board},
+void BenchSize(int size, const Options& options) {
+  std::string board = (fs::temp_directory_path() / ("lists-bench-" + std::to_string(size) + "-XXXXXX")).string();
+  if (::mkdtemp(board.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size), "--areas", std::to_string(size),
+           "--lines", "1", board},
           ".", {.show_errors = true});
   MustRun({options.kavren, "UPDATE"}, board);
-  const std::string records =
-      std::to_string(size / 1000) + "k + " + std::to_string(size / 1000) + "k";
+  const std::string records = std::to_string(size / 1000) + "k + " + std::to_string(size / 1000) + "k";
   struct Pair {
     double goal;
     std::vector<std::string> program, floor;
@@ -93,43 +82,37 @@ void BenchSize(int size, const Options &options) {
   };
   const std::vector<std::string> watched = {board, board + "/C/TRIBBS/SCREENS"};
   std::vector<Pair> pairs;
-  for (const auto &[label, argv, reads] : std::vector<
-           std::tuple<std::string, std::vector<std::string>, bench::Reads>>{
+  for (const auto& [label, argv, reads] : std::vector<std::tuple<std::string, std::vector<std::string>, bench::Reads>>{
            {"caller run", {options.kavren}, bench::Reads::kCallerRun},
            {"krlv 30", {options.krlv, "30"}, bench::Reads::kLevelRun}}) {
-    const std::string scratch =
-        board + "/floor-out-" + std::to_string(pairs.size());
-    pairs.push_back(
-        {kGoal, argv,
-         bench::FloorCommand(argv, board, bench::FloorInputs(board, reads),
-                             watched, scratch),
-         RunSeries(label + ", " + records), RunSeries("floor")});
+    const std::string scratch = board + "/floor-out-" + std::to_string(pairs.size());
+    pairs.push_back({kGoal, argv, bench::FloorCommand(argv, board, bench::FloorInputs(board, reads), watched, scratch),
+                     RunSeries(label + ", " + records), RunSeries("floor")});
   }
   const bench::RunOptions pinned = {.cpus = options.cpus};
   for (int i = 0; i < options.runs; ++i) {
-    for (Pair &pair : pairs) {
+    for (Pair& pair : pairs) {
       pair.floor_runs.Add(MustRun(pair.floor, board, pinned));
       pair.run.Add(MustRun(pair.program, board, pinned));
     }
   }
-  for (const Pair &pair : pairs)
-    bench::PrintRow(pair.run, pair.floor_runs, pair.goal);
+  for (const Pair& pair : pairs) bench::PrintRow(pair.run, pair.floor_runs, pair.goal);
   fs::remove_all(board);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
-    std::printf("list runs against their exact reads and their outputs deleted "
-                "and created anew (%d runs each, %d CPU(s))\n",
-                options.runs, options.cpus);
+    std::printf(
+        "list runs against their exact reads and their outputs deleted "
+        "and created anew (%d runs each, %d CPU(s))\n",
+        options.runs, options.cpus);
     bench::PrintTableHead();
-    for (int size : options.sizes)
-      BenchSize(size, options);
+    for (int size : options.sizes) BenchSize(size, options);
     return 0;
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "lists_bench: %s\n", e.what());
     return 1;
   }

@@ -38,60 +38,45 @@ struct Options {
   std::string kavren = KAVREN_BIN;
 };
 
-Options ParseOptions(int argc, char **argv) {
+Options ParseOptions(int argc, char** argv) {
   Options options;
-  bench::ReadOptionPairs(argc, argv,
-                         "usage: logon_bench [--runs N] [--kavren PATH]",
-                         {{"--runs",
-                           [&](const std::string &value) {
-                             options.runs = bench::CountAtLeast(value, 1);
-                           }},
-                          {"--kavren", [&](const std::string &value) {
-                             options.kavren = value;
-                           }}});
+  bench::ReadOptionPairs(argc, argv, "usage: logon_bench [--runs N] [--kavren PATH]",
+                         {{"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
+                          {"--kavren", [&](const std::string& value) { options.kavren = value; }}});
   return options;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
-    std::string board =
-        (fs::temp_directory_path() / "logon-bench-XXXXXX").string();
-    if (::mkdtemp(board.data()) == nullptr)
-      throw std::runtime_error("mkdtemp failed");
-    MustRun({MKBOARD_BIN, "--synthetic", "--conferences", "20", "--areas", "20",
-             "--lines", "5", board},
-            ".", {.show_errors = true});
+    std::string board = (fs::temp_directory_path() / "logon-bench-XXXXXX").string();
+    if (::mkdtemp(board.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    MustRun({MKBOARD_BIN, "--synthetic", "--conferences", "20", "--areas", "20", "--lines", "5", board}, ".",
+            {.show_errors = true});
     MustRun({options.kavren, "UPDATE"}, board);
-    const std::vector<std::string> floor = bench::FloorCommand(
-        {options.kavren}, board,
-        bench::FloorInputs(board, bench::Reads::kCallerRun),
-        {board, board + "/C/TRIBBS/SCREENS"}, board + "/floor-out");
+    const std::vector<std::string> floor =
+        bench::FloorCommand({options.kavren}, board, bench::FloorInputs(board, bench::Reads::kCallerRun),
+                            {board, board + "/C/TRIBBS/SCREENS"}, board + "/floor-out");
     struct Setting {
       int cpus;
       RunSeries run, floor;
     };
-    std::vector<Setting> settings = {
-        {0, RunSeries("caller run, 20 + 20"), RunSeries("floor")},
-        {1, RunSeries("caller run, 20 + 20, one CPU"), RunSeries("floor")}};
-    for (Setting &setting : settings) {
+    std::vector<Setting> settings = {{0, RunSeries("caller run, 20 + 20"), RunSeries("floor")},
+                                     {1, RunSeries("caller run, 20 + 20, one CPU"), RunSeries("floor")}};
+    for (Setting& setting : settings) {
       for (int i = 0; i < options.runs; ++i) {
         setting.floor.Add(MustRun(floor, board, {.cpus = setting.cpus}));
-        setting.run.Add(
-            MustRun({options.kavren}, board, {.cpus = setting.cpus}));
+        setting.run.Add(MustRun({options.kavren}, board, {.cpus = setting.cpus}));
       }
     }
-    std::printf(
-        "a logon against its floor, both started alike (%d runs each)\n",
-        options.runs);
+    std::printf("a logon against its floor, both started alike (%d runs each)\n", options.runs);
     bench::PrintTableHead();
-    for (const Setting &setting : settings)
-      bench::PrintRow(setting.run, setting.floor, kGoal);
+    for (const Setting& setting : settings) bench::PrintRow(setting.run, setting.floor, kGoal);
     fs::remove_all(board);
     return 0;
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "logon_bench: %s\n", e.what());
     return 1;
   }
