@@ -1,5 +1,6 @@
 #include "screens/list_writers.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/area_caches.h"
@@ -50,8 +51,8 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
 void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const ConferenceCache& cache, const MessageListRules& rules) {
   RowBlocks blocks(out);
-  std::string& bytes = blocks.bytes();
-  bytes.append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  blocks.Append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  const std::string& page_break = PageBreakSequence();
   ConferenceCacheRecord names;  // reused, so that its texts keep their storage
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
@@ -59,15 +60,17 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
     const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
     DecodeConferenceCache(cache.Bytes(n), names);
-    AppendConferenceRow(bytes, n, kFirstRow + slot, record, names);
+    char* at = blocks.Room(ConferenceRowRoom(names) + kCrLfPiece.size() + page_break.size());
+    at = PutConferenceRow(at, n, kFirstRow + slot, record, names);
     if (++slot == kRowsPerPage && n + 1 <= input.count) {
-      bytes.append(kCrLfPiece);
-      bytes.append(PageBreakSequence());
+      at = std::copy(kCrLfPiece.begin(), kCrLfPiece.end(), at);
+      at = std::copy(page_break.begin(), page_break.end(), at);
       slot = 0;
     }
+    blocks.Advance(at);
     blocks.RowDone();
   }
-  bytes.append(MessageCreditLine() + EndOfListLine() + kCrLf);
+  blocks.Append(MessageCreditLine() + EndOfListLine() + kCrLf);
   blocks.HandOn();
 }
 
@@ -75,8 +78,8 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
   RowBlocks blocks(out);
-  std::string& bytes = blocks.bytes();
-  bytes.append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  blocks.Append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  const std::string& page_break = PageBreakSequence();
   AreaCacheRecord counts;  // reused, so that its texts keep their storage
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
@@ -87,16 +90,18 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
     DecodeAreaCache(cache.Bytes(n), counts);
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
-    AppendAreaRow(bytes, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
+    char* at = blocks.Room(AreaRowRoom(counts) + page_break.size());
+    at = PutAreaRow(at, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
     const bool last = n + 1 > input.count;
     if (!last && ++row > kFirstRow + kRowsPerPage - 1) {
-      bytes.append(PageBreakSequence());
+      at = std::copy(page_break.begin(), page_break.end(), at);
       row = kFirstRow;
     }
+    blocks.Advance(at);
     blocks.RowDone();
     if (last) break;
   }
-  bytes.append(FileListFooter(row + 1, byte_total, file_total));
+  blocks.Append(FileListFooter(row + 1, byte_total, file_total));
   blocks.HandOn();
 }
 
