@@ -61,7 +61,10 @@ TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(t
     // would leave it behind; unlinking a name not yet made does no harm.
     slot_ = EnterLiveTemporary(path_);
     fd_ = OpenDescriptor(path_, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd_ >= 0) break;
+    if (fd_ >= 0) {
+      NoteNameCreated(path_);
+      break;
+    }
     const int error = errno;
     LeaveLiveTemporary(slot_);
     slot_ = -1;
@@ -90,6 +93,7 @@ void TemporaryFile::Commit(bool sync) {
   committed_ = true;
   LeaveLiveTemporary(slot_);
   slot_ = -1;
+  NoteNameRemoved(path_);
   NoteNameCreated(target_);
   if (sync) SyncDirectory(DirectoryOf(target_));
 }
@@ -97,7 +101,7 @@ void TemporaryFile::Commit(bool sync) {
 void TemporaryFile::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (slot_ >= 0) ::unlink(path_.c_str());
+  if (slot_ >= 0 && ::unlink(path_.c_str()) == 0) NoteNameRemoved(path_);
   LeaveLiveTemporary(slot_);
   slot_ = -1;
 }
