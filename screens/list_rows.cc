@@ -65,16 +65,16 @@ std::string_view TrimBlanks(std::string_view text) {
   return {first, static_cast<size_t>(end - first)};
 }
 
-size_t ConferenceRowRoom(const ConferenceCacheRecord& cache) {
+size_t ConferenceRowRoom(const ConferenceCacheView& cache) {
   return kFixedRowRoom + cache.name.size() + cache.network.size();
 }
 
-size_t AreaRowRoom(const AreaCacheRecord& cache) {
+size_t AreaRowRoom(const AreaCacheView& cache) {
   return kFixedRowRoom + 2 * cache.name.size() + cache.byte_count_text.size() + cache.file_count_text.size();
 }
 
 char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
-                       const ConferenceCacheRecord& cache) {
+                       const ConferenceCacheView& cache) {
   RowWriter out(at, row);
   out.Put(kBoldPiece);
   out.PutCursorTo(NumberColumn(n));
@@ -117,7 +117,7 @@ char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceReco
   return out.end();
 }
 
-char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheRecord& cache,
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
                  bool greyed, int cd_mark_foreground) {
   const std::string_view bytes_text = TrimBlanks(cache.byte_count_text);
   const std::string_view files_text = TrimBlanks(cache.file_count_text);
@@ -149,13 +149,15 @@ char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& reco
 
 void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,
                          const ConferenceCacheRecord& cache) {
-  AppendRow(out, ConferenceRowRoom(cache), [&](char* at) { return PutConferenceRow(at, n, row, record, cache); });
+  const ConferenceCacheView view = ViewOf(cache);
+  AppendRow(out, ConferenceRowRoom(view), [&](char* at) { return PutConferenceRow(at, n, row, record, view); });
 }
 
 void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaRecord& record,
                    const AreaCacheRecord& cache, bool greyed, int cd_mark_foreground) {
-  AppendRow(out, AreaRowRoom(cache),
-            [&](char* at) { return PutAreaRow(at, n, row, record, cache, greyed, cd_mark_foreground); });
+  const AreaCacheView view = ViewOf(cache);
+  AppendRow(out, AreaRowRoom(view),
+            [&](char* at) { return PutAreaRow(at, n, row, record, view, greyed, cd_mark_foreground); });
 }
 
 std::string ConferenceRow(uint64_t n, long long row, const ConferenceRecord& record,

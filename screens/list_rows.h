@@ -19,14 +19,14 @@ long long NumberColumn(uint64_t n);
 
 // The most bytes the row of a conference or an area with these cache texts
 // can take.
-size_t ConferenceRowRoom(const ConferenceCacheRecord& cache);
-size_t AreaRowRoom(const AreaCacheRecord& cache);
+size_t ConferenceRowRoom(const ConferenceCacheView& cache);
+size_t AreaRowRoom(const AreaCacheView& cache);
 
 // Write the rows below at `at`, which has the room above, and return
 // their end: how a list writer puts its rows into its block.
 char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
-                       const ConferenceCacheRecord& cache);
-char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheRecord& cache,
+                       const ConferenceCacheView& cache);
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
                  bool greyed, int cd_mark_foreground);
 
 // Appends conference n on screen row `row` to `out`.

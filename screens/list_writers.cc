@@ -53,13 +53,12 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
   RowBlocks blocks(out);
   blocks.Append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
   const std::string& page_break = PageBreakSequence();
-  ConferenceCacheRecord names;  // reused, so that its texts keep their storage
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
     const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
-    DecodeConferenceCache(cache.Bytes(n), names);
+    const ConferenceCacheView names = ViewConferenceCache(cache.Bytes(n));
     char* at = blocks.Room(ConferenceRowRoom(names) + kCrLfPiece.size() + page_break.size());
     at = PutConferenceRow(at, n, kFirstRow + slot, record, names);
     if (++slot == kRowsPerPage && n + 1 <= input.count) {
@@ -80,14 +79,13 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
   RowBlocks blocks(out);
   blocks.Append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
   const std::string& page_break = PageBreakSequence();
-  AreaCacheRecord counts;  // reused, so that its texts keep their storage
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
     const FileAreaRecord record = input.areas.Read(n);
     const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
-    DecodeAreaCache(cache.Bytes(n), counts);
+    const AreaCacheView counts = ViewAreaCache(cache.Bytes(n));
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
     char* at = blocks.Room(AreaRowRoom(counts) + page_break.size());
