@@ -19,8 +19,8 @@ CheckResult RunCheck() {
 
   const ConfigRead config = ReadConfig(config_path);
   Report report;
-  report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
-  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config_file.size) + " bytes");
+  report.Plain("krcheck: the board whose working directory is " + Shown(cwd));
+  report.Plain("KAVREN.CFG found as " + Shown(config_path) + ", " + std::to_string(config_file.size) + " bytes");
   report.facts()["working_directory"] = Visible(cwd);
   report.facts()["config"] = {{"path", Visible(config_path)}, {"size", config_file.size}};
   ConfigSection(report, config);

@@ -45,12 +45,12 @@ PathFacts ShowFile(Report& report, const char* label, const std::string& text, c
   report.Line(FileLine(label, f));
   report.facts()["paths"].push_back(PathJson(label, f));
   if (f.facts.is_directory)
-    report.Problem("file_is_directory", std::string(label) + " -> " + Visible(f.host) + " is a directory");
+    report.Problem("file_is_directory", std::string(label) + " -> " + Shown(f.host) + " is a directory");
   if (!f.facts.exists && f.missing_dir.empty() && !missing_means.empty())
-    report.Problem("file_missing", std::string(label) + " is missing (" + Visible(f.host) + "): " + missing_means);
+    report.Problem("file_missing", std::string(label) + " is missing (" + Shown(f.host) + "): " + missing_means);
   if (f.facts.is_regular) {
     if (const auto error = ReadOpenError(f.host))
-      report.Problem("file_unreadable", std::string(label) + " -> " + Visible(f.host) + " cannot be read (" +
+      report.Problem("file_unreadable", std::string(label) + " -> " + Shown(f.host) + " cannot be read (" +
                                             *error + "), so the programs stop with their failure exit");
   }
   return f;
@@ -73,7 +73,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
     TextInput input(host_path, TextInput::Open::kExisting);
     caller = ReadCallerInfo(input);
   } catch (const Failure& failure) {
-    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + std::string(failure.what()));
+    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + Visible(failure.what()));
     return std::nullopt;
   }
   Json json = CallerJson(caller);
@@ -90,7 +90,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
   const bool mapped = map.devices.count(UpperCase(port)) > 0;
   std::optional<std::string> error = device ? DeviceOpenError(*device) : std::optional<std::string>("no device");
   report.Line(line + ", " + TrimmedNumber(caller.connect_rate) + " bps on " + port + " -> " +
-              (device ? Visible(*device) : std::string("no device")) + (mapped ? "" : " (not in the map)") +
+              (device ? Shown(*device) : std::string("no device")) + (mapped ? "" : " (not in the map)") +
               (error ? "  cannot be opened: " + *error : "  opens"));
   json["device_name"] = Visible(port);
   json["device"] = device ? Json(Visible(*device)) : Json(nullptr);
@@ -99,7 +99,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
   report.facts()["caller"] = std::move(json);
   if (error)
     report.Problem("caller_device_unopenable",
-                   "the caller's device " + port + " -> " + (device ? Visible(*device) : std::string("no device")) +
+                   "the caller's device " + port + " -> " + (device ? Shown(*device) : std::string("no device")) +
                        (mapped ? "" : " (the default for " + port + ")") + " cannot be opened (" + *error +
                        "): the wait notice would not reach the caller");
   return caller;
@@ -163,7 +163,7 @@ std::vector<FileAreaRecord> ReadAreas(Report& report, const std::string& host_pa
       areas.push_back(DecodeFileArea(record));
     }
   } catch (const Failure& failure) {
-    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + std::string(failure.what()));
+    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + Visible(failure.what()));
   }
   return areas;
 }
@@ -180,9 +180,9 @@ void DirectorySection(Report& report, const Settings& s) {
     const bool is_file = f.facts.exists && !f.facts.is_directory;
     const std::string finding = is_file ? "no directory" : Finding(f);
     report.Line(Padded(name, 13) + Quoted(*text) + (text->empty() ? " (the root)" : "") + " -> " +
-                Visible(f.host) + "  " + finding);
+                Shown(f.host) + "  " + finding);
     if (!f.facts.is_directory)
-      report.Problem("directory_missing", std::string(name) + " " + Quoted(*text) + " -> " + Visible(f.host) +
+      report.Problem("directory_missing", std::string(name) + " " + Quoted(*text) + " -> " + Shown(f.host) +
                                               ": " + finding + "; kavren and krlv stop with their failure exit");
   }
 }

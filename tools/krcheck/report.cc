@@ -1,6 +1,7 @@
 #include "tools/krcheck/report.h"
 
 #include "common/product_identity.h"
+#include "host/quoted_file_text.h"
 
 namespace kav::krcheck {
 
@@ -107,7 +108,9 @@ std::string Visible(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) { return '"' + Visible(text) + '"'; }
+std::string Shown(std::string_view text) { return QuotedFileText(Visible(text), QuoteTarget::kStandardOutput); }
+
+std::string Quoted(std::string_view text) { return '"' + Shown(text) + '"'; }
 
 std::string CountText(uint64_t n) {
   std::string digits = std::to_string(n);
