@@ -72,15 +72,16 @@ expect 'kavren --v' '--version'
 expect 'krlv --' '--help --into --version'
 expect 'krcheck -' '--help --json --version -C -h'
 expect 'krcheck ' '--help --json --version -C -h'
-expect 'krview --' '-- --all --help --html --png --version'
+expect 'krview --' '-- --all --help --html --html-index --png --version'
 expect 'kavren --help ' ''
 
-# Directories after -C, --into and --png; files after --html; screens for krview.
+# Directories after -C, --into, --png and --html-index; files after --html; screens for krview.
 expect 'kavren -C ' 'lists node1'
 expect 'krcheck -C n' 'node1'
 expect 'krlv --into ' 'lists node1'
 expect 'krlv -C node1 --into l' 'lists'
 expect 'krview --png ' 'lists node1'
+expect 'krview --html-index ' 'lists node1'
 expect 'krview --html o' 'out.html'
 expect 'krview ' 'lists node1 page.ans'
 expect 'krview page.ans --all ' 'lists node1 page.ans'

@@ -1,5 +1,6 @@
 // krview: shows a list screen as a caller sees it, page by page, or writes
 // its pages as PNG pictures or as one HTML document.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
+constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end by SIGINT
 
 int PrintAndExit(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     }
     RunViewer(options);
     return 0;
+  } catch (const Interrupted&) {
+    return kInterruptedStatus;
   } catch (const std::exception& error) {
     kav::WriteCauseLine("krview", error.what());
   }
