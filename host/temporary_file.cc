@@ -75,6 +75,7 @@ TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(t
     fd_ = OpenDescriptor(path_, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd_ >= 0) {
       Hold(fd_);
+      NoteNameCreated(path_);
       break;
     }
     const int error = errno;
@@ -109,13 +110,14 @@ void TemporaryFile::Commit(bool sync) {
   committed_ = true;
   LeaveLiveTemporary(slot_);
   slot_ = -1;
+  NoteNameRemoved(path_);
   NoteNameCreated(target_);
   if (sync) SyncDirectory(DirectoryOf(target_));
 }
 
 void TemporaryFile::Discard() {
   // Removed while still held, so no other run judges it meanwhile.
-  if (slot_ >= 0) ::unlink(path_.c_str());
+  if (slot_ >= 0 && ::unlink(path_.c_str()) == 0) NoteNameRemoved(path_);
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   LeaveLiveTemporary(slot_);

@@ -52,8 +52,10 @@ ListCountPool::~ListCountPool() {
 }
 
 unsigned ListCountPool::DefaultThreads() {
+  // The pass counts too (each list no thread has begun), so it takes one
+  // CPU of its own: on two CPUs one thread reads ahead beside it.
   const unsigned cpus = UsableCpuCount();
-  return cpus <= 1 ? 0 : std::min(cpus, 8u);
+  return cpus <= 1 ? 0 : std::min(cpus - 1, 8u);
 }
 
 void ListCountPool::Submit(std::string list_path_text, bool read_ahead) {

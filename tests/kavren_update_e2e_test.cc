@@ -105,8 +105,7 @@ TEST_F(UpdateRunTest, CdUpdateIntoMissingCachesWritesEveryRecord) {
   EXPECT_TRUE(Exists(board_ / "C/LISTS/NEW.LST"));  // the missing list, created empty
   EXPECT_EQ(ReadFile(board_ / "C/LISTS/NEW.LST"), "");
   EXPECT_NE(ReadFile(board_ / "dir.txt").find("A        ZIP"), std::string::npos);  // left behind
-  EXPECT_FALSE(Exists(board_ / "messconf.krd.new"));
-  EXPECT_FALSE(Exists(board_ / "filearea.krd.new"));
+  EXPECT_EQ(TemporariesIn(board_.dir()), std::vector<std::string>{});  // the caches' copies renamed into place
 }
 
 TEST_F(UpdateRunTest, UpdateLeavesACdRomRecordAsItWasAndCdUpdateRewritesIt) {
@@ -240,8 +239,7 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
     EXPECT_NE(result.err.find(c.cause), std::string::npos) << result.err;
     EXPECT_EQ(board.Cache("messconf.krd"), conferences);
     EXPECT_EQ(board.Cache("filearea.krd"), areas);
-    EXPECT_FALSE(std::filesystem::is_regular_file(board / "messconf.krd.new"));
-    EXPECT_FALSE(std::filesystem::is_regular_file(board / "filearea.krd.new"));
+    EXPECT_EQ(TemporariesIn(board.dir()), std::vector<std::string>{});  // the caches' copies removed
     EXPECT_FALSE(Exists(board / "C/LISTS/LATER.LST"));  // no list made past the failure
   }
 }

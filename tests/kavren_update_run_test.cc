@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ TEST(RunUpdateTest, AFailureIsThrownAndRemovesTheNewCopies) {
   test::InDirectory in(board.dir());
   EXPECT_FAILURE(RunUpdate(false, BoardSettings(board), console),
                  "cannot open " + (board / "C/NOWHERE/UTIL.LST") + ": No such file or directory");
-  EXPECT_FALSE(test::Exists("filearea.krd.new"));
-  EXPECT_FALSE(test::Exists("messconf.krd.new"));
+  EXPECT_EQ(test::TemporariesIn("."), std::vector<std::string>{});  // the caches' copies removed
   EXPECT_FALSE(test::Exists("filearea.krd"));  // never there, and not made
 }
 
