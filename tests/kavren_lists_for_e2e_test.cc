@@ -47,7 +47,7 @@ mkboard::Board AccessBoard() {
   return board;
 }
 
-const std::vector<test::AreaCounts> kCounts = {{123456, 3}, {999, 1}, {5, 2}};
+const std::vector<test::CachedAreaCounts> kCounts = {{123456, 3}, {999, 1}, {5, 2}};
 
 class ListsFor : public testing::Test {
  protected:
