@@ -555,7 +555,7 @@ const std::vector<FaultCase>& FaultCases() {
        },
        1, {"older than MCONF.DAT", "messconf.krd is older than MCONF.DAT: run kavren UPDATE"}},
       {"ShortAreaCache", NoEdit, [](const std::string& dir) { fs::resize_file(dir + "/filearea.krd", 98); }, 1,
-       {"filearea.krd 98 bytes; 2 areas need 198",
+       {"/filearea.krd  98 bytes; 2 areas need 198",
         "filearea.krd holds no record for area 2: the lists would show an empty name and no counts there; run "
         "kavren UPDATE"}},
       {"LongerCacheIsNoFault", NoEdit,
@@ -586,7 +586,7 @@ const std::vector<FaultCase>& FaultCases() {
        [](const std::string& dir) {
          WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
        },
-       1, {"3 file areas", "FAREA.DAT ends in a part of a record (4 bytes after 2 whole records of 1280)"}},
+       1, {"3 file areas", "FAREA.DAT ends in a part of a record (4 bytes after 2 whole records of 1,280)"}},
       {"LfLineEnds", NoEdit,
        [](const std::string& dir) {
          std::string text = ReadFile(dir + "/KAVREN.CFG");
@@ -869,7 +869,7 @@ TEST(KrcheckProgram, CommandLine) {
   };
   const std::string version = std::string("krcheck ") + kProgramVersion + "\n";
   const Case cases[] = {
-      {{"--help"}, 0, "usage: krcheck [-C DIR] [--json]", ""},
+      {{"--help"}, 0, "usage: krcheck [-C DIR] [--into DIR] [--json | --quiet]", ""},
       {{"-h"}, 0, "  -C DIR     run as if started in DIR", ""},
       {{"--json", "--help"}, 0, "usage: krcheck", ""},
       {{"--version"}, 0, version, ""},

@@ -3,6 +3,7 @@
 // CDUPDATE counts from a directory listing is checked by its directory
 // instead, since its list is never read. On a board of many areas the
 // lines of one kind are grouped: the first few named, the rest counted.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "kavren/list_layout_warning.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
+#include "tools/krcheck/write_access.h"
 
 namespace kav::krcheck {
 
@@ -121,8 +123,33 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
              "areas have a file list with no line in the counted layout");
 }
 
-void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
-               Json& json) {
+// The directories of the file lists UPDATE would create, each checked
+// once: the running user's error text for one it cannot write, "" else.
+struct ListDirectories {
+  uint32_t board_owner = 0;
+  std::map<std::string, std::string> errors;
+};
+
+// Whether UPDATE can create the missing list `f`, shown in `line`; the
+// first area whose list lies in a directory it cannot write reports the
+// directory, after its line.
+bool CanCreateList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
+                   const std::string& list, const PathFacts& f, const std::string& line) {
+  const std::string dir = f.host.substr(0, std::max<size_t>(f.host.rfind('/'), 1));
+  const auto [seen, added] = dirs.errors.emplace(dir, "");
+  if (added) seen->second = WriteAccessError(dir).value_or("");
+  if (seen->second.empty()) return true;
+  lines.Show("list_uncreatable", "have no file list and cannot get one", line + ", and cannot be created");
+  if (added)
+    CheckWritable(report, "list_directory_unwritable",
+                  "the directory of " + AreaLabel(n, area) + "'s file list " + Quoted(list), DescribeHostDirectory(dir),
+                  "kavren UPDATE cannot create the missing file list there and stops with its failure exit",
+                  dirs.board_owner, "file list directories cannot be written");
+  return false;
+}
+
+void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
+               const DriveMap& map, Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
   if (list.empty()) {
     lines.Show("no_list_path", "have no ListPath", Padded(AreaLabel(n, area), 34) + " no ListPath");
@@ -152,6 +179,7 @@ void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
                    " is no regular file (a device or a FIFO), so kavren UPDATE cannot count it",
                "areas have a file list that is no regular file");
   } else if (f.missing_dir.empty() && !f.unmapped_drive) {
+    if (!CanCreateList(report, lines, dirs, n, area, list, f, line)) return;
     lines.Show("list_missing", "have no file list yet", line);
     report.Add(Severity::kProblem, "list_missing",
                AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
@@ -172,6 +200,7 @@ void AreaListSection(Report& report, const Settings& settings, const HostData& h
   report.Heading("File area lists, through the drive map:");
   if (host.area_records.empty()) report.Line("no file area");
   AreaLines lines(report);
+  ListDirectories dirs{host.board_owner, {}};
   Json areas = Json::array();
   for (uint64_t n = 1; n <= host.area_records.size(); ++n) {
     const FileAreaRecord& area = host.area_records[n - 1];
@@ -182,7 +211,7 @@ void AreaListSection(Report& report, const Settings& settings, const HostData& h
       areas.push_back(std::move(json));
     } else {
       Json json = AreaJson(n, area, "file_list");
-      CheckList(report, lines, n, area, settings.map, json);
+      CheckList(report, lines, dirs, n, area, settings.map, json);
       areas.push_back(std::move(json));
     }
   }

@@ -57,7 +57,7 @@ bool AllCdRom(const std::vector<uint64_t>& numbers, const HostData& host) {
 std::string NumberList(const std::vector<uint64_t>& numbers) {
   std::string text;
   for (size_t i = 0; i < numbers.size(); ++i) {
-    if (i == 8 && numbers.size() > 9) return text + " and " + std::to_string(numbers.size() - 8) + " more";
+    if (i == 8 && numbers.size() > 9) return text + " and " + CountText(numbers.size() - 8) + " more";
     text += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
   }
   return text;
@@ -66,21 +66,21 @@ std::string NumberList(const std::vector<uint64_t>& numbers) {
 void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source, const HostData& host, bool areas) {
   const std::string path = CachePath(shape.name);
   const FileFacts cache = Examine(path);
-  std::string line = Padded(shape.name, 13);
+  std::string line = Padded(shape.name, 13) + "-> " + Visible(WorkingDirectory() + "/" + path) + "  ";
   Json json = {{"name", shape.name},         {"made_from", shape.made_from}, {"exists", cache.is_regular},
                          {"size", cache.size},         {"needs", shape.needs},         {"stale", false},
                          {"records_missing", Json::array()}};
   if (!cache.is_regular) {
     report.facts()["caches"].push_back(std::move(json));
-    report.Line(line + "missing; " + std::to_string(shape.count) + " " + shape.what + " need " +
-                std::to_string(shape.needs) + " bytes");
+    report.Line(line + "missing; " + CountText(shape.count) + " " + shape.what + " need " +
+                CountText(shape.needs) + " bytes");
     if (shape.count > 0)
       report.Problem("cache_missing", std::string(shape.name) + " is missing: the lists would show empty names and no counts; "
                      "run kavren UPDATE");
     return;
   }
-  line += std::to_string(cache.size) + " bytes; " + std::to_string(shape.count) + " " + shape.what + " need " +
-          std::to_string(shape.needs);
+  line += CountText(cache.size) + " bytes; " + CountText(shape.count) + " " + shape.what + " need " +
+          CountText(shape.needs);
   if (cache.size > shape.needs) line += " (the rest is left from more " + std::string(shape.what) + ", never read)";
   const bool stale = source.is_regular && cache.mtime_ns < source.mtime_ns;
   line += stale ? std::string("; older than ") + shape.made_from : std::string("; not older than ") + shape.made_from;

@@ -10,31 +10,32 @@
 
 namespace kav::krcheck {
 
-CheckResult RunCheck() {
+CheckResult RunCheck(const CheckOptions& options) {
   const std::string cwd = WorkingDirectory();
   const std::string config_path = ResolvePath(kConfigFileName, DriveMap{});
   const FileFacts config_file = Examine(config_path);
   if (!config_file.exists) throw Failure("no KAVREN.CFG in", cwd, "run krcheck in the board's working directory");
   if (!config_file.is_regular) throw Failure("cannot read", cwd + "/" + config_path, "it is no regular file");
 
-  const ConfigRead config = ReadConfig(config_path);
+  const ConfigRead config = ReadConfig(cwd + "/" + config_path);
   Report report;
   report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
-  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + std::to_string(config_file.size) + " bytes");
+  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + CountText(config_file.size) + " bytes");
   report.facts()["working_directory"] = Visible(cwd);
   report.facts()["config"] = {{"path", Visible(config_path)}, {"size", config_file.size}};
   ConfigSection(report, config);
   if (config.items.size() == kItems.size()) {
     const Settings& settings = config.settings;
-    MapSection(report, config);
+    MapSection(report, config, CallerDevice(settings));
     report.facts()["paths"] = Json::array();
-    DirectorySection(report, settings);
-    const HostData host = HostFileSection(report, settings);
+    DirectorySection(report, settings, options.into_dir, config_file.owner);
+    HostData host = HostFileSection(report, settings);
+    host.board_owner = config_file.owner;
     CacheSection(report, host);
     AreaListSection(report, settings, host);
     ScreenSection(report, settings);
   }
-  return {report.Text(), report.JsonText(), report.ExitStatus()};
+  return {report.Text(), report.ProblemText(), report.JsonText(), report.ExitStatus()};
 }
 
 }  // namespace kav::krcheck

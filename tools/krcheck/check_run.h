@@ -11,14 +11,19 @@ inline constexpr int kClean = 0;
 inline constexpr int kProblems = 1;
 inline constexpr int kCannotRun = 2;
 
+struct CheckOptions {
+  std::string into_dir;  // krlv --into's directory, a host path; "" for none
+};
+
 struct CheckResult {
   std::string text;  // the whole report, plain text
+  std::string problems;  // the problems alone, "" when there is none
   std::string json;  // the same facts as one JSON document
   int status = kClean;
 };
 
 // Runs every check. Throws Failure when there is no KAVREN.CFG in the
 // working directory or it cannot be read (the caller exits with kCannotRun).
-CheckResult RunCheck();
+CheckResult RunCheck(const CheckOptions& options = {});
 
 }  // namespace kav::krcheck

@@ -79,6 +79,7 @@ bool LooksLikeNumber(const std::string& text) {
 
 ConfigRead ReadConfig(const std::string& path) {
   ConfigRead config;
+  config.path = path;
   config.bytes = LeadingBytes(path);
   TextInput input(path, TextInput::Open::kExisting);
   // Positions are given for a file held whole in `bytes`; no KAVREN.CFG is

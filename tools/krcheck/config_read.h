@@ -54,6 +54,7 @@ struct TailLine {
 };
 
 struct ConfigRead {
+  std::string path;             // the host file, as found in the working directory
   std::string bytes;            // the file (of a huge one, its first block and more)
   std::vector<ItemRead> items;  // as many as were read, at most 11
   std::string stopped;          // why the read stopped before item 12; "" when all were read

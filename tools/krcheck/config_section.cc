@@ -54,6 +54,12 @@ void CheckShift(Report& report, const ConfigRead& c) {
   }
 }
 
+// The command that gives the file DOS line ends.
+std::string LineEndFix(const ConfigRead& c) {
+  const auto word = ShellWord(c.path);
+  return word ? "unix2dos " + *word : "";
+}
+
 void CheckSpans(Report& report, const ConfigRead& c) {
   for (size_t k = 0; k < c.items.size(); ++k) {
     const ItemRead& item = c.items[k];
@@ -62,7 +68,8 @@ void CheckSpans(Report& report, const ConfigRead& c) {
     report.Problem("item_over_lines", ItemName(k) + " runs over lines " + std::to_string(item.first_line) + " to " +
                    std::to_string(item.last_line) +
                    (quoted ? ": the text in double quotes runs on to there (a closing quote missing?)"
-                           : ": the lines do not end in CR LF"));
+                           : ": the lines do not end in CR LF"),
+                   quoted ? "" : LineEndFix(c));
   }
 }
 
@@ -71,7 +78,8 @@ void CheckLineEnds(Report& report, const ConfigRead& c) {
   for (size_t i = 0; i < end && i < c.bytes.size(); ++i) {
     if (c.bytes[i] != '\n' || (i > 0 && c.bytes[i - 1] == '\r')) continue;
     report.Problem("lf_line_ends", "line " + std::to_string(LineAt(c.bytes, i)) +
-                   " ends with LF alone: the item read needs DOS line ends (CR LF), or items run together");
+                   " ends with LF alone: the item read needs DOS line ends (CR LF), or items run together",
+                   LineEndFix(c));
     return;
   }
 }
@@ -86,7 +94,7 @@ void CheckNumbers(Report& report, const ConfigRead& c) {
 void CheckTitles(Report& report, const ConfigRead& c) {
   for (size_t k : {size_t{6}, size_t{7}}) {
     if (k >= c.items.size() || c.items[k].text.size() <= kLongestTitle) continue;
-    report.Problem("title_too_long", ItemName(k) + " has " + std::to_string(c.items[k].text.size()) +
+    report.Problem("title_too_long", ItemName(k) + " has " + CountText(c.items[k].text.size()) +
                    " characters; the list header holds at most " + std::to_string(kLongestTitle) +
                    ", so kavren and krlv stop with their failure exit");
   }
@@ -126,7 +134,7 @@ void ConfigSection(Report& report, const ConfigRead& c) {
     std::string extra;
     if (k == 6 || k == 7) {
       const size_t length = c.items[k].text.size();
-      extra = "  (" + std::to_string(length) + (length == 1 ? " character)" : " characters)");
+      extra = "  (" + CountText(length) + (length == 1 ? " character)" : " characters)");
     }
     report.Line(head + ValueText(k, c.items[k]) + extra + LineText(c.items[k]));
     items.push_back(ItemJson(k, c.items[k]));

@@ -1,5 +1,6 @@
 #include "tools/krcheck/report.h"
 
+#include "common/number_text.h"
 #include "common/product_identity.h"
 
 namespace kav::krcheck {
@@ -10,7 +11,17 @@ const char* SeverityName(Severity severity) { return severity == Severity::kProb
 
 }  // namespace
 
+void Report::EndSection(std::string& out) const {
+  for (const auto& [code, count] : unnamed_) {
+    const Group& group = groups_.at(code);
+    out += group.severity == Severity::kProblem ? "  ! " : "  ? ";
+    out += CountText(count) + " more " + group.more + '\n';
+  }
+}
+
 void Report::Heading(std::string_view title) {
+  EndSection(text_);
+  unnamed_.clear();
   text_ += '\n';
   text_ += title;
   text_ += '\n';
@@ -27,16 +38,21 @@ void Report::Line(std::string_view text) {
   text_ += '\n';
 }
 
-void Report::Add(Severity severity, const std::string& code, const std::string& text, std::string_view more) {
+void Report::Add(Severity severity, const std::string& code, const std::string& text, std::string_view more,
+                 const std::string& fix) {
   if (severity == Severity::kProblem) ++problems_;
-  findings_.push_back({severity, code, text});
+  findings_.push_back({severity, code, fix.empty() ? text : text + "; fix: " + fix, fix});
   if (!more.empty()) {
     Group& group = groups_[code];
+    group.severity = severity;
     group.more = std::string(more);
-    if (++group.count > kNamedFindings) return;
+    if (++group.count > kNamedFindings) {
+      ++unnamed_[code];
+      return;
+    }
   }
   text_ += severity == Severity::kProblem ? "  ! " : "  ? ";
-  text_ += text;
+  text_ += findings_.back().text;
   text_ += '\n';
 }
 
@@ -67,6 +83,7 @@ void Report::Summary(std::string& out, Severity severity) const {
 
 std::string Report::Text() const {
   std::string out = text_;
+  EndSection(out);
   out += '\n';
   if (findings_.empty()) {
     out += "Nothing wrong found.\n";
@@ -78,12 +95,21 @@ std::string Report::Text() const {
   return out;
 }
 
+std::string Report::ProblemText() const {
+  std::string out;
+  Summary(out, Severity::kProblem);
+  return out;
+}
+
 std::string Report::JsonText() const {
   Json doc = {{"program", "krcheck"}, {"version", kProgramVersion}, {"schema_version", 1}};
   doc.update(facts_);
   Json findings = Json::array();
-  for (const Finding& f : findings_)
-    findings.push_back({{"severity", SeverityName(f.severity)}, {"code", f.code}, {"text", Visible(f.text)}});
+  for (const Finding& f : findings_) {
+    Json finding = {{"severity", SeverityName(f.severity)}, {"code", f.code}, {"text", Visible(f.text)}};
+    if (!f.fix.empty()) finding["fix"] = Visible(f.fix);
+    findings.push_back(std::move(finding));
+  }
   doc["findings"] = std::move(findings);
   doc["status"] = ExitStatus();
   return doc.dump(2) + '\n';
@@ -109,10 +135,21 @@ std::string Visible(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return '"' + Visible(text) + '"'; }
 
-std::string CountText(uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+std::string CountText(uint64_t n) { return GroupDigits(std::to_string(n)); }
+
+std::optional<std::string> ShellWord(std::string_view word) {
+  bool plain = !word.empty();
+  for (char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) return std::nullopt;
+    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      std::string_view("/._-+,:@%").find(c) != std::string_view::npos;
+    plain = plain && safe;
+  }
+  if (plain) return std::string(word);
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 }  // namespace kav::krcheck
