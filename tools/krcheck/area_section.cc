@@ -66,7 +66,7 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
                           const DriveMap& map, Json& json) {
   const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
   const PathFacts f = DescribeDirectory(dir, map);
-  json["path"] = PathJson("AreaPath", f);
+  if (report.wants_json()) json["path"] = PathJson("AreaPath", f);
   const std::string line = Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) +
                            " -> " + Visible(f.host) + "  " +
                            (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f));
@@ -96,8 +96,10 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
   try {
     TextInput list(f.host, TextInput::Open::kExisting);
     const AreaCounts counts = CountFileList(list);
-    json["files"] = counts.files;
-    json["bytes"] = counts.bytes;
+    if (report.wants_json()) {
+      json["files"] = counts.files;
+      json["bytes"] = counts.bytes;
+    }
     if (counts.files > 0) {
       lines.Show("list_found", "have a file list that counts", line + ", " + CountText(counts.files) +
                                                                      (counts.files == 1 ? " file" : " files"));
@@ -159,7 +161,7 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
     return;
   }
   const PathFacts f = DescribePath(list, map);
-  json["path"] = PathJson("ListPath", f);
+  if (report.wants_json()) json["path"] = PathJson("ListPath", f);
   const std::string line = Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
                            (f.facts.is_directory ? ", but a directory" : "");
   if (f.facts.is_regular) {
@@ -198,25 +200,24 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
 
 void AreaListSection(Report& report, const Settings& settings, const HostData& host) {
   report.Heading("File area lists, through the drive map:");
-  if (host.area_records.empty()) report.Line("no file area");
+  if (host.area_records == 0) report.Line("no file area");
   AreaLines lines(report);
   ListDirectories dirs{host.board_owner, {}};
-  Json areas = Json::array();
-  for (uint64_t n = 1; n <= host.area_records.size(); ++n) {
-    const FileAreaRecord& area = host.area_records[n - 1];
+  report.BeginList("areas");
+  for (uint64_t n = 1; n <= host.area_records; ++n) {
+    const FileAreaRecord area = host.Area(n);
     // CDUPDATE is the run that counts CD-ROM areas; UPDATE passes over them.
-    if (ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing) {
-      Json json = AreaJson(n, area, "listing");
+    const bool listing = ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing;
+    Json json = report.wants_json() ? AreaJson(n, area, listing ? "listing" : "file_list") : Json();
+    if (listing) {
       CheckListedDirectory(report, lines, n, area, settings.map, json);
-      areas.push_back(std::move(json));
     } else {
-      Json json = AreaJson(n, area, "file_list");
       CheckList(report, lines, dirs, n, area, settings.map, json);
-      areas.push_back(std::move(json));
     }
+    report.ListElement(json);
   }
   lines.Finish();
-  report.facts()["areas"] = std::move(areas);
+  report.EndList();
 }
 
 }  // namespace kav::krcheck

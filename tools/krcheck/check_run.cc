@@ -10,7 +10,7 @@
 
 namespace kav::krcheck {
 
-CheckResult RunCheck(const CheckOptions& options) {
+int RunCheck(const CheckOptions& options, std::FILE* out) {
   const std::string cwd = WorkingDirectory();
   const std::string config_path = ResolvePath(kConfigFileName, DriveMap{});
   const FileFacts config_file = Examine(config_path);
@@ -18,7 +18,8 @@ CheckResult RunCheck(const CheckOptions& options) {
   if (!config_file.is_regular) throw Failure("cannot read", cwd + "/" + config_path, "it is no regular file");
 
   const ConfigRead config = ReadConfig(cwd + "/" + config_path);
-  Report report;
+  JsonWriter writer(out);
+  Report report(options.output == Output::kJson ? Report::Form::kJson : Report::Form::kText, &writer);
   report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
   report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + CountText(config_file.size) + " bytes");
   report.facts()["working_directory"] = Visible(cwd);
@@ -35,7 +36,13 @@ CheckResult RunCheck(const CheckOptions& options) {
     AreaListSection(report, settings, host);
     ScreenSection(report, settings);
   }
-  return {report.Text(), report.ProblemText(), report.JsonText(), report.ExitStatus()};
+  if (options.output == Output::kJson) {
+    report.FinishJson();
+  } else {
+    const std::string text = options.output == Output::kQuiet ? report.ProblemText() : report.Text();
+    std::fwrite(text.data(), 1, text.size(), out);
+  }
+  return report.ExitStatus();
 }
 
 }  // namespace kav::krcheck

@@ -155,19 +155,14 @@ void CheckCallerInUsers(Report& report, const CallerInfo& caller, const FileFact
                      ": the caller's lists show no membership and no grant");
 }
 
-std::vector<FileAreaRecord> ReadAreas(Report& report, const std::string& host_path, uint64_t count) {
-  std::vector<FileAreaRecord> areas;
+// FAREA.DAT opened for the area checks, which read its records in order.
+void OpenAreas(Report& report, const std::string& host_path, HostData& host) {
   try {
-    const RecordFile file(host_path, RecordFile::Mode::kReadExisting);
-    unsigned char record[layout::area::kRecordLength];
-    for (uint64_t n = 1; n <= count; ++n) {
-      file.ReadAt((n - 1) * sizeof record, record, sizeof record);
-      areas.push_back(DecodeFileArea(record));
-    }
+    host.area_reader = std::make_shared<const FileAreaFile>(host_path, RecordFile::Mode::kReadExisting);
+    host.area_records = host.areas;
   } catch (const Failure& failure) {
     report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + std::string(failure.what()));
   }
-  return areas;
 }
 
 // A directory of KAVREN.CFG, what the runs do with it and which of them
@@ -285,7 +280,7 @@ HostData HostFileSection(Report& report, const Settings& s) {
   report.facts()["counts"] = {{"conferences", host.conferences},
                               {"areas", host.areas},
                               {"user_blocks", blocks ? Json(*blocks) : Json(nullptr)}};
-  if (farea.facts.is_regular) host.area_records = ReadAreas(report, farea.host, host.areas);
+  if (farea.facts.is_regular) OpenAreas(report, farea.host, host);
   return host;
 }
 

@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
   }
   try {
     if (!options.directory.empty()) kav::ChangeDirectory(options.directory);
-    const kav::krcheck::CheckResult result = kav::krcheck::RunCheck({options.into_dir});
-    const std::string& out = options.json ? result.json : options.quiet ? result.problems : result.text;
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    using kav::krcheck::Output;
+    const Output output = options.json ? Output::kJson : options.quiet ? Output::kQuiet : Output::kText;
+    const int status = kav::krcheck::RunCheck({output, options.into_dir}, stdout);
     if (std::fflush(stdout) != 0) return kav::krcheck::kCannotRun;
-    return result.status;
+    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "krcheck: %s\n", e.what());
     return kav::krcheck::kCannotRun;

@@ -40,25 +40,25 @@ void Report::Line(std::string_view text) {
 
 void Report::Add(Severity severity, const std::string& code, const std::string& text, std::string_view more,
                  const std::string& fix) {
-  if (severity == Severity::kProblem) ++problems_;
-  findings_.push_back({severity, code, fix.empty() ? text : text + "; fix: " + fix, fix});
+  ++(severity == Severity::kProblem ? problems_ : warnings_);
+  bool named = true;
   if (!more.empty()) {
     Group& group = groups_[code];
     group.severity = severity;
-    group.more = std::string(more);
-    if (++group.count > kNamedFindings) {
-      ++unnamed_[code];
-      return;
-    }
+    if (group.more.empty()) group.more = std::string(more);
+    named = ++group.count <= kNamedFindings;
+    if (!named) ++unnamed_[code];
   }
+  if (!named && form_ == Form::kText) return;  // only counted
+  findings_.push_back({severity, code, fix.empty() ? text : text + "; fix: " + fix, fix});
+  if (!named) return;
   text_ += severity == Severity::kProblem ? "  ! " : "  ? ";
   text_ += findings_.back().text;
   text_ += '\n';
 }
 
 void Report::Summary(std::string& out, Severity severity) const {
-  size_t total = 0;
-  for (const Finding& f : findings_) total += f.severity == severity;
+  const size_t total = severity == Severity::kProblem ? problems_ : warnings_;
   if (total == 0) return;
   const bool problem = severity == Severity::kProblem;
   out += CountText(total) + (problem ? (total == 1 ? " problem:\n" : " problems:\n")
@@ -101,18 +101,95 @@ std::string Report::ProblemText() const {
   return out;
 }
 
+Json Report::FindingJson(const Finding& f) const {
+  Json finding = {{"severity", SeverityName(f.severity)}, {"code", f.code}, {"text", Visible(f.text)}};
+  if (!f.fix.empty()) finding["fix"] = Visible(f.fix);
+  return finding;
+}
+
 std::string Report::JsonText() const {
   Json doc = {{"program", "krcheck"}, {"version", kProgramVersion}, {"schema_version", 1}};
   doc.update(facts_);
   Json findings = Json::array();
-  for (const Finding& f : findings_) {
-    Json finding = {{"severity", SeverityName(f.severity)}, {"code", f.code}, {"text", Visible(f.text)}};
-    if (!f.fix.empty()) finding["fix"] = Visible(f.fix);
-    findings.push_back(std::move(finding));
-  }
+  for (const Finding& f : findings_) findings.push_back(FindingJson(f));
   doc["findings"] = std::move(findings);
   doc["status"] = ExitStatus();
   return doc.dump(2) + '\n';
+}
+
+void Report::StartJson() {
+  if (started_) return;
+  started_ = true;
+  writer_->BeginObject();
+  writer_->Key("program");
+  writer_->Value("krcheck");
+  writer_->Key("version");
+  writer_->Value(kProgramVersion);
+  writer_->Key("schema_version");
+  writer_->Value(1);
+}
+
+void Report::WriteFacts() {
+  StartJson();
+  for (const auto& [key, value] : facts_.items()) {
+    writer_->Key(key);
+    writer_->Value(value);
+  }
+  facts_ = Json::object();
+}
+
+void Report::BeginList(const std::string& key) {
+  if (form_ == Form::kText) return;
+  if (form_ == Form::kWhole) {
+    facts_[key] = Json::array();
+    list_key_ = key;
+    return;
+  }
+  WriteFacts();
+  writer_->Key(key);
+  writer_->BeginArray();
+}
+
+void Report::ListElement(const Json& element) {
+  if (form_ == Form::kWhole) facts_[list_key_].push_back(element);
+  if (form_ == Form::kJson) writer_->Value(element);
+}
+
+void Report::ListElement(Json element, const std::string& key, const NumberSource& produce) {
+  if (form_ == Form::kText) return;
+  if (form_ == Form::kWhole) {
+    Json numbers = Json::array();
+    produce([&](uint64_t n) { numbers.push_back(n); });
+    element[key] = std::move(numbers);
+    facts_[list_key_].push_back(std::move(element));
+    return;
+  }
+  writer_->BeginObject();
+  for (const auto& [name, value] : element.items()) {
+    writer_->Key(name);
+    writer_->Value(value);
+  }
+  writer_->Key(key);
+  writer_->BeginArray();
+  produce([&](uint64_t n) { writer_->Value(n); });
+  writer_->End();
+  writer_->End();
+}
+
+void Report::EndList() {
+  if (form_ == Form::kJson) writer_->End();
+}
+
+void Report::FinishJson() {
+  WriteFacts();
+  writer_->Key("findings");
+  writer_->BeginArray();
+  for (const Finding& f : findings_) writer_->Value(FindingJson(f));
+  writer_->End();
+  writer_->Key("status");
+  writer_->Value(ExitStatus());
+  writer_->End();
+  writer_->Flush();
 }
 
 std::string Visible(std::string_view text) {

@@ -8,12 +8,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/krcheck/json_writer.h"
 
 namespace kav::krcheck {
 
@@ -30,6 +33,13 @@ inline constexpr size_t kNamedFindings = 4;
 
 class Report {
  public:
+  // What the report is made for. kWhole keeps everything, for Text and
+  // JsonText. kText keeps only what the plain report shows: of the grouped
+  // findings, the ones the summary names. kJson writes the document to a
+  // writer as the sections go, so that no list of areas is held.
+  enum class Form { kWhole, kText, kJson };
+  explicit Report(Form form = Form::kWhole, JsonWriter* writer = nullptr) : form_(form), writer_(writer) {}
+
   // Ends the section before (the counts of its grouped findings), then an
   // empty line and the title.
   void Heading(std::string_view title);
@@ -51,6 +61,21 @@ class Report {
 
   // The facts of the JSON document, filled by the sections.
   Json& facts() { return facts_; }
+  bool wants_json() const { return form_ != Form::kText; }
+
+  // A fact that is an array of one element per record, at `key` after the
+  // facts so far: with kJson written element by element, else kept. An
+  // element may end in an array member, `key`, of numbers that `produce`
+  // hands one at a time to the function it gets.
+  using NumberSource = std::function<void(const std::function<void(uint64_t)>&)>;
+  void BeginList(const std::string& key);
+  void ListElement(const Json& element);
+  void ListElement(Json element, const std::string& key, const NumberSource& produce);
+  void EndList();
+
+  // kJson: the facts left, every finding and the status, ending the
+  // document.
+  void FinishJson();
 
   size_t problems() const { return problems_; }
   int ExitStatus() const { return problems_ == 0 ? 0 : 1; }
@@ -76,12 +101,19 @@ class Report {
   };
   void EndSection(std::string& out) const;
   void Summary(std::string& out, Severity severity) const;
+  void StartJson();       // kJson: the document's first members, once
+  void WriteFacts();      // kJson: the facts so far, which are then dropped
+  Json FindingJson(const Finding& finding) const;
 
+  Form form_;
+  JsonWriter* writer_;
+  bool started_ = false;
+  std::string list_key_;  // the list begun, without a writer
   std::string text_;
-  std::vector<Finding> findings_;  // every finding, in the order found
+  std::vector<Finding> findings_;  // in the order found: every one, or with kText the ones the summary names
   std::map<std::string, Group> groups_;  // by code, for the grouped ones
   std::map<std::string, size_t> unnamed_;  // by code, the grouped ones since the last heading not named
-  size_t problems_ = 0;
+  size_t problems_ = 0, warnings_ = 0;
   Json facts_ = Json::object();
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,13 @@ void DirectorySection(Report& report, const Settings& settings, const std::strin
 struct HostData {
   FileFacts conference_file, area_file;  // MCONF.DAT, FAREA.DAT
   uint64_t conferences = 0, areas = 0;
-  std::vector<FileAreaRecord> area_records;  // records 1 to `areas`
+  // FAREA.DAT open for reads, records 1 to `area_records` (`areas`, or 0
+  // when it is missing or cannot be read), read in blocks as they are asked.
+  std::shared_ptr<const FileAreaFile> area_reader;
+  uint64_t area_records = 0;
   uint32_t board_owner = 0;  // the owner of KAVREN.CFG, for the fixes
+
+  FileAreaRecord Area(uint64_t n) const { return area_reader->Read(n); }
 };
 HostData HostFileSection(Report& report, const Settings& settings);
 
