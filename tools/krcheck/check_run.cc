@@ -10,38 +10,72 @@
 
 namespace kav::krcheck {
 
-int RunCheck(const CheckOptions& options, std::FILE* out) {
-  const std::string cwd = WorkingDirectory();
-  const std::string config_path = ResolvePath(kConfigFileName, DriveMap{});
-  const FileFacts config_file = Examine(config_path);
-  if (!config_file.exists) throw Failure("no KAVREN.CFG in", cwd, "run krcheck in the board's working directory");
-  if (!config_file.is_regular) throw Failure("cannot read", cwd + "/" + config_path, "it is no regular file");
+namespace {
 
-  const ConfigRead config = ReadConfig(cwd + "/" + config_path);
+// The board as found before the sections run.
+struct Board {
+  std::string cwd, config_path;
+  FileFacts config_file;
+  ConfigRead config;
+};
+
+// Every section, in the order of the report.
+void RunSections(Report& report, const Board& board, const CheckOptions& options) {
+  report.Plain("krcheck: the board whose working directory is " + Visible(board.cwd));
+  report.Plain("KAVREN.CFG found as " + Visible(board.config_path) + ", " + CountText(board.config_file.size) +
+               " bytes");
+  report.facts()["working_directory"] = Visible(board.cwd);
+  report.facts()["config"] = {{"path", Visible(board.config_path)}, {"size", board.config_file.size}};
+  ConfigSection(report, board.config);
+  if (board.config.items.size() != kItems.size()) return;
+  const Settings& settings = board.config.settings;
+  MapSection(report, board.config, CallerDevice(settings));
+  report.facts()["paths"] = Json::array();
+  DirectorySection(report, settings, options.into_dir, board.config_file.owner);
+  HostData host = HostFileSection(report, settings);
+  host.board_owner = board.config_file.owner;
+  CacheSection(report, host);
+  AreaListSection(report, settings, host);
+  ScreenSection(report, settings);
+}
+
+// The JSON document in two passes over the board, so that neither the
+// areas nor the findings are held: the first writes the facts, the second
+// the findings after them, and the status of what the second found.
+int PrintJson(const Board& board, const CheckOptions& options, std::FILE* out) {
   JsonWriter writer(out);
-  Report report(options.output == Output::kJson ? Report::Form::kJson : Report::Form::kText, &writer);
-  report.Plain("krcheck: the board whose working directory is " + Visible(cwd));
-  report.Plain("KAVREN.CFG found as " + Visible(config_path) + ", " + CountText(config_file.size) + " bytes");
-  report.facts()["working_directory"] = Visible(cwd);
-  report.facts()["config"] = {{"path", Visible(config_path)}, {"size", config_file.size}};
-  ConfigSection(report, config);
-  if (config.items.size() == kItems.size()) {
-    const Settings& settings = config.settings;
-    MapSection(report, config, CallerDevice(settings));
-    report.facts()["paths"] = Json::array();
-    DirectorySection(report, settings, options.into_dir, config_file.owner);
-    HostData host = HostFileSection(report, settings);
-    host.board_owner = config_file.owner;
-    CacheSection(report, host);
-    AreaListSection(report, settings, host);
-    ScreenSection(report, settings);
-  }
-  if (options.output == Output::kJson) {
-    report.FinishJson();
-  } else {
-    const std::string text = options.output == Output::kQuiet ? report.ProblemText() : report.Text();
-    std::fwrite(text.data(), 1, text.size(), out);
-  }
+  Report facts(Report::Form::kJson, &writer);
+  RunSections(facts, board, options);
+  facts.EndFacts();
+  writer.Key("findings");
+  writer.BeginArray();
+  Report findings(Report::Form::kJsonFindings, &writer);
+  RunSections(findings, board, options);
+  writer.End();
+  writer.Key("status");
+  writer.Value(findings.ExitStatus());
+  writer.End();
+  return findings.ExitStatus();
+}
+
+}  // namespace
+
+int RunCheck(const CheckOptions& options, std::FILE* out) {
+  Board board;
+  board.cwd = WorkingDirectory();
+  board.config_path = ResolvePath(kConfigFileName, DriveMap{});
+  board.config_file = Examine(board.config_path);
+  if (!board.config_file.exists)
+    throw Failure("no KAVREN.CFG in", board.cwd, "run krcheck in the board's working directory");
+  if (!board.config_file.is_regular)
+    throw Failure("cannot read", board.cwd + "/" + board.config_path, "it is no regular file");
+  board.config = ReadConfig(board.cwd + "/" + board.config_path);
+  if (options.output == Output::kJson) return PrintJson(board, options, out);
+
+  Report report(Report::Form::kText);
+  RunSections(report, board, options);
+  const std::string text = options.output == Output::kQuiet ? report.ProblemText() : report.Text();
+  std::fwrite(text.data(), 1, text.size(), out);
   return report.ExitStatus();
 }
 

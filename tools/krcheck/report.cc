@@ -20,6 +20,7 @@ void Report::EndSection(std::string& out) const {
 }
 
 void Report::Heading(std::string_view title) {
+  if (!keeps_text()) return;
   EndSection(text_);
   unnamed_.clear();
   text_ += '\n';
@@ -28,11 +29,13 @@ void Report::Heading(std::string_view title) {
 }
 
 void Report::Plain(std::string_view text) {
+  if (!keeps_text()) return;
   text_ += text;
   text_ += '\n';
 }
 
 void Report::Line(std::string_view text) {
+  if (!keeps_text()) return;
   text_ += "  ";
   text_ += text;
   text_ += '\n';
@@ -49,8 +52,13 @@ void Report::Add(Severity severity, const std::string& code, const std::string& 
     named = ++group.count <= kNamedFindings;
     if (!named) ++unnamed_[code];
   }
-  if (!named && form_ == Form::kText) return;  // only counted
-  findings_.push_back({severity, code, fix.empty() ? text : text + "; fix: " + fix, fix});
+  if (form_ == Form::kJson || (!named && form_ == Form::kText)) return;  // only counted
+  Finding finding{severity, code, fix.empty() ? text : text + "; fix: " + fix, fix};
+  if (form_ == Form::kJsonFindings) {
+    writer_->Value(FindingJson(finding));
+    return;
+  }
+  findings_.push_back(std::move(finding));
   if (!named) return;
   text_ += severity == Severity::kProblem ? "  ! " : "  ? ";
   text_ += findings_.back().text;
@@ -139,7 +147,7 @@ void Report::WriteFacts() {
 }
 
 void Report::BeginList(const std::string& key) {
-  if (form_ == Form::kText) return;
+  if (!wants_json()) return;
   if (form_ == Form::kWhole) {
     facts_[key] = Json::array();
     list_key_ = key;
@@ -156,7 +164,7 @@ void Report::ListElement(const Json& element) {
 }
 
 void Report::ListElement(Json element, const std::string& key, const NumberSource& produce) {
-  if (form_ == Form::kText) return;
+  if (!wants_json()) return;
   if (form_ == Form::kWhole) {
     Json numbers = Json::array();
     produce([&](uint64_t n) { numbers.push_back(n); });
@@ -180,17 +188,7 @@ void Report::EndList() {
   if (form_ == Form::kJson) writer_->End();
 }
 
-void Report::FinishJson() {
-  WriteFacts();
-  writer_->Key("findings");
-  writer_->BeginArray();
-  for (const Finding& f : findings_) writer_->Value(FindingJson(f));
-  writer_->End();
-  writer_->Key("status");
-  writer_->Value(ExitStatus());
-  writer_->End();
-  writer_->Flush();
-}
+void Report::EndFacts() { WriteFacts(); }
 
 std::string Visible(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";

@@ -35,9 +35,11 @@ class Report {
  public:
   // What the report is made for. kWhole keeps everything, for Text and
   // JsonText. kText keeps only what the plain report shows: of the grouped
-  // findings, the ones the summary names. kJson writes the document to a
-  // writer as the sections go, so that no list of areas is held.
-  enum class Form { kWhole, kText, kJson };
+  // findings, the ones the summary names. kJson writes the document's facts
+  // to a writer as the sections go, so that no list of areas is held, and
+  // only counts the findings; kJsonFindings writes each finding there as an
+  // element of the findings array, and nothing else.
+  enum class Form { kWhole, kText, kJson, kJsonFindings };
   explicit Report(Form form = Form::kWhole, JsonWriter* writer = nullptr) : form_(form), writer_(writer) {}
 
   // Ends the section before (the counts of its grouped findings), then an
@@ -61,7 +63,7 @@ class Report {
 
   // The facts of the JSON document, filled by the sections.
   Json& facts() { return facts_; }
-  bool wants_json() const { return form_ != Form::kText; }
+  bool wants_json() const { return form_ == Form::kWhole || form_ == Form::kJson; }
 
   // A fact that is an array of one element per record, at `key` after the
   // facts so far: with kJson written element by element, else kept. An
@@ -73,9 +75,8 @@ class Report {
   void ListElement(Json element, const std::string& key, const NumberSource& produce);
   void EndList();
 
-  // kJson: the facts left, every finding and the status, ending the
-  // document.
-  void FinishJson();
+  // kJson: the document's first members and the facts not yet written.
+  void EndFacts();
 
   size_t problems() const { return problems_; }
   int ExitStatus() const { return problems_ == 0 ? 0 : 1; }
@@ -103,6 +104,7 @@ class Report {
   void Summary(std::string& out, Severity severity) const;
   void StartJson();       // kJson: the document's first members, once
   void WriteFacts();      // kJson: the facts so far, which are then dropped
+  bool keeps_text() const { return form_ == Form::kWhole || form_ == Form::kText; }
   Json FindingJson(const Finding& finding) const;
 
   Form form_;
