@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "support/text_lines.h"
 #include "tools/krcheck/cache_needs.h"
 #include "tools/krcheck/config_read.h"
+#include "tools/krcheck/json_writer.h"
 #include "tools/krcheck/report.h"
 #include "tools/krcheck/screen_names.h"
 #include "tools/krcheck/sections.h"
@@ -215,6 +217,106 @@ TEST(KrcheckWriteAccess, FixNamesTheBoardsOwner) {
       {{0, 0, 65534}, "run the programs as root, who owns /srv/S"},
   };
   for (const Case& c : cases) EXPECT_EQ(WriteFix("/srv/S", c.owners, name), c.fix) << c.fix;
+}
+
+// The document written as it is made reads byte for byte as nlohmann's
+// dump(2) of the same document held whole.
+TEST(KrcheckJsonWriter, WritesWhatDumpWrites) {
+  const Json cases[] = {
+      Json::object(),
+      {{"a", 1}},
+      {{"empty_array", Json::array()}, {"empty_object", Json::object()}, {"null", nullptr}},
+      {{"text", "quote \" backslash \\ <1B>"}, {"float", 20.5}, {"whole_float", 20.0f}, {"big", 1'280'000'000ULL},
+       {"negative", -1}, {"bool", true}},
+      {{"nested", {{"list", {1, 2, {{"deep", {{"deeper", Json::array({Json::object(), Json::array()})}}}}}}}}},
+      {{"areas", Json::array({{{"number", 1}, {"path", {{"what", "ListPath"}}}}, {{"number", 2}}})}},
+  };
+  for (const Json& doc : cases) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+      JsonWriter writer(file);
+      writer.BeginObject();
+      for (const auto& [key, value] : doc.items()) {
+        writer.Key(key);
+        if (!value.is_array()) {
+          writer.Value(value);
+          continue;
+        }
+        writer.BeginArray();  // element by element, as a list of areas goes
+        for (const Json& element : value) writer.Value(element);
+        writer.End();
+      }
+      writer.End();
+    }
+    std::rewind(file);
+    std::string written;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written += static_cast<char>(c);
+    std::fclose(file);
+    EXPECT_EQ(written, doc.dump(2) + "\n");
+  }
+}
+
+// The same sections give the same report in every form: the plain text
+// whether the grouped findings past the named ones are kept or only
+// counted, and the JSON document whether it is held whole or written in
+// its two passes.
+TEST(KrcheckReport, EveryFormGivesTheSameReport) {
+  const auto sections = [](Report& report) {
+    report.Plain("krcheck: a board");
+    report.facts()["working_directory"] = "/srv/bbs";
+    report.facts()["paths"] = Json::array();
+    report.Heading("Caches:");
+    report.facts()["paths"].push_back({{"what", "ScreenDir"}});
+    report.BeginList("caches");
+    report.ListElement({{"name", "messconf.krd"}, {"records_missing", Json::array()}});
+    report.ListElement({{"name", "filearea.krd"}, {"stale", true}}, "records_missing",
+                       [](const std::function<void(uint64_t)>& emit) {
+                         for (uint64_t n = 3; n <= 7; ++n) emit(n);
+                       });
+    report.EndList();
+    report.Problem("cache_short", "filearea.krd holds no record for areas 3 to 7", "kavren UPDATE");
+    report.Heading("Areas:");
+    report.BeginList("areas");
+    for (int n = 1; n <= 7; ++n) {
+      report.Line("area " + std::to_string(n));
+      report.ListElement({{"number", n}, {"path", {{"what", "ListPath"}, {"kind", "missing"}}}});
+      report.Add(Severity::kWarning, "empty_list_path", "area " + std::to_string(n) + " has an empty ListPath",
+                 "areas have an empty ListPath");
+    }
+    report.EndList();
+    report.facts()["screen_dir"] = {{"files", 0}};
+  };
+  Report whole;
+  sections(whole);
+  Report text(Report::Form::kText);
+  sections(text);
+  EXPECT_EQ(text.Text(), whole.Text());
+  EXPECT_EQ(text.ProblemText(), whole.ProblemText());
+  EXPECT_THAT(whole.Text(), HasSubstr("  ? 3 more areas have an empty ListPath\n"));
+
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  {
+    JsonWriter writer(file);
+    Report facts(Report::Form::kJson, &writer);
+    sections(facts);
+    facts.EndFacts();
+    writer.Key("findings");
+    writer.BeginArray();
+    Report findings(Report::Form::kJsonFindings, &writer);
+    sections(findings);
+    writer.End();
+    writer.Key("status");
+    writer.Value(findings.ExitStatus());
+    writer.End();
+  }
+  std::rewind(file);
+  std::string written;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written += static_cast<char>(c);
+  std::fclose(file);
+  EXPECT_EQ(written, whole.JsonText());
+  EXPECT_EQ(nlohmann::json::parse(written)["caches"][1]["records_missing"], nlohmann::json({3, 4, 5, 6, 7}));
 }
 
 TEST(KrcheckConfigRead, LineAtCountsEveryKindOfLineEnd) {
