@@ -1,8 +1,9 @@
 # Installation: the four programs in bin, the man pages (gzipped, as Debian
 # wants them) in their sections, bash completion for the four programs, and
 # under share/doc/kavren the DOS guides KAVREN.DOC and KRLV.DOC that the
-# failure message names, the sysop's guide, the sample KAVREN.CFG, the
-# scheduling files, the copyright file and the changelog.
+# failure message names, the sysop's guide, the copyright file and the
+# changelog (both kept in debian/), and under share/doc/kavren/examples the
+# sample KAVREN.CFG and the scheduling files of contrib/.
 # Each program's folder brings the install rule of its program.
 include(GNUInstallDirs)
 
@@ -31,21 +32,18 @@ foreach(page kavren.1 krlv.1 krview.1 krcheck.1 kavren.cfg.5)
 endforeach()
 
 set(KAVREN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kavren)
-kavren_gzip(${KAVREN_TOP}/docs/changelog changelog KAVREN_GZ_FILES)
+kavren_gzip(${KAVREN_TOP}/debian/changelog changelog KAVREN_GZ_FILES)
 install(FILES ${KAVREN_GZ_DIR}/changelog.gz DESTINATION ${KAVREN_DOC_DIR})
 add_custom_target(kavren_gzipped_docs ALL DEPENDS ${KAVREN_GZ_FILES})
 
 install(FILES
   ${KAVREN_TOP}/docs/KAVREN.DOC
   ${KAVREN_TOP}/docs/KRLV.DOC
-  ${KAVREN_TOP}/docs/KAVREN.CFG.sample
   ${KAVREN_TOP}/docs/sysop-guide.md
-  ${KAVREN_TOP}/docs/copyright
+  ${KAVREN_TOP}/debian/copyright
   DESTINATION ${KAVREN_DOC_DIR})
-install(DIRECTORY ${KAVREN_TOP}/contrib/ DESTINATION ${KAVREN_DOC_DIR}/contrib)
-# The static programs are meant to be static; lintian is told so, with why.
-install(FILES ${KAVREN_TOP}/docs/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME kavren)
+install(FILES ${KAVREN_TOP}/docs/KAVREN.CFG.sample DESTINATION ${KAVREN_DOC_DIR}/examples)
+install(DIRECTORY ${KAVREN_TOP}/contrib/ DESTINATION ${KAVREN_DOC_DIR}/examples)
 
 foreach(program kavren krlv krview krcheck)
   install(FILES ${KAVREN_TOP}/completion/${program}

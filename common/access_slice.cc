@@ -8,6 +8,7 @@
 #include "common/record_layout.h"
 #include "common/warning.h"
 #include "host/failure.h"
+#include "host/quoted_file_text.h"
 #include "host/record_file.h"
 
 namespace kav {
@@ -63,7 +64,7 @@ UserAccessSlice ReadSlice(const RecordFile& file, const UserBlock& block, float 
   if ((block.start - 1) * layout::users::kWordLength >= static_cast<double>(size)) {
     const uint64_t users = size / (block.words * layout::users::kWordLength);
     Warn("the caller's user number " + TrimmedNumber(user_record_number) + " lies beyond the end of USERS.SUP (" +
-         QuotedText(file.path()) + " holds " + std::to_string(users) + (users == 1 ? " user" : " users") +
+         QuotedFileText(file.path()) + " holds " + std::to_string(users) + (users == 1 ? " user" : " users") +
          "); the caller has no membership or area flags");
     return slice;
   }

@@ -3,6 +3,7 @@
 #include "common/warning.h"
 #include "host/file_presence.h"
 #include "host/path_lookup.h"
+#include "host/quoted_file_text.h"
 #include "host/text_case.h"
 
 namespace kav {
@@ -24,8 +25,8 @@ BoardFileSpot DropFileSpot(const Settings& settings) {
 
 bool BoardFileToRead(const BoardFileSpot& spot) {
   if (!IsMissingFromItsDirectory(spot.host_path)) return true;
-  Warn(spot.name + " is missing from " + spot.setting + " \"" + QuotedText(spot.directory) + "\" (looked for " +
-       QuotedText(spot.host_path) + "); it reads as empty");
+  Warn(spot.name + " is missing from " + spot.setting + " \"" + QuotedFileText(spot.directory) + "\" (looked for " +
+       QuotedFileText(spot.host_path) + "); it reads as empty");
   return false;
 }
 

@@ -8,8 +8,6 @@ namespace kav {
 
 namespace {
 
-constexpr size_t kQuotedMost = 200;
-
 struct WarningState {
   std::mutex mutex;
   std::string program = "kavren";
@@ -37,15 +35,6 @@ void Warn(std::string_view text) {
     return;
   }
   WriteStandardError(state.program + ": warning: " + std::string(text) + "\n");
-}
-
-std::string QuotedText(std::string_view text) {
-  const bool cut = text.size() > kQuotedMost;
-  std::string quoted(text.substr(0, kQuotedMost));
-  for (char& c : quoted)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  if (cut) quoted += "...";
-  return quoted;
 }
 
 WarningCapture::WarningCapture() {

@@ -15,13 +15,10 @@ namespace kav {
 void SetWarningProgram(std::string_view program);
 
 // Writes "<program>: warning: <text>" and a line end to standard error.
-// Safe to call from any thread; each line is written whole.
+// Safe to call from any thread; each line is written whole. A text from a
+// file or a setting in `text` is quoted with QuotedFileText
+// (host/quoted_file_text.h).
 void Warn(std::string_view text);
-
-// A text from a file or a setting as a warning quotes it: control bytes
-// shown as '?', so the line cannot drive the sysop's terminal, and cut at
-// 200 bytes, with "..." after a cut.
-std::string QuotedText(std::string_view text);
 
 // While one lives, warnings are kept in it instead of being written (for
 // tests). Captures do not nest.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include "host/quoted_file_text.h"
+
 namespace kav {
 
 namespace {
@@ -54,19 +56,12 @@ void Console::Clear() {
 
 void Console::ResetMode() { Sequence(0, kNone, 'm'); }
 
-namespace {
-bool IsControlByte(unsigned char c) { return c < 0x20 || c == 0x7f; }
-}  // namespace
-
 void Console::PrintFileText(std::string_view text) {
   if (mode_ == ConsoleMode::kPlain) {
     Print(text);
     return;
   }
-  std::string shown(text);
-  for (char& c : shown)
-    if (IsControlByte(static_cast<unsigned char>(c))) c = '?';
-  Print(shown);
+  Print(MaskedControlBytes(text));
 }
 
 }  // namespace kav

@@ -14,6 +14,7 @@
 #include "host/clock.h"
 #include "host/descriptor.h"
 #include "host/path_lookup.h"
+#include "host/quoted_file_text.h"
 
 namespace kav {
 
@@ -89,7 +90,7 @@ std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_v
   if (fd < 0) {
     const std::string error = std::strerror(errno);
     console.PrintLine("Cannot copy to " + std::string(device) + " " + error);
-    return "cannot open " + std::string(device) + " (" + *target + "): " + error;
+    return "cannot open " + std::string(device) + " (" + QuotedFileText(*target) + "): " + error;
   }
   int error;
   {
@@ -99,7 +100,7 @@ std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_v
   ::close(fd);
   if (error != 0) {
     console.PrintLine("Write fault error writing device " + std::string(device) + " " + std::strerror(error));
-    return "cannot write to " + std::string(device) + " (" + *target + "): " + std::strerror(error);
+    return "cannot write to " + std::string(device) + " (" + QuotedFileText(*target) + "): " + std::strerror(error);
   }
   console.PrintLine("        1 file(s) copied");
   return std::nullopt;

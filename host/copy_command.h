@@ -19,7 +19,8 @@ inline constexpr int kCopyLimitMs = 5000;
 // Returns nothing when the file was copied or could not be read; when the
 // device could not be opened or written, what went wrong, naming the host
 // device it tried ("cannot open COM1: (/dev/ttyS0): No such file or
-// directory"), for a warning: the console line names only the DOS device.
+// directory"), for a warning: the host path is quoted as QuotedFileText
+// quotes it for standard error. The console line names only the DOS device.
 std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
                                         Console& console, long long deadline_ms);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/quoted_file_text.h"
+
 namespace kav {
 
 namespace {
@@ -13,15 +15,9 @@ std::string Compose(const std::string& doing, const std::string& path, const std
 }
 }  // namespace
 
-std::string QuotedText(std::string text) {
-  if (text.size() <= kQuotedTextLimit) return text;
-  text.resize(kQuotedTextLimit);
-  return text + "...";
-}
-
 Failure::Failure(std::string doing, std::string path, std::string detail)
-    : std::runtime_error(Compose(doing, QuotedText(std::move(path)), QuotedText(detail))),
-      detail_(QuotedText(std::move(detail))) {}
+    : std::runtime_error(Compose(doing, QuotedFileText(path), QuotedFileText(detail))),
+      detail_(QuotedFileText(detail)) {}
 
 Failure SystemFailure(const std::string& doing, const std::string& path, int error_number) {
   return Failure(doing, path, std::strerror(error_number));

@@ -9,16 +9,12 @@
 
 namespace kav {
 
-// A text quoted in a cause line is cut to its first 200 bytes, then "...",
-// so that no file can make the line long.
-inline constexpr size_t kQuotedTextLimit = 200;
-std::string QuotedText(std::string text);
-
 class Failure : public std::runtime_error {
  public:
   // `doing` reads as a verb phrase ("cannot open"), `path` may be empty,
   // `detail` is the system's error text or a short reason; `path` and
-  // `detail` are each cut as QuotedText cuts them.
+  // `detail` are each quoted as QuotedFileText quotes a text for standard
+  // error, where the cause line goes.
   Failure(std::string doing, std::string path, std::string detail);
 
   // The system's error text or the short reason alone.

@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "host/descriptor.h"
 #include "host/signal_end.h"
+#include "host/terminal_job.h"
 
 namespace kav {
 
@@ -70,6 +71,12 @@ StdKeyboard::StdKeyboard() : terminal_(::isatty(0)) {}
 
 std::optional<int> StdKeyboard::ReadOne(int timeout_ms) {
   if (ended_) return std::nullopt;
+  // A background job touches no terminal mode and waits for no key: no key
+  // comes, and a timed wait is still waited out.
+  if (terminal_ && IsBackgroundJobOf(0)) {
+    if (timeout_ms > 0) SleepMs(timeout_ms);
+    return std::nullopt;
+  }
   std::optional<RawMode> raw;
   if (terminal_) raw.emplace();
   struct pollfd p{0, POLLIN, 0};

@@ -2,7 +2,9 @@
 // in raw mode without echo (the interrupt keys keep their meaning); the
 // terminal is restored after each read and on every way out, signals
 // included. Otherwise every byte of input is one key and at the end of
-// input no key comes.
+// input no key comes. A process that is not in its terminal's foreground
+// process group (a background job) changes no terminal mode and reads
+// nothing: no key comes to it, and a timed wait lasts its whole time.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "host/quoted_file_text.h"
 #include "host/standard_streams.h"
 #include "host/text_case.h"
 
@@ -13,14 +14,10 @@ std::string FormCommandWord(const std::string& tail) {
 }
 
 void WriteCauseLine(const std::string& program, const std::string& cause) {
-  std::string line = program + ": " + cause;
-  // The cause may quote a file's text: on a terminal its control bytes show
-  // as '?', as they do on the console.
-  if (::isatty(2))
-    for (char& c : line)
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  line += "\n";
-  WriteStandardError(line);
+  // A Failure's texts are quoted already; this covers a cause that another
+  // exception gives (a library's text may name a path): on a terminal its
+  // control bytes show as '?' too.
+  WriteStandardError(program + ": " + (::isatty(2) ? MaskedControlBytes(cause) : cause) + "\n");
 }
 
 }  // namespace kav

@@ -1,58 +1,37 @@
 #include "host/raw_terminal.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 
 #include "host/descriptor.h"
 #include "host/failure.h"
-#include "host/live_temporaries.h"
+#include "host/signal_end.h"
+#include "host/terminal_job.h"
 
 namespace kav {
 
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// What the signal handlers need; set before they are installed.
+// What the signal end's restore needs; set before it is handed over.
 int g_keyboard = -1;
 int g_screen = -1;
 struct termios g_saved {};
-std::array<struct sigaction, kEndingSignals.size()> g_previous_actions{};
 
-constexpr char kColourReset[] = "\x1b[0m\n";
-
-void RestoreFromSignal(int signal) {
-  int saved_errno = errno;
-  RemoveLiveTemporaries();
+// Runs in the signal end after the colours are reset: the settings back, and
+// a line end so the shell's prompt starts on a line of its own.
+void RestoreFromSignal() {
   ::tcsetattr(g_keyboard, TCSANOW, &g_saved);
-  ssize_t ignored = ::write(g_screen, kColourReset, sizeof kColourReset - 1);
+  ssize_t ignored = ::write(g_screen, "\n", 1);
   (void)ignored;
-  errno = saved_errno;
-  // SA_RESETHAND put the default action back; it runs once this returns.
-  ::raise(signal);
 }
 
-void InstallHandlers() {
-  struct sigaction action {};
-  action.sa_handler = RestoreFromSignal;
-  action.sa_flags = SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
-  for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
-  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    ::sigaction(kEndingSignals[i], &action, &g_previous_actions[i]);
-  }
-}
-
-void RemoveHandlers() {
-  for (size_t i = 0; i < kEndingSignals.size(); ++i) {
-    ::sigaction(kEndingSignals[i], &g_previous_actions[i], nullptr);
-  }
+void StopRestoring() {
+  SetSignalEndRestore(nullptr);
+  SetSignalEndColourReset(-1);
 }
 
 }  // namespace
@@ -72,6 +51,12 @@ PagingKeyboard::PagingKeyboard() {
     fd_ = OpenDescriptor("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
     owned_ = fd_ >= 0;
   }
+  // A background job reads no key: its pages follow one another.
+  if (fd_ >= 0 && IsBackgroundJobOf(fd_)) {
+    if (owned_) ::close(fd_);
+    fd_ = -1;
+    owned_ = false;
+  }
 }
 
 PagingKeyboard::~PagingKeyboard() {
@@ -84,7 +69,9 @@ RawTerminal::RawTerminal(int keyboard, int screen) : keyboard_(keyboard) {
   g_keyboard = keyboard;
   g_screen = screen;
   g_saved = saved;
-  InstallHandlers();
+  SetSignalEndRestore(RestoreFromSignal);
+  SetSignalEndColourReset(screen);
+  InstallSignalEnd();
 
   struct termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
@@ -92,14 +79,14 @@ RawTerminal::RawTerminal(int keyboard, int screen) : keyboard_(keyboard) {
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(keyboard, TCSANOW, &raw) != 0) {
     int why = errno;
-    RemoveHandlers();
+    StopRestoring();
     throw SystemFailure("cannot set", "the terminal to read keys", why);
   }
 }
 
 RawTerminal::~RawTerminal() {
   ::tcsetattr(keyboard_, TCSANOW, &g_saved);
-  RemoveHandlers();
+  StopRestoring();
 }
 
 PageKey RawTerminal::WaitForKey() {

@@ -1,9 +1,9 @@
 // The terminal of a viewer that pauses between pages. For a RawTerminal's
 // lifetime the terminal reads keys one at a time with no echo (and with
 // Ctrl-C read as a key); its settings come back on every way out: return,
-// exception, and SIGINT, SIGTERM, SIGHUP or SIGQUIT, whose handlers restore
-// them, reset the colours and then let the signal end the program as it
-// would have.
+// exception, and SIGINT, SIGTERM, SIGHUP or SIGQUIT, whose end (the signal
+// end of host/signal_end.h) resets the colours, restores them and then lets
+// the signal end the program as it would have.
 #pragma once
 
 
@@ -24,7 +24,8 @@ struct TerminalSize {
 std::optional<TerminalSize> SizeOfTerminal(int fd);
 
 // Where keys come from: standard input when it is the terminal, otherwise
-// the controlling terminal. Closes what it opened.
+// the controlling terminal; none for a background job of that terminal.
+// Closes what it opened.
 class PagingKeyboard {
  public:
   PagingKeyboard();

@@ -1,8 +1,11 @@
 #include "host/signal_end.h"
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 
 #include "host/live_temporaries.h"
 
@@ -10,12 +13,22 @@ namespace kav {
 
 namespace {
 
+constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr char kColourReset[] = "\x1b[0m";
+
 std::atomic<void (*)()> g_restore{nullptr};
+std::atomic<int> g_colour_fd{-1};
 std::atomic<bool> g_installed{false};
 
 void OnEndSignal(int sig) {
+  const int saved_errno = errno;
   RemoveLiveTemporaries();
+  if (const int fd = g_colour_fd.load(); fd >= 0) {
+    ssize_t ignored = ::write(fd, kColourReset, sizeof kColourReset - 1);
+    (void)ignored;
+  }
   if (void (*restore)() = g_restore.load()) restore();
+  errno = saved_errno;
   ::signal(sig, SIG_DFL);
   ::raise(sig);
 }
@@ -27,19 +40,19 @@ void InstallSignalEnd() {
   struct sigaction sa {};
   sa.sa_handler = OnEndSignal;
   sigemptyset(&sa.sa_mask);
-  // While one of them is handled, the other two wait: the handler runs once.
-  sigaddset(&sa.sa_mask, SIGINT);
-  sigaddset(&sa.sa_mask, SIGTERM);
-  sigaddset(&sa.sa_mask, SIGHUP);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // While one of them is handled, the others wait: the handler runs once.
+  for (int sig : kEndingSignals) sigaddset(&sa.sa_mask, sig);
+  for (int sig : kEndingSignals) {
     struct sigaction old {};
     // A signal the program was started with ignored stays ignored, as a
-    // shell's background job expects of SIGINT.
+    // shell's background job and nohup expect.
     if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     ::sigaction(sig, &sa, nullptr);
   }
 }
 
 void SetSignalEndRestore(void (*restore)()) { g_restore.store(restore); }
+
+void SetSignalEndColourReset(int fd) { g_colour_fd.store(fd); }
 
 }  // namespace kav

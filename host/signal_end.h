@@ -1,5 +1,6 @@
-// The end of a run by SIGTERM, SIGHUP or SIGINT: the run's live temporary
-// files are removed, the terminal is put back in the mode it had, and the
+// The end of a run by SIGINT, SIGTERM, SIGHUP or SIGQUIT: the run's live
+// temporary files are removed, a terminal the console drew colours on gets
+// its colours reset, the terminal is put back in the mode it had, and the
 // program then ends by the same signal, as it would have ended without the
 // handler (the status a shell shows is 128 + the signal's number). What was
 // already renamed into place stays.
@@ -7,11 +8,17 @@
 
 namespace kav {
 
-// Installs the handler for the three signals; later calls do nothing.
+// Installs the handler for the four signals; later calls do nothing. A
+// signal that was ignored when the program started stays ignored.
 void InstallSignalEnd();
 
 // `restore` runs in the handler before the program ends, and must be
-// async-signal-safe. The keyboard gives the terminal's restore here.
+// async-signal-safe; nullptr for none. The keyboard and the pager's raw
+// terminal give the terminal's restore here.
 void SetSignalEndRestore(void (*restore)());
+
+// The descriptor of a terminal that the console draws colours on, which the
+// handler resets with ESC[0m (a write and nothing more); -1 for none.
+void SetSignalEndColourReset(int fd);
 
 }  // namespace kav

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "host/signal_end.h"
 
 namespace kav {
 
@@ -14,12 +15,20 @@ ConsoleMode StdConsole::DetectMode() {
 // first used in the body or later. SIGPIPE is ignored from here on: a
 // console on a pipe whose reader has gone then gets EPIPE, which Flush
 // ignores, instead of the signal ending the run with its screens half
-// written.
-StdConsole::StdConsole() : Console(sink_, DetectMode()) { ::signal(SIGPIPE, SIG_IGN); }
+// written. On a terminal, an end by a signal resets the colours as the
+// normal end does, so the shell is not left in the run's last colour.
+StdConsole::StdConsole() : Console(sink_, DetectMode()) {
+  ::signal(SIGPIPE, SIG_IGN);
+  if (mode() == ConsoleMode::kTerminal) {
+    SetSignalEndColourReset(1);
+    InstallSignalEnd();
+  }
+}
 
 StdConsole::~StdConsole() {
   if (mode() == ConsoleMode::kTerminal) ResetMode();
   sink_.Flush();
+  SetSignalEndColourReset(-1);
 }
 
 }  // namespace kav

@@ -4,6 +4,7 @@
 
 #include "common/warning.h"
 #include "host/file_ops.h"
+#include "host/quoted_file_text.h"
 #include "kavren/file_list_count.h"
 
 namespace kav {
@@ -28,8 +29,8 @@ void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const Are
   if (!path || !FileExists(*path)) return;
   TextInput list(*path, TextInput::Open::kExisting);
   if (!HasText(list)) return;
-  Warn("area " + std::to_string(n) + " \"" + QuotedText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
-       "\": the file list " + QuotedText(Trimmed(list_text)) +
+  Warn("area " + std::to_string(n) + " \"" + QuotedFileText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
+       "\": the file list " + QuotedFileText(Trimmed(list_text)) +
        " has lines but none in the layout that counts (" + kCountedLayout + "); it counts 0 files");
 }
 

@@ -34,29 +34,6 @@ TEST(Warn, IsKeptByACaptureInsteadOfWritten) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-struct QuoteCase {
-  const char* name;
-  std::string text, quoted;
-};
-
-const QuoteCase kQuoteCases[] = {
-    {"Plain", "C:\\TRIBBS\\MCONF.DAT", "C:\\TRIBBS\\MCONF.DAT"},
-    {"EscapeSequence", "A\x1b]0;owned\x07Z", "A?]0;owned?Z"},
-    {"LineEndsAndDelete", "a\r\nb\x7f", "a??b?"},
-    {"Cp437Kept", "\xc4\xcd\xb0", "\xc4\xcd\xb0"},
-    {"TwoHundredBytesWhole", std::string(200, 'x'), std::string(200, 'x')},
-    {"LongerCut", std::string(201, 'x'), std::string(200, 'x') + "..."},
-};
-
-class QuotedTextTest : public testing::TestWithParam<QuoteCase> {};
-
-TEST_P(QuotedTextTest, ShowsControlBytesAsQuestionMarksAndCutsAt200) {
-  EXPECT_EQ(QuotedText(GetParam().text), GetParam().quoted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, QuotedTextTest, testing::ValuesIn(kQuoteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // USERS.SUP with room for `blocks` users of 2 conferences and 3 areas (13
 // words each), every word set.
 struct BeyondCase {

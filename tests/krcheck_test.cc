@@ -103,6 +103,16 @@ TEST(KrcheckReport, QuotedShowsEveryByteVisibly) {
   EXPECT_EQ(Visible("C:\\TRIBBS"), "C:\\TRIBBS");
 }
 
+// A long text is made visible first and then cut, so that a report line
+// stays short; the JSON document keeps it whole.
+TEST(KrcheckReport, ShownAndQuotedCutAt200BytesOfTheVisibleText) {
+  const std::string text = std::string(198, 'x') + "\x1b" + std::string(4800, 'y');
+  EXPECT_EQ(Shown(text), std::string(198, 'x') + "<1...");
+  EXPECT_EQ(Quoted(text), "\"" + std::string(198, 'x') + "<1...\"");
+  EXPECT_EQ(Visible(text).size(), 198u + 4 + 4800);
+  EXPECT_EQ(Shown(std::string(200, 'x')), std::string(200, 'x'));
+}
+
 TEST(KrcheckReport, StatusAndSummaryFollowTheProblems) {
   Report clean;
   clean.Line("all fine");
@@ -1055,6 +1065,21 @@ TEST(KrcheckProgram, ListTheRunningUserCannotRead) {
   EXPECT_THAT(result.out, HasSubstr("/C/FILES/UTIL.LST  found  cannot be read: Permission denied"));
   EXPECT_THAT(result.out, HasSubstr("area 2 \"Utilities\": its file list "));
   EXPECT_THAT(result.out, HasSubstr("cannot be read (Permission denied), so kavren UPDATE stops with its failure exit"));
+}
+
+// A device path of 5,000 bytes with a title sequence in it: each report
+// line that names it stays short and shows its control bytes as <XX>.
+TEST(KrcheckProgram, ALongHostileDevicePathIsShownCut) {
+  TempDir dir;
+  const std::string device = "/no/\x1b]0;owned\x07" + std::string(5000, 'd');
+  WriteSmallBoard(dir.path(), Caches::kWritten, [&](mkboard::Board& b) { b.map_lines[1] = "COM2:=" + device; });
+  const test::ProgramResult result = Krcheck(dir.path());
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(result.out.find('\x07'), std::string::npos);
+  EXPECT_THAT(result.out, HasSubstr("/no/<1B>]0;owned<07>ddd"));
+  for (const std::string& line : test::SplitLines(result.out)) EXPECT_LE(line.size(), 600u) << line;
+  const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json"}, dir.path());
+  EXPECT_THAT(json.out, HasSubstr("/no/<1B>]0;owned<07>" + std::string(5000, 'd')));
 }
 
 TEST(KrcheckProgram, WithoutKavrenCfgItCannotRun) {

@@ -742,6 +742,19 @@ TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
   }
 }
 
+// A background job of the terminal reads no key and sets no mode, which
+// would stop it: its pages follow one another. The limit on Wait is a
+// guard against a stopped job, not a measure of speed.
+TEST(KrviewOnATerminal, InTheBackgroundShowsThePagesWithoutWaiting) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  LiveProgram run(LiveProgram::Kind::kBackground, KRVIEW_BIN, {dir / "msgall.ans"}, "/");
+  EXPECT_EQ(run.Wait(20000), 0) << "128 + 22 is a job stopped for changing a terminal mode";
+  EXPECT_TRUE(SameLocalModes(run.TerminalSettings(), run.InitialSettings()));
+  EXPECT_NE(run.output().find("Name 020"), std::string::npos) << run.output();
+  EXPECT_EQ(run.output().find("any key"), std::string::npos) << run.output();
+}
+
 // The rows a terminal of that size shows after the bytes, as UTF-8 with
 // the blanks at the end left out: the terminal emulator is libvterm.
 std::vector<std::string> TerminalRows(const std::string& bytes, int rows, int columns) {

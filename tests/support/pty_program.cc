@@ -31,6 +31,31 @@ void CloseFd(int& fd) {
   fd = -1;
 }
 
+// In the session leader that holds the terminal: forks; the child returns,
+// in a process group of its own (a background job), to start the program;
+// this process lets go of the terminal, waits for the child and ends with
+// its exit status, or 128 + the signal that ended or stopped it.
+void RunInBackground() {
+  const pid_t job = ::fork();
+  if (job < 0) ::_exit(125);
+  if (job == 0) {
+    if (::setpgid(0, 0) != 0) ::_exit(125);
+    return;
+  }
+  ::setpgid(job, job);
+  const int null = ::open("/dev/null", O_RDWR);
+  for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
+  int status = 0;
+  while (::waitpid(job, &status, WUNTRACED) < 0 && errno == EINTR) {
+  }
+  if (WIFSTOPPED(status)) {
+    ::kill(job, SIGKILL);
+    ::waitpid(job, nullptr, 0);
+    ::_exit(128 + WSTOPSIG(status));
+  }
+  ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
 }  // namespace
 
 LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vector<std::string>& args,
@@ -38,7 +63,7 @@ LiveProgram::LiveProgram(Kind kind, const std::string& program, const std::vecto
     : kind_(kind) {
   RequireBuilt(program);
   ::signal(SIGPIPE, SIG_IGN);  // typing to a program that has ended
-  if (kind == Kind::kTerminal) {
+  if (kind != Kind::kPipes) {
     if (!typed_ahead.empty()) throw std::invalid_argument("no typed-ahead keys on a terminal");
     StartOnTerminal(program, args, cwd, TerminalSize{});
     return;
@@ -70,6 +95,7 @@ void LiveProgram::StartOnTerminal(const std::string& program, const std::vector<
   if (pid_ == 0) {
     ::close(master);
     if (::login_tty(slave) != 0) ::_exit(125);
+    if (kind_ == Kind::kBackground) RunInBackground();
     ExecProgram(program, args, cwd, true);
   }
   ::close(slave);
@@ -81,7 +107,7 @@ LiveProgram::~LiveProgram() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
-  if (kind_ == Kind::kTerminal) {
+  if (kind_ != Kind::kPipes) {
     CloseFd(master_);
     return;
   }
@@ -105,7 +131,7 @@ bool LiveProgram::ReadSome(int wait_ms) {
       // End of output; on a terminal EIO once the program's side is
       // closed. The master stays open, so its settings can still be read.
       if (i == 1) CloseFd(error_);
-      else if (kind_ == Kind::kTerminal) input_ = output_ = -1;
+      else if (kind_ != Kind::kPipes) input_ = output_ = -1;
       else CloseFd(output_);
     }
   }

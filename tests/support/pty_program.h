@@ -16,7 +16,11 @@ namespace kav::test {
 
 class LiveProgram {
  public:
-  enum class Kind { kPipes, kTerminal };
+  // kBackground: on a terminal as kTerminal, but in a process group of its
+  // own that is not the terminal's foreground one, as a shell's `cmd &`.
+  // Its exit status is the program's; a program the terminal stops (it set
+  // a mode or read a key) is killed and gives 128 + the stopping signal.
+  enum class Kind { kPipes, kTerminal, kBackground };
   struct TerminalSize {
     int rows = 25;
     int columns = 80;

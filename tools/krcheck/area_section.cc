@@ -68,7 +68,7 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
   const PathFacts f = DescribeDirectory(dir, map);
   if (report.wants_json()) json["path"] = PathJson("AreaPath", f);
   const std::string line = Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) +
-                           " -> " + Visible(f.host) + "  " +
+                           " -> " + Shown(f.host) + "  " +
                            (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f));
   if (f.facts.is_directory) {
     lines.Show("listed", "are CD-ROM areas counted from their directories", line);
@@ -76,7 +76,7 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
   }
   lines.Show("listed_missing", "have no directory to count", line);
   report.Add(Severity::kProblem, "area_directory_missing",
-             AreaLabel(n, area) + ": its directory " + Quoted(dir) + " -> " + Visible(f.host) +
+             AreaLabel(n, area) + ": its directory " + Quoted(dir) + " -> " + Shown(f.host) +
                  " is no directory here, so kavren CDUPDATE counts no file in it",
              "CD-ROM areas have no directory here");
 }
@@ -88,7 +88,7 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
   if (const auto error = ReadOpenError(f.host)) {
     lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + *error);
     report.Add(Severity::kProblem, "list_unreadable",
-               AreaLabel(n, area) + ": its file list " + Visible(f.host) + " cannot be read (" + *error +
+               AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + *error +
                    "), so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be read");
     return;
@@ -119,7 +119,7 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
   }
   lines.Show("list_other_layout", "have a file list in another layout", line + ", no line in the counted layout");
   report.Add(Severity::kProblem, "list_other_layout",
-             AreaLabel(n, area) + ": its file list " + Visible(f.host) +
+             AreaLabel(n, area) + ": its file list " + Shown(f.host) +
                  " has lines but none in the counted layout (" + kCountedLayout +
                  "), so kavren UPDATE counts no file in it",
              "areas have a file list with no line in the counted layout");
@@ -171,26 +171,26 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
   if (f.facts.is_directory) {
     lines.Show("list_is_directory", "have a directory for a file list", line);
     report.Add(Severity::kProblem, "list_is_directory",
-               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) +
                    " is a directory, so kavren UPDATE stops with its failure exit",
                "areas have a directory for a file list");
   } else if (f.facts.exists) {
     lines.Show("list_not_regular", "have a file list that is no regular file", line + ", no regular file");
     report.Add(Severity::kProblem, "list_not_regular",
-               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) +
                    " is no regular file (a device or a FIFO), so kavren UPDATE cannot count it",
                "areas have a file list that is no regular file");
   } else if (f.missing_dir.empty() && !f.unmapped_drive) {
     if (!CanCreateList(report, lines, dirs, n, area, list, f, line)) return;
     lines.Show("list_missing", "have no file list yet", line);
     report.Add(Severity::kProblem, "list_missing",
-               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) +
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) +
                    " does not exist, so kavren UPDATE creates it empty and counts no file in the area",
                "areas have no file list yet");
   } else {
     lines.Show("list_unreachable", "have a file list that cannot be reached", line);
     report.Add(Severity::kProblem, "list_unreachable",
-               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Visible(f.host) + " is " +
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) + " is " +
                    Finding(f) + ", so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be reached");
   }

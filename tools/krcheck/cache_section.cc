@@ -76,7 +76,7 @@ std::string NumberList(const RecordsMissing& missing) {
 void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source, const HostData& host, bool areas) {
   const std::string path = CachePath(shape.name);
   const FileFacts cache = Examine(path);
-  std::string line = Padded(shape.name, 13) + "-> " + Visible(WorkingDirectory() + "/" + path) + "  ";
+  std::string line = Padded(shape.name, 13) + "-> " + Shown(WorkingDirectory() + "/" + path) + "  ";
   Json json = {{"name", shape.name},         {"made_from", shape.made_from}, {"exists", cache.is_regular},
                          {"size", cache.size},         {"needs", shape.needs},         {"stale", false},
                          {"records_missing", Json::array()}};

@@ -21,8 +21,8 @@ struct Board {
 
 // Every section, in the order of the report.
 void RunSections(Report& report, const Board& board, const CheckOptions& options) {
-  report.Plain("krcheck: the board whose working directory is " + Visible(board.cwd));
-  report.Plain("KAVREN.CFG found as " + Visible(board.config_path) + ", " + CountText(board.config_file.size) +
+  report.Plain("krcheck: the board whose working directory is " + Shown(board.cwd));
+  report.Plain("KAVREN.CFG found as " + Shown(board.config_path) + ", " + CountText(board.config_file.size) +
                " bytes");
   report.facts()["working_directory"] = Visible(board.cwd);
   report.facts()["config"] = {{"path", Visible(board.config_path)}, {"size", board.config_file.size}};

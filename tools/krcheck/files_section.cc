@@ -47,12 +47,12 @@ PathFacts ShowFile(Report& report, const char* label, const std::string& text, c
   report.Line(FileLine(label, f));
   report.facts()["paths"].push_back(PathJson(label, f));
   if (f.facts.is_directory)
-    report.Problem("file_is_directory", std::string(label) + " -> " + Visible(f.host) + " is a directory");
+    report.Problem("file_is_directory", std::string(label) + " -> " + Shown(f.host) + " is a directory");
   if (!f.facts.exists && f.missing_dir.empty() && !missing_means.empty())
-    report.Problem("file_missing", std::string(label) + " is missing (" + Visible(f.host) + "): " + missing_means);
+    report.Problem("file_missing", std::string(label) + " is missing (" + Shown(f.host) + "): " + missing_means);
   if (f.facts.is_regular) {
     if (const auto error = ReadOpenError(f.host))
-      report.Problem("file_unreadable", std::string(label) + " -> " + Visible(f.host) + " cannot be read (" +
+      report.Problem("file_unreadable", std::string(label) + " -> " + Shown(f.host) + " cannot be read (" +
                                             *error + "), so the programs stop with their failure exit");
   }
   return f;
@@ -75,7 +75,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
     TextInput input(host_path, TextInput::Open::kExisting);
     caller = ReadCallerInfo(input);
   } catch (const Failure& failure) {
-    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + std::string(failure.what()));
+    report.Problem("drop_file_unreadable", "TRIBBS.SYS cannot be read: " + Visible(failure.what()));
     return std::nullopt;
   }
   Json json = CallerJson(caller);
@@ -92,7 +92,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
   const bool mapped = map.devices.count(UpperCase(port)) > 0;
   std::optional<std::string> error = device ? DeviceOpenError(*device) : std::optional<std::string>("no device");
   report.Line(line + ", " + TrimmedNumber(caller.connect_rate) + " bps on " + port + " -> " +
-              (device ? Visible(*device) : std::string("no device")) + (mapped ? "" : " (not in the map)") +
+              (device ? Shown(*device) : std::string("no device")) + (mapped ? "" : " (not in the map)") +
               (error ? "  cannot be opened: " + *error : "  opens"));
   json["device_name"] = Visible(port);
   json["device"] = device ? Json(Visible(*device)) : Json(nullptr);
@@ -101,7 +101,7 @@ std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_pat
   report.facts()["caller"] = std::move(json);
   if (error)
     report.Problem("caller_device_unopenable",
-                   "the caller's device " + port + " -> " + (device ? Visible(*device) : std::string("no device")) +
+                   "the caller's device " + port + " -> " + (device ? Shown(*device) : std::string("no device")) +
                        (mapped ? "" : " (the default for " + port + ")") + " cannot be opened (" + *error +
                        "): the wait notice would not reach the caller");
   return caller;
@@ -161,7 +161,7 @@ void OpenAreas(Report& report, const std::string& host_path, HostData& host) {
     host.area_reader = std::make_shared<const FileAreaFile>(host_path, RecordFile::Mode::kReadExisting);
     host.area_records = host.areas;
   } catch (const Failure& failure) {
-    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + std::string(failure.what()));
+    report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + Visible(failure.what()));
   }
 }
 
@@ -195,12 +195,12 @@ void IntoDirectory(Report& report, const std::string& into_dir, uint32_t board_o
   const PathFacts f = DescribeHostDirectory(into_dir);
   const bool is_file = f.facts.exists && !f.facts.is_directory;
   const std::string finding = is_file ? "no directory" : Finding(f);
-  report.Line(Padded("--into", 13) + Quoted(into_dir) + " -> " + Visible(f.host) + "  " + finding);
+  report.Line(Padded("--into", 13) + Quoted(into_dir) + " -> " + Shown(f.host) + "  " + finding);
   Json json = PathJson("--into", f);
   const std::string label = "the --into directory " + Quoted(into_dir);
   if (!f.facts.is_directory) {
     report.Problem("directory_missing",
-                   label + " -> " + Visible(f.host) + ": " + finding +
+                   label + " -> " + Shown(f.host) + ": " + finding +
                        "; krlv --into stops with its failure exit before it writes a list",
                    MakeDirectoryFix(f));
   } else {
@@ -233,9 +233,9 @@ void DirectorySection(Report& report, const Settings& s, const std::string& into
     const bool is_file = f.facts.exists && !f.facts.is_directory;
     const std::string finding = is_file ? "no directory" : Finding(f);
     report.Line(Padded(dir.name, 13) + Quoted(text) + (text.empty() ? " (the root)" : "") + " -> " +
-                Visible(f.host) + "  " + finding);
+                Shown(f.host) + "  " + finding);
     if (!f.facts.is_directory) {
-      report.Problem("directory_missing", std::string(dir.name) + " " + Quoted(text) + " -> " + Visible(f.host) +
+      report.Problem("directory_missing", std::string(dir.name) + " " + Quoted(text) + " -> " + Shown(f.host) +
                                               ": " + finding + "; " + dir.if_missing,
                      dir.written_into ? MakeDirectoryFix(f) : "");
     } else if (dir.written_into) {

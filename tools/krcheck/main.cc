@@ -9,6 +9,7 @@
 
 #include "common/product_identity.h"
 #include "host/file_facts.h"
+#include "host/process.h"
 #include "host/working_directory.h"
 #include "tools/krcheck/check_run.h"
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     if (std::fflush(stdout) != 0) return kav::krcheck::kCannotRun;
     return status;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "krcheck: %s\n", e.what());
+    kav::WriteCauseLine("krcheck", e.what());
     return kav::krcheck::kCannotRun;
   }
 }

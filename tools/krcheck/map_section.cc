@@ -29,10 +29,10 @@ void ShowDrives(Report& report, const DriveMap& map) {
     const std::string name = std::string(1, letter) + ":";
     const FileFacts facts = Examine(dir);
     const char* finding = facts.is_directory ? "found" : facts.exists ? "no directory" : "missing";
-    report.Line(Padded(name, 7) + "-> " + Visible(dir) + "  " + finding);
+    report.Line(Padded(name, 7) + "-> " + Shown(dir) + "  " + finding);
     report.facts()["map"]["drives"].push_back({{"drive", name}, {"path", Visible(dir)}, {"found", facts.is_directory}});
     if (!facts.is_directory)
-      report.Problem("drive_missing", "drive " + name + " is mapped to " + Visible(dir) + ", which is " +
+      report.Problem("drive_missing", "drive " + name + " is mapped to " + Shown(dir) + ", which is " +
                      (facts.exists ? "no directory" : "missing"));
   }
 }
@@ -70,12 +70,12 @@ void CheckMapLines(Report& report, const ConfigRead& c) {
 void ShowDevices(Report& report, const DriveMap& map, const std::string& caller_device) {
   for (const auto& [name, device] : map.devices) {
     const auto error = DeviceOpenError(device);
-    report.Line(Padded(name, 7) + "-> " + Visible(device) + "  " + (error ? "cannot be opened: " + *error : "opens"));
+    report.Line(Padded(name, 7) + "-> " + Shown(device) + "  " + (error ? "cannot be opened: " + *error : "opens"));
     report.facts()["map"]["devices"].push_back(
         {{"device", Visible(name)}, {"path", Visible(device)}, {"error", error ? Json(*error) : nullptr}});
     // The caller's own device is a problem, reported with the caller.
     if (error && name != caller_device)
-      report.Warning("device_unopenable", "device " + name + " -> " + Visible(device) + " cannot be opened (" + *error +
+      report.Warning("device_unopenable", "device " + name + " -> " + Shown(device) + " cannot be opened (" + *error +
                      "): a caller on " + name + " would get no wait notice");
   }
 }

@@ -89,12 +89,12 @@ std::string Finding(const PathFacts& f) {
   if (f.unmapped_drive) return std::string("missing (drive ") + f.unmapped_drive + ": is not mapped)";
   if (!f.missing_dir.empty() && f.missing_dir != f.host) {
     const FileFacts dir = Examine(f.missing_dir);
-    return "missing (" + Visible(f.missing_dir) + (dir.exists ? " is no directory)" : " does not exist)");
+    return "missing (" + Shown(f.missing_dir) + (dir.exists ? " is no directory)" : " does not exist)");
   }
   return "missing";
 }
 
-std::string Where(const PathFacts& f) { return "-> " + Visible(f.host) + "  " + Finding(f); }
+std::string Where(const PathFacts& f) { return "-> " + Shown(f.host) + "  " + Finding(f); }
 
 Json PathJson(std::string_view what, const PathFacts& f) {
   const char* kind = !f.facts.exists      ? "missing"

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/product_identity.h"
+#include "host/quoted_file_text.h"
 
 namespace kav::krcheck {
 
@@ -208,7 +209,9 @@ std::string Visible(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) { return '"' + Visible(text) + '"'; }
+std::string Shown(std::string_view text) { return QuotedFileText(Visible(text), QuoteTarget::kStandardOutput); }
+
+std::string Quoted(std::string_view text) { return '"' + Shown(text) + '"'; }
 
 std::string CountText(uint64_t n) { return GroupDigits(std::to_string(n)); }
 

@@ -119,13 +119,17 @@ class Report {
   Json facts_ = Json::object();
 };
 
-// `text` between double quotes, with every byte that is no printable ASCII
-// character (control bytes, DEL, code page 437 letters) written as <XX> in
-// hex, so a blank at an end or a stray control byte shows.
-std::string Quoted(std::string_view text);
-
-// The same without the quotes, for host paths and JSON strings.
+// `text` with every byte that is no printable ASCII character (control
+// bytes, DEL, code page 437 letters) written as <XX> in hex, so a blank at
+// an end or a stray control byte shows; whole, for the JSON document.
 std::string Visible(std::string_view text);
+
+// Visible, then cut as QuotedFileText cuts a text, for a line of the plain
+// report (a host path).
+std::string Shown(std::string_view text);
+
+// Shown between double quotes, for a text read from a file or a setting.
+std::string Quoted(std::string_view text);
 
 // A count with a comma between thousands, as the programs group them: 9,996.
 std::string CountText(uint64_t n);

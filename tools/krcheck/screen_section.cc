@@ -43,7 +43,7 @@ void ScreenSection(Report& report, const Settings& settings) {
                          {"level_lists", Json::array()},
                          {"deleted_by_krlv", Json::array()}};
   if (!dir.facts.is_directory) {
-    report.Line(Quoted(settings.screen_dir) + " -> " + Visible(dir.host) + " is no directory here");
+    report.Line(Quoted(settings.screen_dir) + " -> " + Shown(dir.host) + " is no directory here");
     report.facts()["screen_dir"] = std::move(json);
     return;
   }
@@ -54,14 +54,14 @@ void ScreenSection(Report& report, const Settings& settings) {
     if (!KrlvDeletes(name)) {
       ++others;
     } else if (IsOwnScreenName(name)) {
-      lists += (lists.empty() ? "" : ", ") + Visible(name);
+      lists += (lists.empty() ? "" : ", ") + Shown(name);
       json["lists"].push_back(Visible(name));
       if (IsLevelListName(name)) {
-        level_lists += (level_lists.empty() ? "" : ", ") + Visible(name);
+        level_lists += (level_lists.empty() ? "" : ", ") + Shown(name);
         json["level_lists"].push_back(Visible(name));
       }
     } else {
-      report.Line(Visible(name) + (KavrenDeletes(name) ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
+      report.Line(Shown(name) + (KavrenDeletes(name) ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
       json["deleted_by_krlv"].push_back(Visible(name));
       report.Add(Severity::kProblem, "deleted_by_krlv",
                  "ScreenDir holds " + Quoted(name) + ": " + WhoDeletes(name) + "; move it elsewhere",
@@ -69,7 +69,7 @@ void ScreenSection(Report& report, const Settings& settings) {
     }
   }
   json["files"] = names.size();
-  report.Line(Visible(dir.host) + ": " + CountText(names.size()) + (names.size() == 1 ? " file" : " files"));
+  report.Line(Shown(dir.host) + ": " + CountText(names.size()) + (names.size() == 1 ? " file" : " files"));
   if (!lists.empty()) report.Line("lists of kavren and krlv: " + lists);
   if (others > 0) report.Line(CountText(others) + " other " + (others == 1 ? "file" : "files") + ", left alone");
   if (!level_lists.empty())

@@ -27,7 +27,7 @@ std::string CheckWritable(Report& report, const std::string& code, const std::st
   const std::string fix =
       word ? WriteFix(*word, {facts.facts.owner, board_owner, RunningUserId()}, UserName) : std::string();
   report.Add(Severity::kProblem, code,
-             label + " -> " + Visible(facts.host) + " cannot be written by user " + UserName(RunningUserId()) + " (" +
+             label + " -> " + Shown(facts.host) + " cannot be written by user " + UserName(RunningUserId()) + " (" +
                  *error + "): " + consequence,
              more, fix);
   return *error;

@@ -8,6 +8,7 @@
 
 #include "common/product_identity.h"
 #include "host/failure.h"
+#include "host/process.h"
 #include "host/working_directory.h"
 #include "options.h"
 #include "viewer.h"
@@ -40,14 +41,14 @@ int main(int argc, char** argv) {
       try {
         kav::ChangeDirectory(*options.directory);
       } catch (const kav::Failure& failure) {
-        std::fprintf(stderr, "krview: %s\n", failure.what());
+        kav::WriteCauseLine("krview", failure.what());
         return kUsageStatus;
       }
     }
     RunViewer(options);
     return 0;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "krview: %s\n", error.what());
+    kav::WriteCauseLine("krview", error.what());
   }
   return kFailureStatus;
 }

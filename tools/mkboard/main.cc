@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/failure.h"
+#include "host/process.h"
 #include "host/text_input.h"
 #include "tools/mkboard/board_description.h"
 #include "tools/mkboard/line_scanner.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "mkboard: %s\n", failure.what());
+    kav::WriteCauseLine("mkboard", failure.what());
     return 1;
   }
 }
