@@ -5,6 +5,7 @@
 // lines of one kind are grouped: the first few named, the rest counted.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "common/record_layout.h"
@@ -81,21 +82,32 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
              "CD-ROM areas have no directory here");
 }
 
-// The list counted as the update run counts it; a list with text but no
-// entry in the counted layout is reported.
-void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
-               const std::string& line, Json& json) {
-  if (const auto error = ReadOpenError(f.host)) {
-    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + *error);
+// The list opened for its count, or nullptr after reporting that the
+// running user cannot open it.
+std::unique_ptr<TextInput> OpenList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
+                                    const PathFacts& f, const std::string& line) {
+  try {
+    return std::make_unique<TextInput>(f.host, TextInput::Open::kExisting);
+  } catch (const Failure& failure) {
+    const std::string& error = failure.detail();
+    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + error);
     report.Add(Severity::kProblem, "list_unreadable",
-               AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + *error +
+               AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + error +
                    "), so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be read");
-    return;
+    return nullptr;
   }
+}
+
+// The list counted as the update run counts it, opened once; a list with
+// text but no entry in the counted layout is reported (read again, as the
+// update run reads it again, only then).
+void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
+               const std::string& line, Json& json) {
+  const std::unique_ptr<TextInput> list = OpenList(report, lines, n, area, f, line);
+  if (!list) return;
   try {
-    TextInput list(f.host, TextInput::Open::kExisting);
-    const AreaCounts counts = CountFileList(list);
+    const AreaCounts counts = CountFileList(*list);
     if (report.wants_json()) {
       json["files"] = counts.files;
       json["bytes"] = counts.bytes;
