@@ -7,12 +7,20 @@
 namespace kav {
 
 std::string DropLineReader::ReadLine() {
+  ++line_;
   std::string text;
-  for (;;) {
-    int c = in_.Get();
-    if (c == TextInput::kEnd || c == '\r') return text;
-    if (c != '\n' && text.size() < kLongestHeldText) text += static_cast<char>(c);
+  int c = in_.Get();
+  if (pair_ != 0 && c == pair_) c = in_.Get();
+  pair_ = 0;
+  for (; c != TextInput::kEnd; c = in_.Get()) {
+    if (c == '\r' || c == '\n') {
+      pair_ = c == '\r' ? '\n' : '\r';
+      break;
+    }
+    if (text.size() == kLongestHeldText) throw LongLineFailure(in_.path(), line_);
+    text += static_cast<char>(c);
   }
+  return text;
 }
 
 CallerInfo ReadCallerInfo(const std::string& path) {

@@ -1,5 +1,5 @@
 // TRIBBS.SYS, the drop file the board writes for the caller on line: one
-// value per line. Only CR ends a line; LF is dropped wherever it stands.
+// value per line. A line ends at CR LF, LF CR, a CR alone or a LF alone.
 #pragma once
 
 #include <string>
@@ -19,13 +19,19 @@ struct CallerInfo {
 
 // Reads the drop file line by line from one position that carries over
 // from line to line. At the end of the file every further line is empty.
+// A line stops at the first byte of its line end; the second byte of a CR
+// LF or LF CR is taken by the next read.
 class DropLineReader {
  public:
   explicit DropLineReader(TextInput& input) : in_(input) {}
+  // Throws LongLineFailure for a line longer than kLongestHeldText: a cut
+  // would change the value the line holds.
   std::string ReadLine();
 
  private:
   TextInput& in_;
+  int line_ = 0;  // the line read last
+  int pair_ = 0;  // the byte that would complete the last line end, or 0
 };
 
 inline constexpr int kDropLinesRead = 19;

@@ -1,13 +1,22 @@
 #include "common/item_reader.h"
 
 #include "common/number_text.h"
-#include "host/failure.h"
 
 namespace kav {
 
 namespace {
 constexpr int kCr = 13, kLf = 10, kCtrlZ = 26, kBlank = 32, kTab = 9, kQuote = 34, kComma = 44;
 }  // namespace
+
+Failure LongLineFailure(const std::string& path, int line) {
+  return Failure("cannot read", path, "line " + std::to_string(line) + " is longer than 1 MiB");
+}
+
+size_t LineEndLength(std::string_view bytes, size_t at) {
+  if (at >= bytes.size() || (bytes[at] != kCr && bytes[at] != kLf)) return 0;
+  const char pair = bytes[at] == kCr ? kLf : kCr;
+  return at + 1 < bytes.size() && bytes[at + 1] == pair ? 2 : 1;
+}
 
 int ItemReader::Peek() {
   for (;;) {
@@ -27,7 +36,18 @@ int ItemReader::Peek() {
 
 int ItemReader::Get() {
   int c = Peek();
-  if (c != TextInput::kEnd) in_.Get();
+  if (c == TextInput::kEnd) return c;
+  in_.Get();
+  if (c == kCr || c == kLf) {
+    if (c == pair_) {
+      pair_ = 0;  // the second byte of CR LF or LF CR
+    } else {
+      ++line_;
+      pair_ = c == kCr ? kLf : kCr;
+    }
+  } else {
+    pair_ = 0;
+  }
   return c;
 }
 
@@ -38,6 +58,11 @@ bool ItemReader::AtEnd() {
 
 void ItemReader::StartItem() {
   if (AtEnd()) throw Failure("cannot read", in_.path(), "Input past end of file");
+  item_line_ = line_;
+}
+
+void ItemReader::ConsumeLineEnd() {
+  if (pair_ != 0 && Peek() == pair_) Get();
 }
 
 void ItemReader::ConsumeSeparator() {
@@ -45,9 +70,21 @@ void ItemReader::ConsumeSeparator() {
   int c = Peek();
   if (c == kComma) {
     Get();
-  } else if (c == kCr) {
+  } else if (c == kCr || c == kLf) {
     Get();
-    if (Peek() == kLf) Get();
+    ConsumeLineEnd();
+  }
+}
+
+void ItemReader::Overflow() {
+  if (long_text_ == LongText::kFails) throw LongLineFailure(in_.path(), item_line_);
+}
+
+void ItemReader::Hold(std::string& text, int c) {
+  if (text.size() < kLongestHeldText) {
+    text += static_cast<char>(c);
+  } else {
+    Overflow();
   }
 }
 
@@ -56,20 +93,19 @@ std::string ItemReader::Collect(bool blank_ends) {
   for (;;) {
     int c = Get();
     if (c == TextInput::kEnd || c == kComma) break;
-    if (c == kCr) {
-      if (Peek() == kLf) Get();
+    if (c == kCr || c == kLf) {
+      ConsumeLineEnd();
       break;
-    }
-    if (c == kLf) {
-      if (Peek() == kCr) Get();
-      continue;
     }
     if (blank_ends && c == kBlank) {
       ConsumeSeparator();
       break;
     }
     if (text.empty() && (c == kTab || c == kBlank)) continue;
-    if (text.size() < kLongestHeldText) text += static_cast<char>(c);
+    // Blanks past the limit are dropped: they are trailing blanks, which
+    // the item loses anyway, unless more text follows, which overflows.
+    if (c == kBlank && text.size() == kLongestHeldText) continue;
+    Hold(text, c);
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -80,8 +116,7 @@ std::string ItemReader::ReadText() {
   if (Peek() != kQuote) return Collect(false);
   Get();
   std::string text;
-  for (int c = Get(); c != TextInput::kEnd && c != kQuote; c = Get())
-    if (text.size() < kLongestHeldText) text += static_cast<char>(c);
+  for (int c = Get(); c != TextInput::kEnd && c != kQuote; c = Get()) Hold(text, c);
   ConsumeSeparator();
   return text;
 }
@@ -94,8 +129,14 @@ float ItemReader::ReadNumber() {
 bool ItemReader::ReadRawLine(std::string& line) {
   line.clear();
   if (Peek() == TextInput::kEnd) return false;
-  for (int c = Get(); c != TextInput::kEnd && c != kLf; c = Get())
-    if (c != kCr && line.size() < kLongestHeldText) line += static_cast<char>(c);
+  item_line_ = line_;
+  for (int c = Get(); c != TextInput::kEnd; c = Get()) {
+    if (c == kCr || c == kLf) {
+      ConsumeLineEnd();
+      break;
+    }
+    Hold(line, c);
+  }
   return true;
 }
 

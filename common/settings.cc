@@ -2,6 +2,7 @@
 
 #include "common/item_reader.h"
 #include "host/text_case.h"
+#include "host/failure.h"
 #include "host/path_lookup.h"
 #include "host/text_input.h"
 
@@ -10,7 +11,8 @@ namespace kav {
 Settings LoadSettings(Console& console, const std::string& path) {
   console.PrintLine("READING KAVREN.CFG...");
   TextInput input(path, TextInput::Open::kExisting);
-  ItemReader items(input);
+  if (StartsWithByteOrderMark(input)) throw Failure("cannot read", path, kByteOrderMarkReason);
+  ItemReader items(input, ItemReader::LongText::kFails);
   Settings s;
   s.drop_file_dir = items.ReadText();
   s.bbs_data_dir = items.ReadText();
@@ -26,6 +28,11 @@ Settings LoadSettings(Console& console, const std::string& path) {
   std::string line;
   while (items.ReadRawLine(line)) s.map.AddLine(line);
   return s;
+}
+
+bool StartsWithByteOrderMark(TextInput& input) {
+  const unsigned char* first = input.Begin();
+  return input.End() - first >= 3 && first[0] == 0xEF && first[1] == 0xBB && first[2] == 0xBF;
 }
 
 Settings LoadSettings(Console& console) {

@@ -8,6 +8,7 @@
 #include "host/text_case.h"
 #include "host/console.h"
 #include "host/drive_map.h"
+#include "host/text_input.h"
 
 namespace kav {
 
@@ -27,11 +28,21 @@ struct Settings {
 };
 
 // Prints "READING KAVREN.CFG..." and reads the settings from the host file
-// `path`. Throws Failure when it is missing or holds fewer than 11 items.
+// `path`. Throws Failure when it is missing, starts with a UTF-8 byte-order
+// mark, holds fewer than 11 items or an item or line longer than 1 MiB.
+// Warns about nothing: the runs warn about the items they use.
 Settings LoadSettings(Console& console, const std::string& path);
 
 // The same from the working directory's KAVREN.CFG.
 Settings LoadSettings(Console& console);
+
+// The reason a KAVREN.CFG with a UTF-8 byte-order mark is refused: the
+// item read would take its three bytes into DropFileDir.
+inline constexpr const char* kByteOrderMarkReason = "starts with a UTF-8 byte-order mark; remove it";
+
+// True when the input's first bytes are a UTF-8 byte-order mark. Consumes
+// nothing.
+bool StartsWithByteOrderMark(TextInput& input);
 
 // Appends one blank to each list title of odd length, so the title centres
 // exactly between the shades.

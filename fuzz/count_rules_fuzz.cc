@@ -8,16 +8,21 @@
 // blocks of 128 bytes to 4 KiB that go through the scanner's bitmaps and
 // the in-place rule); the rest is the file. The file list count is checked
 // with the rule in both its forms. The eight-column number is also checked
-// against the plain one on windows of the input.
+// against the plain one on windows of the input. Line ends of every kind
+// (CR LF, LF CR, CR, LF) must read as CR LF: where no quote, NUL or Ctrl-Z
+// is in the way, the file with each line end written as CR LF gives the
+// same fields, read either way.
 #include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/item_reader.h"
 #include "host/text_input.h"
 #include "kavren/field_scanner.h"
 #include "kavren/file_list_count.h"
@@ -114,6 +119,34 @@ void CheckEightColumnNumbers(const uint8_t* data, size_t size) {
   }
 }
 
+// `bytes` with each of its line ends written as CR LF, or nothing when a
+// quote, NUL or Ctrl-Z could make the item read see them otherwise.
+std::optional<std::string> WithCrLf(std::string_view bytes) {
+  if (bytes.find_first_of(std::string_view("\"\0\x1a", 3)) != std::string_view::npos) return std::nullopt;
+  std::string dos;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t end = kav::LineEndLength(bytes, i);
+    if (end == 0) {
+      dos += bytes[i++];
+    } else {
+      dos += "\r\n";
+      i += end;
+    }
+  }
+  return dos;
+}
+
+void CheckLineEndsReadAsCrLf(std::string_view bytes, const std::vector<std::string>& reference_heads) {
+  const std::optional<std::string> dos = WithCrLf(bytes);
+  if (!dos) return;
+  kav::TextInput plain(kav::TextInput::InMemory{}, *dos, "FILES.BBS");
+  std::vector<std::string> heads;
+  for (const std::string& field : kav::ReferenceFields(plain)) heads.emplace_back(kav::HeadOf(field).text());
+  Check(heads == reference_heads, "fields with CR LF line ends");
+  kav::TextInput scanned(kav::TextInput::InMemory{}, *dos, "FILES.BBS");
+  Check(ScannedHeads(scanned, kav::ScanWidth::kBest) == reference_heads, "scanned fields with CR LF line ends");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t block = data[0] < 192 ? 1 + static_cast<size_t>(data[0]) : 64 * static_cast<size_t>(data[0] - 190);
@@ -149,5 +182,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "listing counts");
   }
   CheckEightColumnNumbers(data, size);
+  CheckLineEndsReadAsCrLf(bytes, reference_heads);
   return 0;
 }

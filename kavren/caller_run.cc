@@ -9,6 +9,7 @@
 #include "common/drop_file.h"
 #include "common/number_text.h"
 #include "common/deletion_step.h"
+#include "common/word_items.h"
 #include "host/replacement_file.h"
 #include "kavren/caller_notices.h"
 #include "kavren/caller_rules.h"
@@ -51,6 +52,7 @@ bool PassesGates(const std::string& word, const CallerInfo& caller, const Settin
 }  // namespace
 
 void RunCaller(const std::string& word, Settings& settings, Console& console, KeySource& keys) {
+  WarnAboutWordItems(settings, WordItemUse::kCallerRun);
   ExtendTitles(settings);
   const CallerInfo caller = ReadCallerInfo(console, settings);
   RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, settings, console);

@@ -4,9 +4,9 @@
 // field's head (field_head.h), so a list is never copied and no byte is read
 // twice on the usual path.
 //
-// The usual field (no quote at its start, no NUL, no Ctrl-Z, no LF without
-// a CR before it, ended by a comma or a CR inside the buffered block but
-// not in its last kMargin bytes) is found from a bitmap of the bytes that
+// The usual field (no quote at its start, no NUL, no Ctrl-Z, ended by a
+// comma or a line end inside the buffered block but not in its last
+// kMargin bytes) is found from a bitmap of the bytes that
 // can end a field, made 64 bytes at a time with vector compares (AVX2 where
 // the CPU has it, chosen at run time, else SSE2), and handed over in place;
 // the margin lets a counting rule read a field's fixed columns before it
@@ -228,8 +228,9 @@ class FieldScanner {
     return c;
   }
 
-  void ConsumeLineEndAfterCr() {
-    if (Peek() == field_bytes::kLf) Get();
+  // After the first byte of a line end: its second, when CR LF or LF CR.
+  void ConsumeLineEndAfter(int first) {
+    if (Peek() == (first == field_bytes::kCr ? field_bytes::kLf : field_bytes::kCr)) Get();
   }
   // The width to scan with: the one asked for where this CPU and build can
   // run it, else the next narrower.
@@ -265,7 +266,7 @@ class FieldScanner {
   Input& in_;
   const ScanWidth width_;
   bool ended_ = false;
-  bool after_cr_ = false;  // the last field ended at a CR; a LF may follow
+  int line_end_ = 0;  // the last field ended at this line end byte; its pair may follow
   HeadBuilder head_;
 };
 
@@ -274,9 +275,9 @@ template <typename Sink>
 void FieldScanner<Input>::Scan(Sink& sink) {
   FieldHead field;
   for (;;) {
-    if (after_cr_) {
-      after_cr_ = false;
-      ConsumeLineEndAfterCr();
+    if (line_end_ != 0) {
+      ConsumeLineEndAfter(line_end_);
+      line_end_ = 0;
     }
     if (ended_) return;
     const unsigned char* start = in_.Begin();
@@ -284,7 +285,7 @@ void FieldScanner<Input>::Scan(Sink& sink) {
     if (start == end) return;
     const unsigned char* stopped = ScanUsualFields(start, end, sink);
     in_.Advance(static_cast<size_t>(stopped - start));
-    if (stopped == end || after_cr_) continue;
+    if (stopped == end || line_end_ != 0) continue;
     if (!ReadSlowly(field)) return;
     sink.Head(static_cast<const FieldHead&>(field));
   }
@@ -303,8 +304,8 @@ const unsigned char* FieldScanner<Input>::ScanUsualFields(const unsigned char* s
 
 // Hands the usual fields from `start` on to the sink, for as long as whole
 // 64-byte chunks are left kMargin bytes before the block's end; returns
-// where the first field it does not take begins. Sets after_cr_ when a CR's
-// LF may lie beyond a NUL.
+// where the first field it does not take begins. Sets line_end_ when the
+// second byte of a line end may lie beyond a NUL.
 template <typename Input>
 template <typename Mask, typename Sink>
 const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned char* start, const unsigned char* end,
@@ -327,10 +328,10 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
     }
     const unsigned char* stop = chunk + __builtin_ctzll(mask);
     mask &= mask - 1;
-    if (stop < pos) continue;  // the LF of a CR LF that ended the last chunk
+    if (stop < pos) continue;  // the second byte of a line end that ended the last chunk
     const unsigned char c = *stop;
-    if (c != kComma && c != kCr) {
-      if (StopsField(c)) break;  // a lone LF, a NUL or Ctrl-Z
+    if (c != kComma && c != kCr && c != kLf) {
+      if (StopsField(c)) break;  // a NUL or Ctrl-Z
       continue;                  // a tab or another control byte
     }
     const unsigned char* first = pos;
@@ -340,12 +341,12 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
       while (first != stop && (*first == kTab || *first == kBlank)) ++first;
     fields.Field(first, stop);
     pos = stop + 1;
-    if (c == kCr) {
+    if (c != kComma) {
       if (*pos == 0) {
-        after_cr_ = true;  // its LF may come after NULs
+        line_end_ = c;  // its second byte may come after NULs
         break;
       }
-      if (*pos == kLf) {
+      if (*pos == (c == kCr ? kLf : kCr)) {
         ++pos;
         mask &= ~(uint64_t{2} << (stop - chunk));  // its bit, when in this chunk
       }
@@ -377,9 +378,9 @@ void FieldScanner<Input>::ReadQuoted(FieldHead& field) {
   const int c = Peek();
   if (c == kComma) {
     Get();
-  } else if (c == kCr) {
+  } else if (c == kCr || c == kLf) {
     Get();
-    ConsumeLineEndAfterCr();
+    ConsumeLineEndAfter(c);
   }
   field = head_.Whole();
 }
@@ -395,13 +396,9 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
     }
     const int c = Get();
     if (c == kEnd || c == kComma) break;
-    if (c == kCr) {
-      ConsumeLineEndAfterCr();
+    if (c == kCr || c == kLf) {
+      ConsumeLineEndAfter(c);
       break;
-    }
-    if (c == kLf) {  // a LF without a CR before it joins the lines
-      if (Peek() == kCr) Get();
-      continue;
     }
     if (head_.empty() && (c == kTab || c == kBlank)) continue;
     head_.Add(static_cast<unsigned char>(c));

@@ -4,6 +4,7 @@
 
 #include "common/area_caches.h"
 #include "common/board_files.h"
+#include "common/word_items.h"
 #include "host/directory_lock.h"
 #include "kavren/area_pass.h"
 #include "kavren/cache_replacement.h"
@@ -16,6 +17,7 @@ void RunUpdate(bool include_cd_rom, const Settings& settings, Console& console) 
   // One update run at a time in a working directory; a second one ends at
   // once instead of waiting or writing beside the first.
   const DirectoryLock lock;
+  WarnAboutWordItems(settings, WordItemUse::kUpdateRun);
   ShowUpdateHeader(console);
   const BoardCounts counts = CountBoard(settings, CountOrder::kConferencesFirst);
 

@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/settings.h"
 #include "common/deletion_step.h"
+#include "common/word_items.h"
 #include "host/replacement_file.h"
 #include "krlv/level_rules.h"
 #include "screens/list_writers.h"
@@ -22,6 +23,7 @@ std::string LevelText(float level) { return TrimmedNumber(level); }
 void RunLevel(const std::string& word, Console& console) {
   const float level = ListLevel(word);
   Settings settings = LoadSettings(console);
+  WarnAboutWordItems(settings, WordItemUse::kLevelRun);
   ExtendTitles(settings);
   ReadCallerInfo(console, settings);  // read as kavren reads it; no value is used
   RunDeletionStep(word, {"Deleting KAVREN-LV screens...", "msg*.*", "dirs*.*"}, settings, console);

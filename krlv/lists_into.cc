@@ -4,6 +4,7 @@
 #include "common/banner.h"
 #include "common/board_files.h"
 #include "common/settings.h"
+#include "common/word_items.h"
 #include "host/file_ops.h"
 #include "host/process.h"
 #include "host/replacement_file.h"
@@ -70,6 +71,7 @@ std::optional<std::string> IntoRefusal(const IntoRequest& request) {
 void RunLevelsInto(const IntoRequest& request, Console& console) {
   RequireDirectory(request.dir);
   Settings settings = LoadSettings(console);
+  WarnAboutWordItems(settings, WordItemUse::kLevelRun);
   ExtendTitles(settings);
   const OpenBoard opened(settings);
   // A title too long to centre fails before any list is written.

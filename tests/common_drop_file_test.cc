@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/drop_file.h"
+#include "common/item_reader.h"
 #include "host/failure.h"
 #include "support/captured_console.h"
 #include "support/expect_failure.h"
@@ -68,14 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"LfCr", Join(kCaller, "\n\r"), 17, "JOHN DOE", 30, 2, 28800},
         DropCase{"CrOnly", Join(kCaller, "\r"), 17, "JOHN DOE", 30, 2, 28800},
         DropCase{"NoFinalCr", Join(kCaller, "\r\n", false), 17, "JOHN DOE", 30, 2, 28800},
-        // LF alone ends no line: the whole file is line 1.
-        DropCase{"LfOnly", Join(kCaller, "\n"), 17, "", 0, 0, 0},
+        DropCase{"LfOnly", Join(kCaller, "\n"), 17, "JOHN DOE", 30, 2, 28800},
+        DropCase{"LfOnlyNoFinalLf", Join(kCaller, "\n", false), 17, "JOHN DOE", 30, 2, 28800},
+        DropCase{"MixedLineEnds",
+                 "17\r\nJOHN DOE\nPASSWORD\r30\n\r5\r\n6\n7\n8\n9\n10\n11\r\n2\n28800\r\n", 17, "JOHN DOE", 30, 2,
+                 28800},
         DropCase{"TrailingBlanksKept", Join(DropLines("1", "  JOHN DOE   ", "30", "1", "2400"), "\r\n"), 1,
                  "  JOHN DOE   ", 30, 1, 2400},
         DropCase{"ControlBytesKept", Join(DropLines("1", "A\x1a" "B\tC", "30", "1", "2400"), "\r\n"), 1,
                  "A\x1a" "B\tC", 30, 1, 2400},
-        DropCase{"LfInsideALineDropped", Join(DropLines("1\n2", "JO\nHN", "3\n0", "1", "2400"), "\r\n"), 12, "JOHN",
-                 30, 1, 2400},
+        // A LF inside a CR LF file ends a line there, so the lines after it
+        // move down by one.
+        DropCase{"LfInsideALineEndsIt", Join(DropLines("1\n2", "JOHN", "30", "1", "2400"), "\r\n"), 1, "2", 0, 0, 1},
         // The numbers skip blanks between digits and stop at other text.
         DropCase{"NumbersWithBlanksAndText", Join(DropLines(" 5", "X", "1 0", "COM2", "2 400/ARQ"), "\r\n"), 5, "X",
                  10, 0, 2400},
@@ -94,6 +99,35 @@ TEST(ReadCallerInfo, ReadsNineteenLines) {
   std::string rest;
   for (int c = input.Get(); c != TextInput::kEnd; c = input.Get()) rest += static_cast<char>(c);
   EXPECT_EQ(rest, "\nafter line 19");
+}
+
+// A line longer than 1 MiB would be cut and its value changed (the rate
+// after a million blanks read as 0): the failure, naming the line, wherever
+// it stands among the nineteen and however it ends.
+TEST(ReadCallerInfo, ALineLongerThanOneMebibyteFails) {
+  const std::string blanks(kLongestHeldText + 16, ' ');
+  const struct {
+    int line;
+    const char* line_end;
+    bool last;  // the long line is the file's last, without a line end
+  } cases[] = {{13, "\r\n", false}, {4, "\r\n", false}, {2, "\n", false}, {13, "\r\n", true}, {19, "\n", true}, {1, "\r", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << (c.last ? ", last" : ""));
+    std::vector<std::string> lines = kCaller;
+    lines.resize(c.last ? c.line : 19, "x");
+    lines[c.line - 1] = blanks + lines[c.line - 1] + "9600";
+    TextInput input(TextInput::InMemory{}, Join(lines, c.line_end, !c.last), "TRIBBS.SYS");
+    EXPECT_FAILURE(ReadCallerInfo(input), "cannot read TRIBBS.SYS: line " + std::to_string(c.line) + " is longer than 1 MiB");
+  }
+  // 1 MiB exactly is read whole; a long line after line 19 is never read.
+  std::vector<std::string> lines = kCaller;
+  lines[1] = std::string(kLongestHeldText, 'N');
+  while (lines.size() < 19) lines.push_back("x");
+  lines.push_back(blanks + "x");
+  TextInput input(TextInput::InMemory{}, Join(lines, "\r\n"), "TRIBBS.SYS");
+  const CallerInfo info = ReadCallerInfo(input);
+  EXPECT_EQ(info.user_name.size(), kLongestHeldText);
+  EXPECT_EQ(info.connect_rate, 28800);
 }
 
 TEST(DropLineReader, EveryLineAfterTheEndIsEmpty) {

@@ -57,13 +57,16 @@ const FailureCase kFailures[] = {
        b.WriteConfig(items);
      },
      [](const Board&) { return "cannot read KAVREN.CFG: Input past end of file"; }},
-    {"LfOnlyConfig",
+    {"ByteOrderMarkConfig",
+     [](const Board& b) { test::WriteFile(b.root / "KAVREN.CFG", "\xEF\xBB\xBF" + test::DosLines(b.Items())); },
+     [](const Board&) { return "cannot read KAVREN.CFG: starts with a UTF-8 byte-order mark; remove it"; }},
+    {"LongConfigLine",
      [](const Board& b) {
        std::string text;
-       for (const std::string& item : b.Items()) text += item + "\n";
+       for (const std::string& item : Replaced(b.Items(), 6, std::string(1024 * 1024 + 1, 'F'))) text += item + "\n";
        test::WriteFile(b.root / "KAVREN.CFG", text);
      },
-     [](const Board&) { return "cannot read KAVREN.CFG: Input past end of file"; }},
+     [](const Board&) { return "cannot read KAVREN.CFG: line 7 is longer than 1 MiB"; }},
     {"MissingDropFileDir",
      [](const Board& b) {
        b.WriteConfig(Replaced(b.Items(), 0, b.root / "nodrop"));

@@ -89,11 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"TabsAtStartDroppedInsideKept", "\t\tYES\tno\r\n", "T", {"YES\tno"}},
         ItemCase{"BlanksInsideKept", "Message  Areas \r\n", "T", {"Message  Areas"}},
         ItemCase{"CrAloneEndsItem", "a\rb\r", "TTT", {"a", "b", kEnd}},
-        // Line ends without CR: a lone LF does not end an item.
-        ItemCase{"LfOnlyFileIsOneItem", "one\ntwo\nthree\n", "TT", {"onetwothree", kEnd}},
-        ItemCase{"LfOnlyFileUpToComma", "one\ntwo,three\n", "TT", {"onetwo", "three"}},
-        ItemCase{"LoneLfDropsCrAfterIt", "ab\n\rcd\r\nef\r\n", "TT", {"abcd", "ef"}},
-        ItemCase{"LfOnlyNumbers", "12\n34\n", "NN", {"1234", kEnd}},
+        // A LF alone ends an item as CR LF does; LF CR is one line end.
+        ItemCase{"LfEndsItem", "one\ntwo\nthree\n", "TTTT", {"one", "two", "three", kEnd}},
+        ItemCase{"LfOnlyFileWithComma", "one\ntwo,three\n", "TTT", {"one", "two", "three"}},
+        ItemCase{"LfCrIsOneLineEnd", "ab\n\rcd\r\nef\n\r", "TTTT", {"ab", "cd", "ef", kEnd}},
+        ItemCase{"CrLfThenLfIsAnEmptyLine", "a\r\n\nb\n", "TTT", {"a", "", "b"}},
+        ItemCase{"MixedLineEnds", "a\r\nb\nc\rd\n\re", "TTTTTT", {"a", "b", "c", "d", "e", kEnd}},
+        ItemCase{"LfOnlyNumbers", "12\n34\n", "NNN", {"12", "34", kEnd}},
+        ItemCase{"NumberBlanksThenLf", "5    \nnext\n", "NT", {"5", "next"}},
+        ItemCase{"QuotedThenBlanksAndLf", "\"a b\"  \nc\n", "TT", {"a b", "c"}},
+        ItemCase{"QuotedKeepsLf", "\"a\nb\"\nc\n", "TT", {"a\nb", "c"}},
+        ItemCase{"EmptyLinesLf", "\n\nx\n", "TTT", {"", "", "x"}},
         // The end of the file, Ctrl-Z and NUL.
         ItemCase{"EmptyFile", "", "T", {kEnd}},
         ItemCase{"OnlyBlanks", "    ", "N", {kEnd}},
@@ -133,13 +139,77 @@ TEST(ItemReaderAtEnd, CtrlZStaysTheEndAfterwards) {
 }
 
 TEST(ItemReaderRawLines, GivesTheLinesAfterTheItemsWithoutLineEnds) {
-  TextInput input(TextInput::InMemory{}, "10\r\nC:=/srv/bbs\r\n\r\nCOM2: = /dev/ttyUSB0\nlast"s, "cfg");
+  TextInput input(TextInput::InMemory{}, "10\r\nC:=/srv/bbs\r\n\r\nCOM2: = /dev/ttyUSB0\nD:=/d\rE:=/e\n\r\nlast"s, "cfg");
   ItemReader items(input);
   EXPECT_EQ(items.ReadNumber(), 10.0f);
   std::vector<std::string> lines;
   std::string line;
   while (items.ReadRawLine(line)) lines.push_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{"C:=/srv/bbs", "", "COM2: = /dev/ttyUSB0", "last"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"C:=/srv/bbs", "", "COM2: = /dev/ttyUSB0", "D:=/d", "E:=/e", "", "last"}));
+}
+
+// The line each item begins on, counting every kind of line end once.
+TEST(ItemReaderLines, CountsEachLineEndOnce) {
+  TextInput input(TextInput::InMemory{}, "a\r\nb\nc\rd\n\r\"e\r\nf\" ,g\r\n\nh\r\ni"s, "cfg");
+  ItemReader items(input);
+  std::vector<std::pair<std::string, int>> got;
+  for (int i = 0; i < 7; ++i) {
+    std::string text = items.ReadText();
+    got.emplace_back(text, items.item_line());
+  }
+  std::string raw;
+  ASSERT_TRUE(items.ReadRawLine(raw));
+  got.emplace_back(raw, items.item_line());
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
+                     {"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e\r\nf", 5}, {"g", 6}, {"", 7}, {"h", 8}}));
+}
+
+// An item or line longer than 1 MiB: cut for the counted lists, the failure
+// for KAVREN.CFG, naming the line it begins on. Blanks past the limit that
+// the item loses anyway change nothing.
+TEST(ItemReaderLongText, CutsOrFailsPastOneMebibyte) {
+  const size_t most = kLongestHeldText;
+  const std::string full(most, 'x'), over(most + 1, 'x'), blanks(2 * most, ' ');
+  const std::string before = "first\r\nsecond\n";  // the item is on line 3
+  const std::string fails = "FAIL:line 3 is longer than 1 MiB";
+  const struct {
+    const char* what;
+    std::string item;
+    char kind;
+    std::string cut, failed;  // what the read gives in either mode
+  } cases[] = {
+      {"exactly 1 MiB", full + "\r\n", 'T', full, full},
+      {"one byte more", over + "\r\n", 'T', full, fails},
+      {"one byte more at the end of the file", over, 'T', full, fails},
+      {"one byte more with LF", over + "\n", 'T', full, fails},
+      {"trailing blanks past the limit", "A" + blanks + "\r\n", 'T', "A", "A"},
+      {"text after blanks past the limit", "A" + blanks + "B\r\n", 'T', "A", fails},
+      {"a quoted item", "\"" + over + "\"\r\n", 'T', full, fails},
+      {"blanks before a number", blanks + "9600\r\n", 'N', "9600", "9600"},
+      {"a number's digits", std::string(most + 1, '1') + "\r\n", 'N', "", fails},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = before + c.item;
+    for (const ItemReader::LongText mode : {ItemReader::LongText::kCut, ItemReader::LongText::kFails}) {
+      TextInput input(TextInput::InMemory{}, bytes, "KAVREN.CFG");
+      ItemReader items(input, mode);
+      ReadItems(items, "TT");
+      const std::vector<std::string> got = ReadItems(items, std::string(1, c.kind));
+      const std::string& want = mode == ItemReader::LongText::kCut ? c.cut : c.failed;
+      if (c.kind == 'N' && want.empty()) continue;  // a float of a million digits: no number to compare
+      EXPECT_EQ(got, std::vector<std::string>{want});
+    }
+  }
+}
+
+TEST(ItemReaderLongText, FailsOnALongRawLine) {
+  TextInput input(TextInput::InMemory{}, "1\r\nC:=/x\r\n" + std::string(kLongestHeldText + 1, 'x') + "\r\n", "KAVREN.CFG");
+  ItemReader items(input, ItemReader::LongText::kFails);
+  items.ReadNumber();
+  std::string line;
+  ASSERT_TRUE(items.ReadRawLine(line));
+  EXPECT_FAILURE(items.ReadRawLine(line), "cannot read KAVREN.CFG: line 3 is longer than 1 MiB");
 }
 
 // Through a real file: a CR LF and a quoted item that straddle the end of

@@ -1,11 +1,12 @@
-// KAVREN.CFG as whole files: the eleven items, how a misplaced comma, a word
-// after a number or LF-only line ends shift them, the failures, the drive
-// and device map lines after the items, and the title extension.
+// KAVREN.CFG as whole files: the eleven items, how a misplaced comma or a
+// word after a number shift them, line ends of every kind, the failures,
+// the drive and device map lines after the items, and the title extension.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/item_reader.h"
 #include "common/number_text.h"
 #include "common/settings.h"
 #include "host/failure.h"
@@ -109,15 +110,97 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadSettingsFailureTest,
     testing::Values(BadFileCase{"Empty", ""},
                     BadFileCase{"TenItems", DosLines(std::vector<std::string>(kLines.begin(), kLines.begin() + 10))},
+                    BadFileCase{"TenItemsLfOnly", LfOnly(std::vector<std::string>(kLines.begin(), kLines.begin() + 10))},
                     BadFileCase{"TenItemsThenBlanks",
                                 DosLines(std::vector<std::string>(kLines.begin(), kLines.begin() + 10)) + "   "},
                     BadFileCase{"CtrlZBeforeTheEleventh",
                                 DosLines(std::vector<std::string>(kLines.begin(), kLines.begin() + 10)) + "\x1a" +
-                                    "100\r\n"},
-                    // The first item runs over every LF to the end of the
-                    // file; the second finds nothing.
-                    BadFileCase{"LfOnlyLineEnds", LfOnly(kLines)}),
+                                    "100\r\n"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+// The same items and map lines, saved with the line ends of another editor:
+// each reads exactly as the file with CR LF.
+TEST(LoadSettings, EveryKindOfLineEndReadsAsCrLf) {
+  std::vector<std::string> lines = kLines;
+  lines[6] = "\"FILES, ALL\"";
+  lines.insert(lines.end(), {"C:=/srv/bbs", "", "com2: = /dev/ttyUSB0"});
+  auto joined = [&](const std::vector<std::string>& ends) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+    return text;
+  };
+  test::TempDir dir;
+  test::CapturedConsole console;
+  test::WriteFile(dir / "KAVREN.CFG", joined({"\r\n"}));
+  const Settings dos = LoadSettings(console.console, dir / "KAVREN.CFG");
+  ASSERT_EQ(dos.map.Drive('C'), "/srv/bbs");
+  ASSERT_EQ(dos.file_list_title, "FILES, ALL");
+  const struct {
+    const char* what;
+    std::vector<std::string> ends;
+  } cases[] = {{"LF", {"\n"}}, {"CR", {"\r"}}, {"LF CR", {"\n\r"}}, {"mixed", {"\n", "\r\n", "\r", "\n\r"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::WriteFile(dir / "KAVREN.CFG", joined(c.ends));
+    const Settings s = LoadSettings(console.console, dir / "KAVREN.CFG");
+    EXPECT_EQ(Items(s), Items(dos));
+    EXPECT_EQ(s.map.drives, dos.map.drives);
+    EXPECT_EQ(s.map.devices, dos.map.devices);
+  }
+}
+
+// An item or map line past 1 MiB would be cut and change the setting: the
+// failure, naming the line the item begins on.
+TEST(LoadSettings, AnItemLongerThanOneMebibyteFails) {
+  const std::string long_text(kLongestHeldText + 1, 'x');
+  const struct {
+    size_t index;  // of the line in kLines (past it: a map line)
+    std::string text;
+    const char* line_end;
+    int line;
+  } cases[] = {
+      {0, long_text, "\r\n", 1},
+      {3, std::string(kLongestHeldText + 1, '9'), "\n", 4},
+      {7, "\"" + long_text + "\"", "\r\n", 8},
+      {10, "1" + std::string(kLongestHeldText, '0'), "\r\n", 11},
+      {12, long_text, "\n", 13},
+  };
+  test::TempDir dir;
+  test::CapturedConsole console;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines = kLines;
+    lines.insert(lines.end(), {"C:=/srv/bbs", "D:=/srv/d"});
+    lines[c.index] = c.text;
+    std::string text;
+    for (const std::string& line : lines) text += line + c.line_end;
+    test::WriteFile(dir / "KAVREN.CFG", text);
+    EXPECT_FAILURE(LoadSettings(console.console, dir / "KAVREN.CFG"),
+                   "cannot read " + dir / "KAVREN.CFG" + ": line " + std::to_string(c.line) + " is longer than 1 MiB");
+    // The same as the file's last line, without a line end.
+    lines.resize(c.index + 1);
+    text.clear();
+    for (const std::string& line : lines) text += line + c.line_end;
+    text.resize(text.size() - std::string(c.line_end).size());
+    test::WriteFile(dir / "KAVREN.CFG", text);
+    EXPECT_FAILURE(LoadSettings(console.console, dir / "KAVREN.CFG"),
+                   "cannot read " + dir / "KAVREN.CFG" + ": line " + std::to_string(c.line) + " is longer than 1 MiB");
+  }
+}
+
+// A byte-order mark would become part of DropFileDir: refused, by name.
+TEST(LoadSettings, AByteOrderMarkIsRefused) {
+  test::TempDir dir;
+  test::CapturedConsole console;
+  test::WriteFile(dir / "KAVREN.CFG", "\xEF\xBB\xBF" + DosLines(kLines));
+  EXPECT_FAILURE(LoadSettings(console.console, dir / "KAVREN.CFG"),
+                 "cannot read " + dir / "KAVREN.CFG" + ": starts with a UTF-8 byte-order mark; remove it");
+  // The same bytes later in the file, or only part of them, are plain text.
+  test::WriteFile(dir / "KAVREN.CFG", DosLines(With(kLines, 0, "C:\\\xEF\xBB\xBF")));
+  EXPECT_EQ(LoadSettings(console.console, dir / "KAVREN.CFG").drop_file_dir, "C:\\\xEF\xBB\xBF");
+  test::WriteFile(dir / "KAVREN.CFG", "\xEF\xBB" + DosLines(kLines));
+  EXPECT_EQ(LoadSettings(console.console, dir / "KAVREN.CFG").drop_file_dir, "\xEF\xBB" "C:\\TRIBBS");
+}
 
 TEST(LoadSettings, MissingFileFails) {
   test::TempDir dir;

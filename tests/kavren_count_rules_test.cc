@@ -77,8 +77,9 @@ std::vector<ListCase> FileListCases() {
       {"blanks after the last line end are the end of the file", DosLines({entry}) + "     ", {1, 123456}},
       {"an empty file", "", {0, 0}},
       {"a file of blanks", "        ", {0, 0}},
-      {"LF-only line ends join the lines into one field",
-       ListLine("A.ZIP", "10", kDate, "x") + "\n" + ListLine("B.ZIP", "20", kDate, "y") + "\n", {1, 10}},
+      {"LF-only line ends, as a Linux tool writes them",
+       ListLine("A.ZIP", "10", kDate, "x") + "\n" + ListLine("B.ZIP", "20", kDate, "y") + "\n", {2, 30}},
+      {"LF CR line ends", ListLine("A.ZIP", "10", kDate, "x") + "\n\r" + ListLine("B.ZIP", "20", kDate, "y"), {2, 30}},
       {"a quote at a field's start runs past the line end",
        DosLines({ListLine("A.ZIP", "100", kDate, "note,") + "\"quoted", ListLine("B.ZIP", "200", kDate, "x") + "\"",
               ListLine("C.ZIP", "300", kDate, "y")}),
@@ -200,6 +201,24 @@ TEST(ListingCountTest, CountsTheFilesOfARealDirectory) {
   const std::string listing = test::ReadFile(dir / "dir.txt");
   EXPECT_NE(listing.find(" Directory of "), std::string::npos);
   EXPECT_NE(listing.find("<DIR>"), std::string::npos);
+}
+
+// dir.txt saved again with other line ends counts as the one DIR wrote.
+TEST(ListingCountTest, ALineEndOfAnyKindCountsAsCrLf) {
+  TempDir dir;
+  MakeDirectory(dir / "CD", {{"A.ZIP", 100}, {"B.ZIP", 0}, {"C.ZIP", 250}, {"LongName.Text", 1234}});
+  ASSERT_EQ(ListingCount(dir / "CD", DriveMap{}, dir / "dir.txt"), (AreaCounts{4, 1584}));
+  const std::string dos = test::ReadFile(dir / "dir.txt");
+  const std::vector<std::string> kinds[] = {{"\n"}, {"\r"}, {"\n\r"}, {"\n", "\r\n", "\r", "\n\r"}};
+  for (const auto& ends : kinds) {
+    std::string text;
+    size_t n = 0, from = 0;
+    for (size_t at; (at = dos.find("\r\n", from)) != std::string::npos; from = at + 2)
+      text += dos.substr(from, at - from) + ends[n++ % ends.size()];
+    test::WriteFile(dir / "dir.txt", text + dos.substr(from));
+    TextInput listing(dir / "dir.txt", TextInput::Open::kExisting);
+    EXPECT_EQ(CountListing(listing), (AreaCounts{4, 1584})) << ends.size() << " " << testing::PrintToString(ends[0]);
+  }
 }
 
 TEST(ListingCountTest, SizesTooWideForTheSizeColumnsAreCountedWhole) {

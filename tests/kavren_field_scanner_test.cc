@@ -47,9 +47,14 @@ TEST(FieldScannerTest, GivesTheFieldsOfTheItemRead) {
       {"a CR without LF ends a field", "a\rb", {"a", "b"}},
       {"an empty line is an empty field", "\r\n\r\nx", {"", "", "x"}},
       {"leading blanks and tabs dropped, trailing blanks removed", "  \t x \t  ,\r\n", {"x \t", ""}},
-      {"a lone LF is dropped and the field goes on", "ab\ncd\r\n", {"abcd"}},
-      {"a CR right after a lone LF is dropped too", "ab\n\rcd\r\n", {"abcd"}},
-      {"LF CR LF", "a\n\r\nb", {"ab"}},
+      {"a lone LF ends a field", "ab\ncd\n", {"ab", "cd"}},
+      {"LF CR is one line end", "ab\n\rcd\n\r", {"ab", "cd"}},
+      {"LF CR LF is two", "a\n\r\nb", {"a", "", "b"}},
+      {"CR LF LF is two", "a\r\n\nb", {"a", "", "b"}},
+      {"a LF after a comma ends an empty field", "a,\nb", {"a", "", "b"}},
+      {"a quoted field then a lone LF", "\"q\"  \nr", {"q", "r"}},
+      {"a LF after NULs after a CR belongs to the CR", "a\r" + nul + nul + "\nb", {"a", "b"}},
+      {"a CR after NULs after a LF belongs to the LF", "a\n" + nul + "\rb", {"a", "b"}},
       {"a quoted field holds commas and line ends", "\"x, y\r\nz\"  ,w", {"x, y\r\nz", "w"}},
       {"a quoted field keeps its blanks", "\"  q  \"\r\nr", {"  q  ", "r"}},
       {"a character after the closing quote starts the next field", "\"q\"  x,y", {"q", "x", "y"}},
@@ -65,7 +70,7 @@ TEST(FieldScannerTest, GivesTheFieldsOfTheItemRead) {
       {"a long field gives its first 31 characters", long_field + ",b", {long_field.substr(0, 31), "b"}},
       {"trailing blanks past column 31", std::string(30, 'A') + "      \r\n", {std::string(30, 'A')}},
       {"a tab and blanks past column 31", std::string(30, 'A') + "  \t  \r\n", {std::string(30, 'A') + " "}},
-      {"a long LF-joined field", long_field + "\n" + long_field + "\n,x", {long_field.substr(0, 31), "x"}},
+      {"long LF-ended fields", long_field + "\n" + long_field + "\n,x", {long_field.substr(0, 31), long_field.substr(0, 31), "", "x"}},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -77,12 +82,13 @@ TEST(FieldScannerTest, GivesTheFieldsOfTheItemRead) {
 }
 
 // Every place of one entry line relative to the end of the scanner's first
-// block: the field, its CR and its LF each fall on either side in turn,
-// plain and with a NUL or a quote in the way.
+// block: the field and each byte of its line end fall on either side in
+// turn, plain and with a NUL or a quote in the way, for CR LF, LF and LF CR.
 TEST(FieldScannerTest, FieldsAcrossBlockEndsAreReadWhole) {
   const std::string entry = test::ListLine("UTIL.ZIP", "123456", "01-02-93", "A fine tool");
   const std::string variants[] = {entry + "\r\n", entry.substr(0, 20) + std::string(1, '\0') + entry.substr(20) + "\r\n",
-                                  entry + "\r" + std::string(1, '\0') + "\n", "x,\"q\r\n\"," + entry + "\r\n"};
+                                  entry + "\r" + std::string(1, '\0') + "\n", "x,\"q\r\n\"," + entry + "\r\n",
+                                  entry + "\n", entry + "\n\r", entry + "\n" + std::string(1, '\0') + "\r"};
   TempDir dir;
   for (const std::string& variant : variants) {
     for (size_t before = 0; before <= variant.size(); ++before) {
@@ -103,8 +109,9 @@ TEST(FieldScannerTest, FieldsAcrossBlockEndsAreReadWhole) {
 
 // The in-place path takes fields only with a whole chunk and a margin left
 // in the block: each tricky line stands amid ordinary entries, at every
-// place within a 64-byte chunk, so that it is read in place; the fields and
-// the counts of both rule forms must be those of the item read.
+// place within a 64-byte chunk, so that it is read in place, with the lines
+// around it ended by CR LF and by LF alone; the fields and the counts of
+// both rule forms must be those of the item read.
 TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
   const std::string date = "01-02-93";
   const std::string nul(1, '\0');
@@ -122,8 +129,11 @@ TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
       {"a quoted entry", "\"" + test::ListLine("A.ZIP", "9", date) + "\"", {1, 9}},
       {"a CR without LF ends the line", test::ListLine("A.ZIP", "5", date) + "\r" + test::ListLine("B.ZIP", "6", date),
        {2, 11}},
-      {"a lone LF joins the next line", test::ListLine("A.ZIP", "5", date) + "\n" + test::ListLine("B.ZIP", "6", date),
-       {1, 5}},
+      {"a lone LF ends the line", test::ListLine("A.ZIP", "5", date) + "\n" + test::ListLine("B.ZIP", "6", date),
+       {2, 11}},
+      {"LF CR ends the line", test::ListLine("A.ZIP", "5", date) + "\n\r" + test::ListLine("B.ZIP", "6", date),
+       {2, 11}},
+      {"a NUL after the LF", test::ListLine("A.ZIP", "3", date) + "\n" + nul, {1, 3}},
       {"a NUL in the name is skipped", test::ListLine("A.ZIP", "5", date).insert(1, nul), {1, 5}},
       {"a NUL in the size columns is skipped", test::ListLine("A.ZIP", "12", date).insert(20, nul), {1, 12}},
       {"a NUL after the CR", test::ListLine("A.ZIP", "3", date) + "\r" + nul, {1, 3}},
@@ -147,12 +157,13 @@ TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
   const std::string filler = test::ListLine("F.ZIP", "100", date, "filler");
   TempDir dir;
   for (const auto& c : cases) {
-    for (size_t shift = 0; shift < 64; ++shift) {
-      SCOPED_TRACE(testing::Message() << c.what << ", shifted by " << shift);
-      std::string content = std::string(shift, ' ') + "x\r\n";
-      for (int i = 0; i < 8; ++i) content += filler + "\r\n";
-      content += c.line + "\r\n";
-      for (int i = 0; i < 8; ++i) content += filler + "\r\n";
+    for (size_t shift = 0; shift < 128; ++shift) {
+      const std::string end = shift < 64 ? "\r\n" : "\n";
+      SCOPED_TRACE(testing::Message() << c.what << ", shifted by " << shift % 64 << (shift < 64 ? ", CR LF" : ", LF"));
+      std::string content = std::string(shift % 64, ' ') + "x" + end;
+      for (int i = 0; i < 8; ++i) content += filler + end;
+      content += c.line + end;
+      for (int i = 0; i < 8; ++i) content += filler + end;
       test::WriteFile(dir / "list", content);
       ASSERT_EQ(ScannedHeads(dir / "list"), ReferenceHeads(dir / "list"));
       const AreaCounts expected{16 + c.adds.files, 1600 + c.adds.bytes};

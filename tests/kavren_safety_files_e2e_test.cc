@@ -72,7 +72,7 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
          WriteFile(board_.data() + "/FAREA.DAT",
                    AreaBytes(10, "CD AREA", board_.lists(), board_.lists() + "/CD.LST", true));
        },
-       {"CDUPDATE"}, 1, true},
+       {"CDUPDATE"}, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,8 +209,8 @@ void WriteHugeLine(const std::string& path, const std::string& before, const std
   std::fclose(f);
 }
 
-// 100 MB in one line: the line is read through and cut where it is used,
-// never held whole, and the cause line quotes 200 bytes of it.
+// 100 MB in one line: never held whole; the run stops at the 1 MiB cut
+// with a short cause line naming the line.
 TEST_F(HostileFilesTest, AHundredMegabyteLineNeitherGrowsTheMemoryNorTheCauseLine) {
   const long small = PeakKib(KAVREN_BIN, {}, node_);
   const std::string config = ReadFile(node_ + "/KAVREN.CFG"), caller = ReadFile(node_ + "/drop/TRIBBS.SYS");
@@ -218,11 +218,12 @@ TEST_F(HostileFilesTest, AHundredMegabyteLineNeitherGrowsTheMemoryNorTheCauseLin
   const struct {
     std::string file, before, after;
     int status;
+    std::string cause;
   } cases[] = {
-      // The message list's title: too long to centre, the failure exit.
-      {node_ + "/KAVREN.CFG", config.substr(0, title), config.substr(title + 13), 1},
-      // The caller's name: shown cut.
-      {node_ + "/drop/TRIBBS.SYS", "1\r\n", "\r\nPASSWORD\r\n50\r\n", 0},
+      // The message list's title.
+      {node_ + "/KAVREN.CFG", config.substr(0, title), config.substr(title + 13), 1, "KAVREN.CFG: line 8 is longer than 1 MiB"},
+      // The caller's name.
+      {node_ + "/drop/TRIBBS.SYS", "1\r\n", "\r\nPASSWORD\r\n50\r\n", 1, "TRIBBS.SYS: line 2 is longer than 1 MiB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -232,6 +233,7 @@ TEST_F(HostileFilesTest, AHundredMegabyteLineNeitherGrowsTheMemoryNorTheCauseLin
     const ProgramResult r = Kavren();
     EXPECT_EQ(r.status, c.status);
     EXPECT_LT(r.err.size(), 600u) << r.err.substr(0, 600);
+    EXPECT_NE(r.err.find(c.cause), std::string::npos) << r.err.substr(0, 600);
     EXPECT_LT(r.out.size(), 4u << 20);
     WriteFile(c.file, saved);
   }

@@ -1,6 +1,7 @@
 // kavren's warnings for results that are right by the rules but silently
 // wrong for the sysop: a caller beyond the end of USERS.SUP, a wait notice
-// that reaches no device, and a file list in another layout. Each comes
+// that reaches no device, a file list in another layout, and a typo in an
+// item that holds a word (krlv's too). Each comes
 // once, on standard error, and changes no console, screen or cache byte
 // and no exit status.
 #include <gmock/gmock.h>
@@ -160,6 +161,53 @@ TEST(ListInAnotherLayout, IsWarnedOfOncePerAreaAndCountsAsBefore) {
   EXPECT_EQ(quiet.result.err, "");
   EXPECT_EQ(warned.result.out, quiet.result.out);
   EXPECT_EQ(warned.screens, quiet.screens);
+}
+
+// A typo in a word item reads as the rules read it, the same screens and
+// caches as the word it is read as, and each run that uses the item says
+// so once: the caller run for LocalLogon and ShowLockedAreas, the update
+// run for CdDirListing, krlv for ShowLockedAreas.
+TEST(WordItemTypo, IsWarnedOfByTheRunsThatUseItAndReadsAsBefore) {
+  mkboard::Board typo = SmallBoard();
+  typo.areas[1].needs_membership = 1;
+  typo.areas[2].is_cd_rom = 1;
+  typo.settings.local_logon = "N0";
+  typo.settings.cd_dir_listing = "YSE";
+  typo.settings.show_locked_areas = "NOO";
+  mkboard::Board read_as = typo;
+  read_as.settings.local_logon = "YES";
+  read_as.settings.cd_dir_listing = "NO";
+  read_as.settings.show_locked_areas = "";  // neither YES nor NO, as the typo is read
+  const std::string item5 = "kavren: warning: KAVREN.CFG item 5 (LocalLogon) is \"N0\", read as YES\n";
+  const std::string item9 = "kavren: warning: KAVREN.CFG item 9 (CdDirListing) is \"YSE\", read as NO\n";
+  const std::string item10 = "kavren: warning: KAVREN.CFG item 10 (ShowLockedAreas) is \"NOO\", read as NO\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string warnings;
+  } cases[] = {{{}, item5 + item10}, {{"CDUPDATE"}, item9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "caller run" : c.args[0]);
+    const RunOutcome warned = Kavren(typo, c.args);
+    const RunOutcome quiet = Kavren(read_as, c.args);
+    EXPECT_EQ(warned.result.status, 0) << warned.result.err;
+    EXPECT_EQ(warned.result.err, c.warnings);
+    EXPECT_EQ(quiet.result.err, "");
+    EXPECT_EQ(warned.result.out, quiet.result.out);
+    EXPECT_EQ(warned.screens, quiet.screens);
+  }
+  std::vector<std::string> level_lists[2];
+  for (const mkboard::Board* board : {&typo, &read_as}) {
+    test::TempDir dir;
+    test::WriteBoardWithCaches(*board, {{1000, 1}, {1000, 1}}, dir.path());
+    const test::ProgramResult krlv = test::RunProgram(KRLV_BIN, {"10"}, dir.path());
+    EXPECT_EQ(krlv.status, 0) << krlv.err;
+    EXPECT_EQ(krlv.err, board == &typo ? "krlv: warning: KAVREN.CFG item 10 (ShowLockedAreas) is \"NOO\", read as NO for "
+                                         "the file areas and as YES for the message conferences\n"
+                                       : "");
+    level_lists[board == &typo ? 0 : 1] = {krlv.out, test::ReadFile(dir / "SCREENS/msg10.ans"),
+                                           test::ReadFile(dir / "SCREENS/dirs10.ans")};
+  }
+  EXPECT_EQ(level_lists[0], level_lists[1]);
 }
 
 }  // namespace

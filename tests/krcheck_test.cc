@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/failure.h"
+#include "support/file_stamp.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -47,6 +49,7 @@ namespace fs = std::filesystem;
 using kav::test::DosLines;
 using kav::test::ReadFile;
 using kav::test::RunProgram;
+using kav::test::SetFileTime;
 using kav::test::TempDir;
 using kav::test::WriteFile;
 using ::testing::HasSubstr;
@@ -330,12 +333,14 @@ TEST(KrcheckReport, EveryFormGivesTheSameReport) {
 }
 
 TEST(KrcheckConfigRead, LineAtCountsEveryKindOfLineEnd) {
-  const std::string bytes = "a\r\nb\nc\rd";
+  const std::string bytes = "a\r\nb\nc\rd\n\re";
   EXPECT_EQ(LineAt(bytes, 0), 1);
   EXPECT_EQ(LineAt(bytes, 2), 1);  // the LF of a CR LF stays on its line
   EXPECT_EQ(LineAt(bytes, 3), 2);
   EXPECT_EQ(LineAt(bytes, 5), 3);
   EXPECT_EQ(LineAt(bytes, 7), 4);
+  EXPECT_EQ(LineAt(bytes, 9), 4);  // so does the CR of a LF CR
+  EXPECT_EQ(LineAt(bytes, 10), 5);
 }
 
 TEST(KrcheckConfigRead, LooksLikeNumberAsTheItemReadTakesIt) {
@@ -374,7 +379,8 @@ void ExpectSameAsLoadSettings(const std::string& path) {
   try {
     loaded = LoadSettings(console, path);
   } catch (const Failure&) {
-    EXPECT_LT(read.items.size(), kItems.size()) << "LoadSettings failed, krcheck read all items";
+    EXPECT_TRUE(read.items.size() < kItems.size() || read.stopped_at_long_line)
+        << "LoadSettings failed, krcheck read all items";
     EXPECT_FALSE(read.stopped.empty());
     return;
   }
@@ -416,6 +422,10 @@ TEST(KrcheckConfigRead, ReadsWhatLoadSettingsReads) {
       {"NUL bytes inside items", std::string("C:\\TRI\0BBS\r\n", 12) + DosLines({kPlainItems.begin() + 1, kPlainItems.end()})},
       {"LF line ends", "a\nb\nc\n4\nNO\n5\nT\nM\nYES\nYES\n50\n"},
       {"LF line ends with a comma", "a\nb,c\n4\nNO\n5\nT\nM\nYES\nYES\n50\n"},
+      {"LF line ends and map lines", "a\nb\nc\n4\nNO\n5\nT\nM\nYES\nYES\n50\nC:=/srv/c\nCOM3:=/dev/ttyUSB0\n"},
+      {"mixed line ends", "a\r\nb\nc\r4\n\rNO\n5\nT\r\nM\nYES\nYES\n50\rC:=/srv/c\r\n"},
+      {"an item over 1 MiB", DosLines(PlainItemsWith({{7, std::string(1024 * 1024 + 1, 'M')}}))},
+      {"a map line over 1 MiB", PlainConfig() + std::string(1024 * 1024 + 1, 'C') + "\n"},
       {"ten items", DosLines({kPlainItems.begin(), kPlainItems.end() - 1})},
       {"unclosed quote", "\"C:\\TRIBBS\r\nX\r\n"},
       {"empty file", ""},
@@ -443,12 +453,21 @@ TEST(KrcheckConfigRead, ItemsKnowTheLinesTheyCameFrom) {
   };
   TempDir dir;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteFile(dir / "KAVREN.CFG", DosLines(c.items));
-    const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
-    ASSERT_TRUE(read.positions_known);
-    ASSERT_EQ(read.items.size(), c.first_lines.size());
-    for (size_t k = 0; k < read.items.size(); ++k) EXPECT_EQ(read.items[k].first_line, c.first_lines[k]) << k + 1;
+    for (const char* end : {"\r\n", "\n", "\n\r"}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", line ends " << testing::PrintToString(end));
+      std::string text;
+      for (const std::string& item : c.items) text += item + end;
+      WriteFile(dir / "KAVREN.CFG", text);
+      const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
+      ASSERT_TRUE(read.positions_known);
+      ASSERT_EQ(read.items.size(), c.first_lines.size());
+      for (size_t k = 0; k < read.items.size(); ++k) {
+        EXPECT_EQ(read.items[k].first_line, c.first_lines[k]) << k + 1;
+        if (k != 7 || c.first_lines[8] == 9) {
+          EXPECT_EQ(read.items[k].last_line, read.items[k].first_line) << k + 1;
+        }
+      }
+    }
   }
 }
 
@@ -532,7 +551,7 @@ std::map<std::string, Entry> Tree(const std::string& root) {
     e.size = e.directory ? 0 : static_cast<uint64_t>(st.st_size);
     e.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     if (S_ISREG(st.st_mode)) e.bytes = ReadFile(path.string());
-    tree[fs::relative(path, root).string()] = e;
+    tree[path.lexically_relative(root).string()] = e;  // never through a link
   };
   add(root);
   for (const auto& entry : fs::recursive_directory_iterator(root)) add(entry.path());
@@ -687,6 +706,21 @@ const std::vector<FaultCase>& FaultCases() {
       {"MissingListPath", [](auto& b) { b.areas[1].list_lines.clear(); }, NoDiskEdit, 1,
        {"area 2 \"Utilities\": its file list \"C:\\FILES\\UTIL.LST\" -> ",
         "/C/FILES/UTIL.LST does not exist, so kavren UPDATE creates it empty"}},
+      {"ListPathADanglingLink", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         fs::create_symlink(dir + "/nowhere", dir + "/C/FILES/UTIL.LST");
+       },
+       1,
+       {"/C/FILES/UTIL.LST is a dangling symbolic link, so kavren UPDATE stops with its failure exit"}},
+      {"ListPathALinkLoop", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         fs::create_symlink("UTIL.LST", dir + "/C/FILES/UTIL.LST");
+       },
+       1,
+       {"/C/FILES/UTIL.LST is a symbolic link that cannot be followed (Too many levels of symbolic links), so "
+        "kavren UPDATE stops with its failure exit"}},
       {"ListPathInMissingDirectory",
        [](auto& b) {
          b.areas[1].list = "C:\\NOWHERE\\UTIL.LST";
@@ -807,14 +841,32 @@ const std::vector<FaultCase>& FaultCases() {
          WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
        },
        1, {"3 file areas", "FAREA.DAT ends in a part of a record (4 bytes after 2 whole records of 1,280)"}},
+      // A KAVREN.CFG saved by a Linux editor reads as the DOS one.
       {"LfLineEnds", NoEdit,
        [](const std::string& dir) {
          std::string text = ReadFile(dir + "/KAVREN.CFG");
          std::erase(text, '\r');
          WriteFile(dir + "/KAVREN.CFG", text);
        },
-       1, {"line 1 ends with LF alone", "KAVREN.CFG ends before item 2 BbsDataDir (Input past end of file)",
-           "or items run together; fix: unix2dos /"}},
+       0, {"    7 FileListTitle    \"File Areas\"  (10 characters)  line 7", "COM2:  -> ", "Nothing wrong found."}},
+      {"ByteOrderMark", NoEdit,
+       [](const std::string& dir) { WriteFile(dir + "/KAVREN.CFG", "\xEF\xBB\xBF" + ReadFile(dir + "/KAVREN.CFG")); },
+       1, {"  ! KAVREN.CFG starts with a UTF-8 byte-order mark; remove it", "    7 FileListTitle    \"File Areas\""}},
+      {"LongItem", [](auto& b) { b.settings.message_list_title = std::string(1024 * 1024 + 1, 'M'); }, NoDiskEdit, 1,
+       {"KAVREN.CFG cannot be read past the start of item 8 MessageListTitle (line 8 is longer than 1 MiB)"}},
+      {"LongDropFileLine",
+       [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = std::string(1048592, ' ') + "9600"; }, NoDiskEdit, 1,
+       {"TRIBBS.SYS cannot be read: cannot read ", "TRIBBS.SYS: line 13 is longer than 1 MiB"}},
+      {"WordItemTypos",
+       [](auto& b) {
+         b.settings.local_logon = "N0";
+         b.settings.cd_dir_listing = "YSE";
+         b.settings.show_locked_areas = "yes\x1b";
+       },
+       NoDiskEdit, 0,
+       {"  ? KAVREN.CFG item 5 (LocalLogon) is \"N0\", read as YES",
+        "  ? KAVREN.CFG item 9 (CdDirListing) is \"YSE\", read as NO",
+        "  ? KAVREN.CFG item 10 (ShowLockedAreas) is \"YES<1B>\", read as NO (by krlv's message conference lists as YES)"}},
       {"TenItems", NoEdit,
        [](const std::string& dir) {
          std::string text = ReadFile(dir + "/KAVREN.CFG");
@@ -861,6 +913,26 @@ const std::vector<FaultCase>& FaultCases() {
         "membership and no grant"}},
       {"CallerNumberZero", [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit, 1,
        {"the caller's user number 0 names no user block, so kavren stops with its failure exit"}},
+      {"LeftoverTemporaries", NoEdit,
+       [](const std::string& dir) {
+         const time_t long_ago = std::time(nullptr) - 3600;
+         for (const char* name : {".kavren-Kill01.tmp", ".kavren-Kill02.tmp", ".kavren-Yng001.tmp"})
+           WriteFile(dir + "/" + name, std::string(1500, 'k'));
+         SetFileTime(dir + "/.kavren-Kill01.tmp", long_ago);
+         SetFileTime(dir + "/.kavren-Kill02.tmp", long_ago);
+         for (char n = '3'; n <= '8'; ++n) {
+           const std::string path = dir + "/C/TRIBBS/SCREENS/.kavren-Kill0" + n + ".tmp";
+           WriteFile(path, "abc");
+           SetFileTime(path, long_ago);
+         }
+       },
+       0,
+       {"  ? The working directory /",
+        " holds 3 temporary files (.kavren-*.tmp), 4,500 bytes: the next run that writes there removes .kavren-Kill01.tmp, "
+        ".kavren-Kill02.tmp; 1 held by a live run or younger than a minute",
+        "  ? ScreenDir /",
+        "/C/TRIBBS/SCREENS holds 6 temporary files (.kavren-*.tmp), 18 bytes: the next run that writes there "
+        "removes .kavren-Kill03.tmp, .kavren-Kill04.tmp, .kavren-Kill05.tmp, .kavren-Kill06.tmp and 2 more"}},
       {"LevelListsBesideCallerLists", NoEdit,
        [](const std::string& dir) {
          for (const char* name : {"msgall.ans", "dirsall.ans", "msg20.ans", "dirs20.ans"})

@@ -3,10 +3,13 @@
 // browser (headless Chromium): the colour at the centre of every cell of
 // every page against the screen model, the DOM's text against the page's
 // text, and a board whose names hold HTML, which must reach the DOM as text.
+#include <iconv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,7 +24,10 @@
 
 #include "cp437_glyphs.h"
 #include "html_document.h"
+#include "host/failure.h"
+#include "page_facts.h"
 #include "page_html.h"
+#include "visible_text.h"
 #include "support/krview_pages.h"
 #include "support/png_picture.h"
 #include "support/run_program.h"
@@ -113,8 +119,13 @@ std::set<std::string> AttributesIn(const std::string& markup) {
 
 const std::set<std::string> kDocumentAttributes = {"lang", "charset", "name", "content", "class"};
 
-const std::set<std::string> kDocumentElements = {"html", "head", "meta", "title", "style", "body",
-                                                 "section", "h2", "small", "pre", "span"};
+const std::set<std::string> kDocumentElements = {"html", "head", "meta", "title", "style", "body", "h1",
+                                                 "p",    "section", "h2", "small", "pre", "span"};
+
+// The index adds its list of links.
+const std::set<std::string> kIndexAttributes = {"lang", "charset", "name", "content", "class", "href"};
+const std::set<std::string> kIndexElements = {"html", "head", "meta", "title", "style", "body", "h1",
+                                              "p",    "h2",   "ul",   "li",    "a",     "small"};
 
 // ---------------------------------------------------------------------------
 // The markup on its own.
@@ -152,7 +163,7 @@ TEST(HtmlDocument, IsSelfContainedWithATitleAndAHeadingPerScreen) {
     size_t pages;
   };
   const std::vector<Run> runs = {
-      {{{"msgall.ans", msg}}, "Lakeside &lt;Messages&gt;", 0, 2},
+      {{{"msgall.ans", msg}}, "Lakeside &lt;Messages&gt;", 1, 2},
       {{{"msgall.ans", msg}, {"dirs20.ans", dirs}}, "Lakeside &lt;Messages&gt; \xC2\xB7 Files &amp; Programs", 2, 3},
   };
   for (const Run& run : runs) {
@@ -171,6 +182,154 @@ TEST(HtmlDocument, IsSelfContainedWithATitleAndAHeadingPerScreen) {
       EXPECT_EQ(html.find(outside), std::string::npos) << outside;
     }
     EXPECT_NE(html.find("prefers-reduced-motion"), std::string::npos);
+  }
+}
+
+// True when the bytes are valid UTF-8, as iconv reads it.
+bool IsValidUtf8(const std::string& bytes) {
+  iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
+  if (convert == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string in = bytes;
+  char* in_pointer = in.data();
+  std::size_t in_left = in.size();
+  std::vector<char> out(in.size() * 4 + 4);
+  char* out_pointer = out.data();
+  std::size_t out_left = out.size();
+  std::size_t done = iconv(convert, &in_pointer, &in_left, &out_pointer, &out_left);
+  iconv_close(convert);
+  return done != static_cast<std::size_t>(-1) && in_left == 0;
+}
+
+TEST(VisibleText, KeepsValidUtf8AndShowsEverythingElse) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"ASCII", "msgall.ans", "msgall.ans"},
+      {"UTF-8 of two, three and four bytes", "caf\xC3\xA9 \xE2\x96\x91 \xF0\x9F\x98\x80",
+       "caf\xC3\xA9 \xE2\x96\x91 \xF0\x9F\x98\x80"},
+      {"a Latin-1 byte", "caf\xE9.ans", "caf" + replacement + ".ans"},
+      {"ESC and other C0 controls", "a\x1b[2Jb\x01\x07\t", "a\xE2\x90\x9B[2Jb\xE2\x90\x81\xE2\x90\x87\xE2\x90\x89"},
+      {"NUL and DEL", std::string("x\0y\x7f", 4), "x\xE2\x90\x80y\xE2\x90\xA1"},
+      {"a C1 control in UTF-8", "a\xC2\x9B" "b", "a" + replacement + "b"},
+      {"a sequence cut off at the end", "ab\xE2\x96", "ab" + replacement + replacement},
+      {"a lone continuation byte", "\x80z", replacement + "z"},
+      {"an overlong form", "\xC0\xAF\xE0\x80\xAF", replacement + replacement + replacement + replacement + replacement},
+      {"a surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
+      {"a lead byte before ASCII", "\xC3(", replacement + "("},
+  };
+  for (const Case& c : cases) {
+    std::string shown = VisibleText(c.bytes);
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_TRUE(IsValidUtf8(shown)) << c.name;
+  }
+}
+
+TEST(HtmlDocument, WritesEachPageAsItIsMade) {
+  // Three hundred pages: the document goes out a page at a time, so no
+  // write holds more than the head or one page, however many pages follow.
+  std::string screen = E + "0m@CLS@Title";
+  for (int page = 1; page <= 300; ++page) screen += E + "5;1H" + E + "32mPage " + std::to_string(page) + "@MORE@";
+  class LargestWrite final : public ByteSink {
+   public:
+    void Write(std::string_view bytes) override {
+      total += bytes.size();
+      largest = std::max(largest, bytes.size());
+      whole.append(bytes);
+    }
+    std::size_t total = 0, largest = 0;
+    std::string whole;
+  } sink;
+  WriteHtmlDocument({{"msgall.ans", screen}}, sink);
+  EXPECT_EQ(PagesInMarkup(sink.whole).size(), 300u);
+  EXPECT_GT(sink.total, 300u * 2000);
+  EXPECT_LT(sink.largest, 8192u) << "of " << sink.total << " bytes";
+}
+
+TEST(KrviewHtmlProgram, NamesHoldingAnyBytesGiveValidUtf8AndNoControlByte) {
+  TempDir dir;
+  const std::string hostile = "caf\xE9\x1b[2J\x07.ans";
+  const std::string shown = "caf\xEF\xBF\xBD\xE2\x90\x9B[2J\xE2\x90\x87.ans";
+  WriteFile(dir / hostile, E + "0m@CLS@" + E + "3;1Hno title on row 1");  // the name stands in for the title
+  WriteFile(dir / "msgall.ans", E + "0m@CLS@Lakeside \x82");
+  ProgramResult made = RunProgram(KRVIEW_BIN, {"--html", "lists.html", hostile, "msgall.ans"}, dir.path());
+  ASSERT_EQ(made.status, 0) << made.err;
+  std::string html = ReadFile(dir / "lists.html");
+  EXPECT_TRUE(IsValidUtf8(html));
+  for (char c : html) {
+    auto byte = static_cast<unsigned char>(c);
+    ASSERT_TRUE(byte >= 0x20 || byte == '\n') << "control byte " << int(byte);
+    ASSERT_NE(byte, 0x7F);
+  }
+  EXPECT_NE(html.find("<title>" + shown + " \xC2\xB7 Lakeside \xC3\xA9</title>"), std::string::npos)
+      << html.substr(0, 400);
+  EXPECT_NE(html.find("<small>" + shown + "</small>"), std::string::npos);
+  EXPECT_NE(html.find("Lakeside \xC3\xA9"), std::string::npos) << "the screen's CP437 is converted as before";
+}
+
+TEST(PageFacts, EachListHasAHeadingAVisitorCanRead) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"msgall.ans", "Message conferences \xE2\x80\x94 caller's view"},
+      {"DIRSALL.ANS", "File areas \xE2\x80\x94 caller's view"},
+      {"msg20.ans", "Message conferences, level 20"},
+      {"dirs20.ans", "File areas, level 20"},
+      {"Dirs0.Ans", "File areas, level 0"},
+      {"msg255.ans", "Message conferences, level 255"},
+      {"msg.ans", ""},
+      {"msg2x.ans", ""},
+      {"msg-5.ans", ""},
+      {"msg20.txt", ""},
+      {"messages.ans", ""},
+      {"msg1234567890.ans", ""},
+  };
+  for (const auto& [name, heading] : cases) EXPECT_EQ(SectionHeading(name), heading) << name;
+}
+
+TEST(PageFacts, TheBoardsNameIsTheWordsBothTitlesBeginWith) {
+  struct Case {
+    std::string files, messages, board;
+  };
+  const std::vector<Case> cases = {
+      {"Lakeside Files, Programs and Archives", "Lakeside BBS Message Conferences", "Lakeside"},
+      {"The Dark Tower Files", "The Dark Tower Conferences", "The Dark Tower"},
+      {"Files, files, files ", "Message Conferences", ""},
+      {"  Lakeside   Files", "Lakeside Messages ", "Lakeside"},
+      {"Lakesider Files", "Lakeside Messages", ""},
+      {"", "Lakeside Messages", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoardNameOf(c.files, c.messages), c.board) << c.files << " / " << c.messages;
+}
+
+TEST(PageFacts, TheDayIsSourceDateEpochsWhenItIsSet) {
+  const std::time_t now = 1798761600 + 86399;  // 2027-01-01 23:59:59 UTC
+  struct Case {
+    std::optional<std::string> epoch;
+    std::string day;  // empty: refused
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, "2027-01-01"},  {"0", "1970-01-01"},        {"1000000000", "2001-09-09"},
+      {"951868799", "2000-02-29"},   {"951868800", "2000-03-01"}, {"", ""},
+      {"-1", ""},                    {"12.5", ""},                {" 100", ""},
+      {"99999999999999999999", ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string_view> epoch;
+    if (c.epoch) epoch = *c.epoch;
+    std::string name = c.epoch ? "\"" + *c.epoch + "\"" : "unset";
+    if (c.day.empty()) {
+      try {
+        MadeOnDate(epoch, now);
+        ADD_FAILURE() << name << " is taken";
+      } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(), "cannot read SOURCE_DATE_EPOCH: not a whole number of seconds") << name;
+      }
+    } else {
+      EXPECT_EQ(MadeOnDate(epoch, now), c.day) << name;
+    }
   }
 }
 
@@ -199,6 +358,115 @@ TEST(KrviewHtmlProgram, WritesNothingWhenAnyFileIsNoListScreen) {
   ProgramResult made = RunProgram(KRVIEW_BIN, {"-C", dir.path(), "--html", "lists.html", "msgall.ans"}, "/");
   ASSERT_EQ(made.status, 0) << made.err;
   EXPECT_NE(ReadFile(dir / "lists.html").find("<title>Lakeside</title>"), std::string::npos);
+}
+
+// A KAVREN.CFG whose list titles both begin with the board's name.
+const std::string kConfig =
+    "C:\\TRIBBS\\NODE1\r\nC:\\TRIBBS\r\nC:\\TRIBBS\\SCREENS\r\n0\r\nYES\r\n5\r\n"
+    "\"Lakeside Files, Programs\"\r\nLakeside Messages\r\nNO\r\nNO\r\n50\r\n";
+
+// krview run through env, so SOURCE_DATE_EPOCH is all it has in its
+// environment.
+ProgramResult KrviewDated(const std::string& epoch, const std::vector<std::string>& arguments,
+                          const std::string& cwd) {
+  std::vector<std::string> command = {"SOURCE_DATE_EPOCH=" + epoch, KRVIEW_BIN};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunProgram("/usr/bin/env", command, cwd);
+}
+
+std::set<std::string> NamesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(KrviewHtmlIndex, WritesAPageALevelAndAnIndexTheSameOnEveryRun) {
+  TempDir dir;
+  WriteFile(dir / "KAVREN.CFG", kConfig);
+  fs::create_directories(dir / "screens");
+  auto list = [&dir](const std::string& name, const std::string& title) {
+    WriteFile(dir / ("screens/" + name), E + "0m@CLS@" + title + "\r\nrows@MORE@" + E + "2Jmore rows");
+  };
+  list("msg20.ans", "Lakeside Messages");
+  list("DIRS20.ANS", "Lakeside Files");
+  list("msg5.ans", "Messages for 5");
+  list("dirs100.ans", "Files for 100");
+  list("msgall.ans", "The caller's own");
+  WriteFile(dir / "screens/notes.txt", "not a list");
+  ProgramResult made = KrviewDated("1000000000", {"--html-index", "screens"}, dir.path());
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out + made.err, "");
+  EXPECT_EQ(NamesIn(dir / "screens"),
+            (std::set<std::string>{"msg20.ans", "DIRS20.ANS", "msg5.ans", "dirs100.ans", "msgall.ans", "notes.txt",
+                                   "level-5.html", "level-20.html", "level-100.html", "index.html"}))
+      << "one page a level, the index, and no file left over";
+
+  std::string index = ReadFile(dir / "screens/index.html");
+  static const std::regex link("<a href=\"([^\"]*)\">([^<]*)</a>");
+  std::vector<std::string> pages = FirstGroups(index, link);
+  EXPECT_EQ(pages, (std::vector<std::string>{"level-5.html", "level-20.html", "level-100.html"})) << index;
+  EXPECT_NE(index.find("<h1>Lakeside</h1>"), std::string::npos) << index;
+  EXPECT_NE(index.find("<p class=\"made\">Made on 2001-09-09</p>"), std::string::npos);
+  EXPECT_NE(index.find(">Level 20</a> <small>Lakeside Messages \xC2\xB7 Lakeside Files</small>"), std::string::npos);
+  for (const std::string& name : ElementsIn(index)) EXPECT_TRUE(kIndexElements.count(name)) << name;
+
+  std::string level20 = ReadFile(dir / "screens/level-20.html");
+  static const std::regex heading("<h2>([^<]*) <small>");
+  EXPECT_EQ(FirstGroups(level20, heading),
+            (std::vector<std::string>{"Message conferences, level 20", "File areas, level 20"}));
+  EXPECT_EQ(PagesInMarkup(level20).size(), 4u);
+  EXPECT_NE(level20.find("<h1>Lakeside</h1>\n<p class=\"made\">Made on 2001-09-09</p>"), std::string::npos);
+  kav::test::StringSink same;
+  std::string msg20 = ReadFile(dir / "screens/msg20.ans"), dirs20 = ReadFile(dir / "screens/DIRS20.ANS");
+  WriteHtmlDocument({{"msg20.ans", msg20}, {"DIRS20.ANS", dirs20}}, same, {"Lakeside", "2001-09-09"});
+  EXPECT_EQ(level20, same.bytes()) << "a level's page is made as --html makes a page";
+  EXPECT_EQ(FirstGroups(ReadFile(dir / "screens/level-5.html"), heading),
+            (std::vector<std::string>{"Message conferences, level 5"}));
+
+  // The same input and day give the same bytes; another day only its date.
+  std::map<std::string, std::string> first;
+  for (const std::string& name : NamesIn(dir / "screens")) first[name] = ReadFile(dir / ("screens/" + name));
+  ASSERT_EQ(KrviewDated("1000000000", {"--html-index", "screens"}, dir.path()).status, 0);
+  for (const auto& [name, bytes] : first) EXPECT_EQ(ReadFile(dir / ("screens/" + name)), bytes) << name;
+  ASSERT_EQ(KrviewDated("1000086400", {"--html-index", "screens"}, dir.path()).status, 0);
+  std::string next_day = ReadFile(dir / "screens/index.html");
+  EXPECT_NE(next_day.find("Made on 2001-09-10"), std::string::npos);
+  EXPECT_EQ(std::regex_replace(next_day, std::regex("2001-09-10"), "2001-09-09"), first["index.html"]);
+
+  // No KAVREN.CFG: no board's name.
+  fs::remove(dir / "KAVREN.CFG");
+  ASSERT_EQ(KrviewDated("0", {"--html-index", "screens"}, dir.path()).status, 0);
+  EXPECT_EQ(ReadFile(dir / "screens/index.html").find("<h1>"), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "screens/index.html").find("Made on 1970-01-01"), std::string::npos);
+}
+
+TEST(KrviewHtmlIndex, RefusesAMissingFolderAndJunkWithTheirCause) {
+  TempDir dir;
+  WriteFile(dir / "a-file", "x");
+  fs::create_directories(dir / "junk");
+  WriteFile(dir / "junk/msg20.ans", E + "0m@CLS@Lakeside");
+  WriteFile(dir / "junk/dirs20.ans", "plain words\r\n");
+  WriteFile(dir / "junk/index.html", "the old index");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;  // what standard error begins with
+  };
+  const std::vector<Case> cases = {
+      {{"--html-index", "missing"}, "krview: cannot write the index into missing: No such file or directory"},
+      {{"--html-index", "a-file"}, "krview: cannot write the index into a-file: not a directory"},
+      {{"--html-index", "junk"}, "krview: cannot show junk/dirs20.ans: not a list screen"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult run = KrviewDated("0", c.arguments, dir.path());
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  EXPECT_EQ(NamesIn(dir / "junk"), (std::set<std::string>{"msg20.ans", "dirs20.ans", "index.html"}));
+  EXPECT_EQ(ReadFile(dir / "junk/index.html"), "the old index");
+  ProgramResult bad_day = KrviewDated("yesterday", {"--html-index", "junk"}, dir.path());
+  EXPECT_EQ(bad_day.status, 1);
+  EXPECT_EQ(bad_day.err, "krview: cannot read SOURCE_DATE_EPOCH: not a whole number of seconds\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -434,6 +702,46 @@ TEST_F(KrviewHtmlOnTheDemoBoard, TheBrowserShowsEveryCellOfEveryPageInItsColours
   EXPECT_NE(dom.find("<html lang=\"en\">"), std::string::npos);
   for (const std::string& name : ElementsIn(dom)) EXPECT_TRUE(kDocumentElements.count(name)) << name;
   for (const std::string& name : AttributesIn(dom)) EXPECT_TRUE(kDocumentAttributes.count(name)) << name;
+}
+
+TEST_F(KrviewHtmlOnTheDemoBoard, TheBrowserShowsTheIndexWithItsHeadingsDayAndLinks) {
+  ASSERT_TRUE(fs::exists(kChromium)) << "the browser test needs Debian's chromium (tools/setup-debian)";
+  std::string published = *dir_ / "published";
+  fs::create_directories(published);
+  for (const auto& [name, bytes] : *screens_) WriteFile(published + "/" + name, bytes);
+  // A second level, from the demo board's own lists for level 10.
+  std::string board = *dir_ / "board";
+  ASSERT_EQ(RunProgram(KRLV_BIN, {"10"}, board).status, 0);
+  for (const std::string name : {"msg10.ans", "dirs10.ans"}) {
+    WriteFile(published + "/" + name, ReadFile(board + "/C/TRIBBS/SCREENS/" + name));
+  }
+  // In the board's directory, so its KAVREN.CFG names the board.
+  ProgramResult made = KrviewDated("1000000000", {"--html-index", published}, board);
+  ASSERT_EQ(made.status, 0) << made.err;
+
+  Browser browser(*dir_);
+  std::string index = browser.DumpDom(published + "/index.html");
+  for (const std::string& name : ElementsIn(index)) EXPECT_TRUE(kIndexElements.count(name)) << name;
+  for (const std::string& name : AttributesIn(index)) EXPECT_TRUE(kIndexAttributes.count(name)) << name;
+  EXPECT_NE(index.find("<h1>Lakeside</h1>"), std::string::npos) << index;
+  EXPECT_NE(index.find("Made on 2001-09-09"), std::string::npos);
+  static const std::regex link("<a href=\"([^\"]*)\">([^<]*)</a>");
+  std::vector<std::string> pages = FirstGroups(index, link);
+  ASSERT_EQ(pages, (std::vector<std::string>{"level-10.html", "level-20.html"})) << index;
+  static const std::regex text("<a href=\"[^\"]*\">([^<]*)</a>");
+  EXPECT_EQ(FirstGroups(index, text), (std::vector<std::string>{"Level 10", "Level 20"}));
+  for (const std::string level : {"10", "20"}) {
+    std::string page = browser.DumpDom(published + "/level-" + level + ".html");
+    static const std::regex heading("<h2>([^<]*) <small>([^<]*)</small></h2>");
+    std::vector<std::string> headings = FirstGroups(page, heading);
+    EXPECT_EQ(headings, (std::vector<std::string>{"Message conferences, level " + level, "File areas, level " + level}))
+        << page.substr(0, 2000);
+    EXPECT_NE(page.find("<h1>Lakeside</h1>"), std::string::npos) << level;
+    EXPECT_NE(page.find("Made on 2001-09-09"), std::string::npos) << level;
+    EXPECT_EQ(PagesInMarkup(page).size(), PagesOf(ReadFile(published + "/msg" + level + ".ans")).size() +
+                                              PagesOf(ReadFile(published + "/dirs" + level + ".ans")).size());
+    for (const std::string& name : ElementsIn(page)) EXPECT_TRUE(kDocumentElements.count(name)) << name;
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "list_screen_check.h"
 #include "options.h"
 #include "page_ansi.h"
+#include "page_keys.h"
 #include "page_terminal.h"
 #include "page_text.h"
 #include "support/krview_pages.h"
@@ -62,6 +64,12 @@ std::string RowBytes(const Page& page, int row) {
 }
 
 const Cell& CellAt(const Page& page, int row, int column) { return page.at(row - 1, column - 1); }
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 // ---------------------------------------------------------------------------
 // A three-page list screen built the way the list writers build theirs.
@@ -162,6 +170,66 @@ TEST(ScreenModel, ScrollsUpPastTheLastRow) {
   EXPECT_EQ(RowBytes(page, 1), "line 4");
   EXPECT_EQ(RowBytes(page, 24), "line 27");
   EXPECT_EQ(RowBytes(page, 25), "");
+}
+
+TEST(ScreenModel, KeepsEveryRowInPlaceHoweverOftenItScrolls) {
+  // Each line in its own background colour, so a row that lands in the
+  // wrong place or keeps a stale cell shows in its bytes or its colour.
+  for (int lines : {24, 25, 26, 49, 50, 51, 1000, 1003}) {
+    std::string bytes;
+    for (int line = 1; line <= lines; ++line) {
+      bytes += E + "4" + std::to_string(line % 8) + "m" + "line " + std::to_string(line) + "\r\n";
+    }
+    bytes += E + "0m";
+    Page page = ScreenAfter(bytes);
+    int first = std::max(1, lines - (kRows - 2));  // the line on row 1
+    for (int row = 1; row < kRows; ++row) {
+      int line = first + row - 1;
+      if (line > lines) {
+        EXPECT_EQ(RowBytes(page, row), "") << lines << " lines, row " << row;
+        continue;
+      }
+      EXPECT_EQ(RowBytes(page, row), "line " + std::to_string(line)) << lines << " lines, row " << row;
+      EXPECT_EQ(CellAt(page, row, 1).attributes.background, line % 8) << lines << " lines, row " << row;
+    }
+    // The row the last line feed opened is blank in the background then set.
+    if (lines >= kRows - 1) {
+      EXPECT_EQ(RowBytes(page, kRows), "") << lines;
+      EXPECT_EQ(CellAt(page, kRows, 80).attributes.background, lines % 8) << lines;
+    }
+    // Positions, erasing and clearing after the rows went round.
+    Page after = ScreenAfter(bytes + E + "1;1HX" + E + "25;80HY" + E + "2;3H" + E + "2K");
+    EXPECT_EQ(CellAt(after, 1, 1).byte, 'X') << lines;
+    EXPECT_EQ(CellAt(after, 25, 80).byte, 'Y') << lines;
+    EXPECT_EQ(RowBytes(after, 2), "") << lines;
+    Page cleared = ScreenAfter(bytes + E + "2JZ");
+    EXPECT_EQ(RowBytes(cleared, 1), "Z") << lines;
+    for (int row = 2; row <= kRows; ++row) EXPECT_EQ(RowBytes(cleared, row), "") << lines << " row " << row;
+  }
+}
+
+TEST(ScreenModel, RowsScrolledInTakeTheBackgroundOfTheirMoment) {
+  // Runs of line feeds on one background and then another: every row that
+  // scrolls in is blank on the background set when it came, and a row once
+  // blank is blanked anew when it was written or partly erased since.
+  const std::string feeds(60, '\n');  // more than enough to scroll every row out
+  Page blue = ScreenAfter(E + "44m" + feeds);
+  Page black = ScreenAfter(E + "44m" + feeds + E + "40m" + feeds);
+  Page mixed = ScreenAfter(E + "44m" + feeds + E + "40m" + "\n\n\n" + E + "44m" + "\n\n");
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column : {1, 40, 80}) {
+      EXPECT_EQ(CellAt(blue, row, column).attributes.background, 4) << row << "," << column;
+      EXPECT_EQ(CellAt(black, row, column).attributes.background, 0) << row << "," << column;
+      int expected = row <= 20 ? 4 : row <= 23 ? 0 : 4;
+      EXPECT_EQ(CellAt(mixed, row, column).attributes.background, expected) << row << "," << column;
+    }
+  }
+  std::string reused = feeds + "x\r\n" + E + "25;5H" + E + "41m" + E + "1K" + E + "0m" + feeds.substr(0, 25);
+  Page after = ScreenAfter(reused);
+  for (int row = 1; row <= kRows; ++row) {
+    EXPECT_EQ(RowBytes(after, row), "") << row;
+    EXPECT_EQ(CellAt(after, row, 1).attributes.background, 0) << row;
+  }
 }
 
 TEST(ScreenModel, WrapAtTheBottomScrolls) {
@@ -353,6 +421,46 @@ TEST(PageTerminal, DrawsBoldAsBrightColoursAndEveryCell) {
   EXPECT_EQ(lines, 25u);
 }
 
+TEST(PageTerminal, RowsInUseEndAtTheLastRowThatShowsAnything) {
+  Cp437Glyphs glyphs;
+  struct Case {
+    std::string name;
+    std::string bytes;
+    int rows;
+  };
+  const std::vector<Case> cases = {
+      {"an empty page", E + "0m", 0},
+      {"text on row 1", "title", 1},
+      {"blanks and NUL bytes show nothing", E + "9;1H   \0\0" + E + "12;1H\xff", 0},
+      {"a coloured blank shows", E + "1;1Hx" + E + "20;1H" + E + "44m " + E + "0m", 20},
+      {"text in the last cell", E + "25;80Hz", 25},
+      {"a line feed alone shows nothing", "x\r\n\r\n\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    Page page = ScreenAfter(c.bytes);
+    EXPECT_EQ(RowsInUse(page, glyphs), c.rows) << c.name;
+    std::string drawn = PageToTerminal(page, glyphs, c.rows);
+    EXPECT_EQ(CountOf(drawn, "\x1b[0m\n"), static_cast<size_t>(c.rows)) << c.name;
+    EXPECT_EQ(drawn, PageToTerminal(page, glyphs).substr(0, drawn.size())) << c.name << ": the same rows";
+  }
+}
+
+TEST(PageKeys, CtrlCInterruptsQAndCtrlDQuitAndOtherKeysGoOn) {
+  struct Case {
+    std::string keys;
+    PageAnswer answer;
+  };
+  const std::vector<Case> cases = {
+      {" ", PageAnswer::kNext},          {"x", PageAnswer::kNext},
+      {"\x1b[B", PageAnswer::kNext},     {"\r", PageAnswer::kNext},
+      {"q", PageAnswer::kQuit},          {"Q", PageAnswer::kQuit},
+      {"\x04", PageAnswer::kQuit},       {"ab q", PageAnswer::kQuit},
+      {"\x03", PageAnswer::kInterrupt},  {"x\x03", PageAnswer::kInterrupt},
+      {"q\x03", PageAnswer::kQuit},      {"\x03q", PageAnswer::kInterrupt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AnswerOf(c.keys), c.answer) << testing::PrintToString(c.keys);
+}
+
 TEST(PageAnsi, ReplaysToTheSamePage) {
   std::string bytes = E + "1;5;33;45mX" + E + "0;36;41m\xb0\xb1\xb2 " + E + "7;70HHere" + E + "0mEnd" + E +
                       "12;1H" + std::string(80, '\xc4') + E + "1;30;40mdark" + E + "25;77H" + E +
@@ -523,7 +631,8 @@ std::array<int, 3> CellBackground(const Picture& picture, int row, int column) {
 TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
-  std::string out = dir / "pictures/of/pages";  // missing folders are made
+  std::string out = dir / "pictures/of/pages";
+  fs::create_directories(out);
   ProgramResult run = RunKrview(dir, {dir / "msgall.ans", "--png", out});
   ASSERT_EQ(run.status, 0) << run.err;
 
@@ -613,6 +722,31 @@ TEST(KrviewProgram, ReportsFailuresWithStatusOne) {
   }
 }
 
+TEST(KrviewProgram, RefusesAMissingFolderForPicturesAsForThePage) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  WriteFile(dir / "a-file", "x");
+  const kav::test::TreeSnapshot before = kav::test::SnapshotTree(dir.path());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;  // what standard error begins with
+  };
+  const std::vector<Case> cases = {
+      {{"--png", "pictures", "msgall.ans"}, "krview: cannot write pictures into pictures: No such file or directory"},
+      {{"--png", "web/pictures", "msgall.ans"},
+       "krview: cannot write pictures into web/pictures: No such file or directory"},
+      {{"--png", "a-file/pictures", "msgall.ans"}, "krview: cannot write pictures into a-file/pictures: Not a directory"},
+      {{"--html", "web/lists.html", "msgall.ans"}, "krview: cannot create web/lists.html: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult run = RunKrview(dir, c.arguments);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+    EXPECT_EQ(kav::test::SnapshotTree(dir.path()), before) << c.message << ": nothing made";
+  }
+}
+
 TEST(KrviewProgram, HelpAndVersionPrintOnStandardOutputAndTouchNothing) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
@@ -646,6 +780,9 @@ TEST(KrviewProgram, RefusesAWrongCommandLineWithStatusTwoAndTouchesNothing) {
       {"--html", dir / "l.html", "--png", dir / "pngs", dir / "msgall.ans"},
       {dir / "msgall.ans", dir / "msgall.ans"},
       {"-C", dir / "missing", "msgall.ans"},
+      {"--html-index", dir.path(), dir / "msgall.ans"},
+      {"--html-index", dir.path(), "--png", dir / "pngs"},
+      {"--html-index", dir.path(), "--html", dir / "l.html"},
   };
   for (const auto& arguments : cases) {
     ProgramResult run = RunKrview(dir, arguments);
@@ -670,6 +807,7 @@ TEST(KrviewProgram, RunsInTheDirectoryThatDashCNames) {
   ProgramResult text = RunKrview(dir, {"-C", dir / "board", "screens/msgall.ans"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(NamesIn(text.out), Range(1, 45));
+  fs::create_directories(dir / "board/screens/pages");
   ProgramResult pictures = RunKrview(dir, {"-C", dir / "board/screens", "--png", "pages", "msgall.ans"});
   ASSERT_EQ(pictures.status, 0) << pictures.err;
   EXPECT_TRUE(fs::exists(dir / "board/screens/pages/page-3.png"));
@@ -720,7 +858,8 @@ TEST(KrviewOnATerminal, PutsTheTerminalBackOnEveryWayOut) {
   };
   const std::vector<Case> cases = {
       {"q", "q", 0, 0},
-      {"Ctrl-C typed", "\x03", 0, 0},
+      {"Ctrl-C typed", "\x03", 0, 128 + SIGINT},
+      {"Ctrl-D typed", "\x04", 0, 0},
       {"SIGINT", "", SIGINT, 128 + SIGINT},
       {"SIGTERM", "", SIGTERM, 128 + SIGTERM},
       {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
@@ -777,12 +916,6 @@ std::vector<std::string> TerminalRows(const std::string& bytes, int rows, int co
   return shown;
 }
 
-size_t CountOf(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 TEST(KrviewOnATerminal, APageAndItsPromptFitIntoTwentyFiveRows) {
   TempDir dir;
   WriteFile(dir / "msgall.ans", ThreePageScreen());
@@ -800,6 +933,65 @@ TEST(KrviewOnATerminal, APageAndItsPromptFitIntoTwentyFiveRows) {
   ASSERT_TRUE(run.WaitForOutput("END OF LIST"));
   EXPECT_EQ(run.Wait(), 0);
   EXPECT_EQ(run.output().find("warning"), std::string::npos) << "80 x 25 is large enough";
+}
+
+// The rows a 25-row terminal shows once krview has ended and the shell's
+// prompt ("$ ") has come back after its output.
+std::vector<std::string> RowsWithTheShellPrompt(const LiveProgram& run) {
+  return TerminalRows(run.output() + "$ ", 25, 80);
+}
+
+TEST(KrviewOnATerminal, TheLastPageKeepsItsTitleWhenTheShellComesBack) {
+  TempDir dir;
+  WriteFile(dir / "msgall.ans", ThreePageScreen());
+  // A page that uses row 25: nothing is left below it to move to.
+  WriteFile(dir / "full.ans", E + "0m@CLS@The Title" + E + "25;1HThe Bottom Row");
+  struct Case {
+    std::string name;
+    std::string file;
+    std::string keys;    // typed at each prompt
+    std::string last;    // text on the last row drawn
+    int prompt_row;      // where the shell's prompt stands (0-based)
+  };
+  const std::vector<Case> cases = {
+      {"the last page", "msgall.ans", " ", "END OF LIST", 11},
+      {"q at the first page", "msgall.ans", "q", NameText(19), 24},
+      {"a last page down to row 25", "full.ans", "", "The Bottom Row", 24},
+  };
+  for (const Case& c : cases) {
+    LiveProgram run = KrviewOnATerminal(dir / c.file, 25, 80);
+    if (!c.keys.empty()) {
+      ASSERT_TRUE(run.WaitForOutput("page 1: any key")) << c.name;
+      run.Type(c.keys);
+      if (c.keys == " ") {
+        ASSERT_TRUE(run.WaitForOutput("page 2: any key")) << c.name;
+        run.Type(c.keys);
+      }
+    }
+    ASSERT_EQ(run.Wait(), 0) << c.name;
+    std::vector<std::string> rows = TerminalRows(run.output(), 25, 80);
+    EXPECT_NE(rows[0].find(c.file == "full.ans" ? "The Title" : "Conferences"), std::string::npos)
+        << c.name << ": the title still stands on row 1: " << rows[0];
+    auto holds = [&c](const std::string& row) { return row.find(c.last) != std::string::npos; };
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), holds), 1) << c.name << ": " << c.last;
+    EXPECT_EQ(run.output().find("page 3: any key"), std::string::npos) << c.name;
+    std::vector<std::string> shown = RowsWithTheShellPrompt(run);
+    if (c.prompt_row < 24) {
+      EXPECT_EQ(shown[0], rows[0]) << c.name << ": the shell's prompt scrolls nothing";
+      EXPECT_TRUE(holds(shown[c.prompt_row - 1])) << c.name << ": " << shown[c.prompt_row - 1];
+      EXPECT_EQ(shown[c.prompt_row], "$") << c.name << ": the prompt comes right below the list";
+    } else if (c.keys == "q") {
+      EXPECT_EQ(shown[0], rows[0]) << c.name << ": the shell's prompt scrolls nothing";
+      EXPECT_EQ(shown[24], "$") << c.name << ": the page prompt makes way for the shell's";
+    }
+  }
+  // With --all the pages run on, and the shell's prompt comes right after
+  // the last row that shows anything, with no blank rows scrolled in.
+  LiveProgram all = KrviewOnATerminal(dir / "msgall.ans", 25, 80, "--all");
+  ASSERT_EQ(all.Wait(), 0);
+  std::vector<std::string> shown = RowsWithTheShellPrompt(all);
+  EXPECT_NE(shown[23].find("END OF LIST"), std::string::npos) << shown[23];
+  EXPECT_EQ(shown[24], "$");
 }
 
 TEST(KrviewOnATerminal, SaysOnceThatATerminalIsTooSmallAndGoesOn) {

@@ -1,9 +1,12 @@
 #include "tools/krcheck/check_run.h"
 
+#include <vector>
+
 #include "common/settings.h"
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "tools/krcheck/config_read.h"
+#include "tools/krcheck/path_facts.h"
 #include "host/file_facts.h"
 #include "tools/krcheck/report.h"
 #include "tools/krcheck/sections.h"
@@ -19,15 +22,8 @@ struct Board {
   ConfigRead config;
 };
 
-// Every section, in the order of the report.
-void RunSections(Report& report, const Board& board, const CheckOptions& options) {
-  report.Plain("krcheck: the board whose working directory is " + Shown(board.cwd));
-  report.Plain("KAVREN.CFG found as " + Shown(board.config_path) + ", " + CountText(board.config_file.size) +
-               " bytes");
-  report.facts()["working_directory"] = Visible(board.cwd);
-  report.facts()["config"] = {{"path", Visible(board.config_path)}, {"size", board.config_file.size}};
-  ConfigSection(report, board.config);
-  if (board.config.items.size() != kItems.size()) return;
+// The sections that need the eleven items.
+void BoardSections(Report& report, const Board& board, const CheckOptions& options) {
   const Settings& settings = board.config.settings;
   MapSection(report, board.config, CallerDevice(settings));
   report.facts()["paths"] = Json::array();
@@ -37,6 +33,23 @@ void RunSections(Report& report, const Board& board, const CheckOptions& options
   CacheSection(report, host);
   AreaListSection(report, settings, host);
   ScreenSection(report, settings);
+}
+
+// Every section, in the order of the report.
+void RunSections(Report& report, const Board& board, const CheckOptions& options) {
+  report.Plain("krcheck: the board whose working directory is " + Shown(board.cwd));
+  report.Plain("KAVREN.CFG found as " + Shown(board.config_path) + ", " + CountText(board.config_file.size) +
+               " bytes");
+  report.facts()["working_directory"] = Visible(board.cwd);
+  report.facts()["config"] = {{"path", Visible(board.config_path)}, {"size", board.config_file.size}};
+  ConfigSection(report, board.config);
+  std::vector<WrittenPlace> places = {{"The working directory", board.cwd}};
+  if (board.config.items.size() == kItems.size()) {
+    BoardSections(report, board, options);
+    const Settings& settings = board.config.settings;
+    places.push_back({"ScreenDir", DescribeDirectory(settings.screen_dir, settings.map).host});
+  }
+  LeftoverWarnings(report, places);
 }
 
 // The JSON document in two passes over the board, so that neither the
@@ -69,7 +82,7 @@ int RunCheck(const CheckOptions& options, std::FILE* out) {
     throw Failure("no KAVREN.CFG in", board.cwd, "run krcheck in the board's working directory");
   if (!board.config_file.is_regular)
     throw Failure("cannot read", board.cwd + "/" + board.config_path, "it is no regular file");
-  board.config = ReadConfig(board.cwd + "/" + board.config_path);
+  board.config = ReadConfig(board.config_path);
   if (options.output == Output::kJson) return PrintJson(board, options, out);
 
   Report report(Report::Form::kText);

@@ -62,8 +62,10 @@ void FillSettings(ConfigRead& c) {
 
 int LineAt(const std::string& bytes, size_t offset) {
   int line = 1;
-  for (size_t i = 0; i < offset && i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  for (size_t i = 0; i < offset && i < bytes.size();) {
+    const size_t end = LineEndLength(bytes, i);
+    i += end == 0 ? 1 : end;
+    if (end != 0 && i <= offset) ++line;  // a line end's own bytes stay on its line
   }
   return line;
 }
@@ -79,13 +81,16 @@ bool LooksLikeNumber(const std::string& text) {
 
 ConfigRead ReadConfig(const std::string& path) {
   ConfigRead config;
-  config.path = path;
   config.bytes = LeadingBytes(path);
   TextInput input(path, TextInput::Open::kExisting);
   // Positions are given for a file held whole in `bytes`; no KAVREN.CFG is
   // longer than a block.
   const bool whole = config.bytes.size() <= TextInput::kBlockSize;
-  ItemReader reader(input);
+  // The programs refuse such a file; the items show as they read once the
+  // mark is removed.
+  config.byte_order_mark = StartsWithByteOrderMark(input);
+  if (config.byte_order_mark) input.Advance(3);
+  ItemReader reader(input, ItemReader::LongText::kFails);
   for (size_t k = 0; k < kItems.size(); ++k) {
     const size_t before = static_cast<size_t>(input.Offset());
     ItemRead item;
@@ -97,6 +102,7 @@ ConfigRead ReadConfig(const std::string& path) {
       }
     } catch (const Failure& failure) {
       config.stopped = failure.detail();
+      config.stopped_at_long_line = !reader.AtEnd();
       break;
     }
     if (k == 9) item.text = UpperCase(item.text);
@@ -113,7 +119,13 @@ ConfigRead ReadConfig(const std::string& path) {
   for (;;) {
     const size_t before = static_cast<size_t>(input.Offset());
     TailLine tail;
-    if (!reader.ReadRawLine(tail.text)) break;
+    try {
+      if (!reader.ReadRawLine(tail.text)) break;
+    } catch (const Failure& failure) {
+      config.stopped = failure.detail();
+      config.stopped_at_long_line = true;
+      break;
+    }
     if (whole) tail.line = LineAt(config.bytes, before);
     tail.is_map_line = config.settings.map.AddLine(tail.text);
     config.tail.push_back(std::move(tail));

@@ -54,10 +54,11 @@ struct TailLine {
 };
 
 struct ConfigRead {
-  std::string path;             // the host file, as found in the working directory
   std::string bytes;            // the file (of a huge one, its first block and more)
   std::vector<ItemRead> items;  // as many as were read, at most 11
-  std::string stopped;          // why the read stopped before item 12; "" when all were read
+  std::string stopped;          // why the read stopped early; "" when all was read
+  bool stopped_at_long_line = false;  // at a line or item over 1 MiB, not at the end
+  bool byte_order_mark = false;  // the file starts with one; the items are read after it
   bool positions_known = false;
   Settings settings;            // complete only when all 11 were read
   std::vector<TailLine> tail;
@@ -66,8 +67,8 @@ struct ConfigRead {
 // Reads the host file `path`. Throws Failure when it cannot be opened or read.
 ConfigRead ReadConfig(const std::string& path);
 
-// The line (from 1) that holds byte `offset` of `bytes`. A LF, or a CR not
-// followed by a LF, ends a line.
+// The line (from 1) that holds byte `offset` of `bytes`, counted as the item
+// read counts them: CR LF, LF CR, a CR or a LF alone end a line.
 int LineAt(const std::string& bytes, size_t offset);
 
 // True when `text` (a number item's source) begins with a number as the item

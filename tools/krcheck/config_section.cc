@@ -1,10 +1,12 @@
 // The items of KAVREN.CFG and the problems a reader of the file cannot see:
-// an item that begins on the line of the one before it, an item that runs
-// over lines, line ends of LF alone, a number item holding no number, a
-// title too long for the list header.
+// a byte-order mark, an item that begins on the line of the one before it,
+// an item that runs over lines, a line over 1 MiB, a number item holding no
+// number, a title too long for the list header, a typo in an item that
+// holds a word.
 #include <string>
 
 #include "common/number_text.h"
+#include "common/word_items.h"
 #include "tools/krcheck/sections.h"
 
 namespace kav::krcheck {
@@ -54,12 +56,6 @@ void CheckShift(Report& report, const ConfigRead& c) {
   }
 }
 
-// The command that gives the file DOS line ends.
-std::string LineEndFix(const ConfigRead& c) {
-  const auto word = ShellWord(c.path);
-  return word ? "unix2dos " + *word : "";
-}
-
 void CheckSpans(Report& report, const ConfigRead& c) {
   for (size_t k = 0; k < c.items.size(); ++k) {
     const ItemRead& item = c.items[k];
@@ -68,20 +64,18 @@ void CheckSpans(Report& report, const ConfigRead& c) {
     report.Problem("item_over_lines", ItemName(k) + " runs over lines " + std::to_string(item.first_line) + " to " +
                    std::to_string(item.last_line) +
                    (quoted ? ": the text in double quotes runs on to there (a closing quote missing?)"
-                           : ": the lines do not end in CR LF"),
-                   quoted ? "" : LineEndFix(c));
+                           : ": the lines do not end in CR LF"));
   }
 }
 
-void CheckLineEnds(Report& report, const ConfigRead& c) {
-  const size_t end = c.items.size() == kItems.size() && c.positions_known ? c.items.back().end : c.bytes.size();
-  for (size_t i = 0; i < end && i < c.bytes.size(); ++i) {
-    if (c.bytes[i] != '\n' || (i > 0 && c.bytes[i - 1] == '\r')) continue;
-    report.Problem("lf_line_ends", "line " + std::to_string(LineAt(c.bytes, i)) +
-                   " ends with LF alone: the item read needs DOS line ends (CR LF), or items run together",
-                   LineEndFix(c));
-    return;
-  }
+void CheckByteOrderMark(Report& report, const ConfigRead& c) {
+  if (c.byte_order_mark) report.Problem("config_bom", std::string("KAVREN.CFG ") + kByteOrderMarkReason);
+}
+
+void CheckWordItems(Report& report, const ConfigRead& c) {
+  if (c.items.size() < kItems.size()) return;
+  for (const WordItemTypo& typo : FindWordItemTypos(c.settings, WordItemUse::kAny))
+    report.Warning("item_word_typo", WordItemTypoText(typo, Quoted(typo.text)));
 }
 
 void CheckNumbers(Report& report, const ConfigRead& c) {
@@ -140,17 +134,22 @@ void ConfigSection(Report& report, const ConfigRead& c) {
     items.push_back(ItemJson(k, c.items[k]));
   }
   report.facts()["items"] = std::move(items);
-  if (c.items.size() < kItems.size()) {
+  CheckByteOrderMark(report, c);
+  if (c.stopped_at_long_line) {
+    report.Problem("line_too_long", "KAVREN.CFG cannot be read past " +
+                   (c.items.size() < kItems.size() ? "the start of " + ItemName(c.items.size()) : std::string("its items")) +
+                   " (" + c.stopped + "): kavren and krlv stop with their failure exit");
+  } else if (c.items.size() < kItems.size()) {
     report.Problem("items_missing", "KAVREN.CFG ends before " + ItemName(c.items.size()) + " (" + c.stopped +
                    "): kavren and krlv stop with their failure exit");
   }
-  CheckLineEnds(report, c);
   if (c.positions_known) {
     CheckShift(report, c);
     CheckSpans(report, c);
     CheckNumbers(report, c);
   }
   CheckTitles(report, c);
+  CheckWordItems(report, c);
 }
 
 }  // namespace kav::krcheck

@@ -13,4 +13,8 @@ namespace kav::krview {
 // Why bytes cannot be a list screen, or nothing when they can.
 std::optional<std::string> WhyNotListScreen(std::string_view bytes);
 
+// The whole file at path, refused (Failure) when it cannot be a list
+// screen; larger than 16 MiB is no list screen.
+std::string ReadListScreen(const std::string& path);
+
 }  // namespace kav::krview

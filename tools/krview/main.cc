@@ -1,5 +1,6 @@
 // krview: shows a list screen as a caller sees it, page by page, or writes
 // its pages as PNG pictures or as one HTML document.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,6 +10,7 @@
 #include "common/product_identity.h"
 #include "host/failure.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "host/working_directory.h"
 #include "options.h"
 #include "viewer.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
+constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end by SIGINT
 
 int PrintAndExit(const std::string& text) {
   std::fputs(text.c_str(), stdout);
@@ -26,6 +29,7 @@ int PrintAndExit(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   using namespace kav::krview;
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = ParseOptions(arguments);
@@ -47,6 +51,8 @@ int main(int argc, char** argv) {
     }
     RunViewer(options);
     return 0;
+  } catch (const Interrupted&) {
+    return kInterruptedStatus;
   } catch (const std::exception& error) {
     kav::WriteCauseLine("krview", error.what());
   }

@@ -26,6 +26,11 @@ bool TakeValue(std::span<const std::string_view> arguments, size_t& i, std::stri
 }
 
 std::string Check(const Options& options) {
+  if (options.html_index_dir) {
+    if (options.html_file || options.png_dir || options.all) return "--html-index goes with no other option";
+    if (!options.files.empty()) return "--html-index takes no file: " + options.files.front();
+    return {};
+  }
   if (options.files.empty()) return "no file given";
   for (const std::string& file : options.files) {
     if (file.empty()) return "the file name is empty";
@@ -56,6 +61,7 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
       options.version = true;
     } else if (TakeValue(arguments, i, "--png", options.png_dir, error) ||
                TakeValue(arguments, i, "--html", options.html_file, error) ||
+               TakeValue(arguments, i, "--html-index", options.html_index_dir, error) ||
                TakeValue(arguments, i, "-C", options.directory, error)) {
     } else {
       error = "unknown option: " + std::string(argument);

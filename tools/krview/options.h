@@ -1,6 +1,7 @@
 // The command line:
 //   krview [-C DIR] [--all] [--png DIR] FILE.ans
 //   krview [-C DIR] --html OUT.html FILE.ans...
+//   krview [-C DIR] --html-index DIR
 //   krview -h | --help | --version
 #pragma once
 
@@ -15,6 +16,7 @@ namespace kav::krview {
 inline constexpr std::string_view kUsage =
     "usage: krview [-C DIR] [--all] [--png DIR] FILE.ans\n"
     "       krview [-C DIR] --html OUT.html FILE.ans...\n"
+    "       krview [-C DIR] --html-index DIR\n"
     "       krview -h | --help | --version";
 
 inline constexpr std::string_view kHelp =
@@ -25,6 +27,8 @@ inline constexpr std::string_view kHelp =
     "  --all            on a terminal, every page in colour, with no waiting\n"
     "  --png DIR        write DIR/page-N.png, one 640x400 picture a page\n"
     "  --html OUT.html  write one HTML document of every page of the files\n"
+    "  --html-index DIR write DIR/level-L.html for each level's lists there\n"
+    "                   (msgL.ans, dirsL.ans) and DIR/index.html linking them\n"
     "  -C DIR           run as if started in DIR\n"
     "  -h, --help       show this help\n"
     "  --version        show the version\n"
@@ -36,6 +40,7 @@ struct Options {
   bool all = false;                     // no waiting between pages
   std::optional<std::string> png_dir;   // write DIR/page-N.png instead of showing
   std::optional<std::string> html_file; // write one HTML document instead of showing
+  std::optional<std::string> html_index_dir; // write the level pages and their index there
   std::optional<std::string> directory; // -C: the working directory to run in
   bool help = false;
   bool version = false;

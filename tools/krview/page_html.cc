@@ -43,7 +43,10 @@ std::string ClassesOf(const Attributes& attributes) {
 std::string HtmlStyle() {
   std::string css =
       "body{margin:16px;background:#1c1c1c;color:#ddd;font-family:sans-serif}"
+      "h1{font-size:24px;margin:0 0 4px}"
       "h2{font-size:18px;margin:24px 0 8px}"
+      ".made{margin:0;color:#aaa;font-size:14px}"
+      "a{color:#55ffff}"
       ".screen{display:inline-block}"
       "pre.page{margin:0;font:16px/19px 'DejaVu Sans Mono',monospace;color:#aaaaaa;background:#000000;"
       "border:1px solid #777777;width:max-content}"

@@ -17,7 +17,7 @@ bool PageReader::Next(Page& page) {
         break;
       case Macro::kMore:
         decoder_.Reset();
-        page = screen_.page();
+        screen_.CopyTo(page);
         shown_since_break_ = false;
         any_page_ = true;
         return true;
@@ -29,7 +29,7 @@ bool PageReader::Next(Page& page) {
   if (finished_) return false;
   finished_ = true;
   if (!shown_since_break_ && any_page_) return false;
-  page = screen_.page();
+  screen_.CopyTo(page);
   return true;
 }
 

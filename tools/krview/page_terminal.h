@@ -13,7 +13,12 @@
 
 namespace kav::krview {
 
-// kRows lines from the cursor's line on, each ending in a reset and "\n".
-std::string PageToTerminal(const Page& page, const Cp437Glyphs& glyphs);
+// The first `rows` rows of the page (all kRows by default) as lines from
+// the cursor's line on, each ending in a reset and "\n".
+std::string PageToTerminal(const Page& page, const Cp437Glyphs& glyphs, int rows = kRows);
+
+// How many rows from the top a page shows anything in: rows below hold
+// only blanks on black, which look the same drawn or not.
+int RowsInUse(const Page& page, const Cp437Glyphs& glyphs);
 
 }  // namespace kav::krview

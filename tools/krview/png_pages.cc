@@ -15,18 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void MakeFolder(const fs::path& dir) {
+// The folder must be there: a missing one is refused, as --html refuses
+// a missing folder for its page, so a mistyped path is seen, not made.
+void CheckFolder(const fs::path& dir) {
   std::error_code error;
-  fs::create_directories(dir, error);
-  if (error) throw Failure("cannot create", dir.string(), error.message());
-  if (!fs::is_directory(dir, error)) throw Failure("cannot write pictures into", dir.string(), "not a directory");
+  fs::file_status status = fs::status(dir, error);
+  if (error) throw Failure("cannot write pictures into", dir.string(), error.message());
+  if (!fs::is_directory(status)) throw Failure("cannot write pictures into", dir.string(), "not a directory");
 }
 
 }  // namespace
 
 void WritePngPages(std::string_view screen, const std::string& dir, ByteSink& report) {
   fs::path folder(dir);
-  MakeFolder(folder);
+  CheckFolder(folder);
   PageReader pages(screen);
   Page page;
   for (int number = 1; pages.Next(page); ++number) {

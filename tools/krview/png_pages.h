@@ -8,9 +8,9 @@
 
 namespace kav::krview {
 
-// Creates dir (and its parents) when missing. Each picture replaces its
-// page-N.png whole (see ReplacementFile), so a failure leaves no
-// half-written picture. Names each file written on report, one a line.
+// dir must be a directory that exists: a missing one is a Failure, never
+// made. Each picture replaces its page-N.png whole (see ReplacementFile),
+// so a failure leaves no half-written picture. Names each file written on report, one a line.
 // Files in dir other than the pages written are left alone.
 void WritePngPages(std::string_view screen, const std::string& dir, ByteSink& report);
 

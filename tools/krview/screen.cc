@@ -10,7 +10,8 @@ void Screen::Print(std::uint8_t byte) {
     column_ = 0;
     NextRow();
   }
-  page_.at(row_, column_) = Cell{byte, attributes_};
+  at(row_, column_) = Cell{byte, attributes_};
+  blank_[RingRow(row_)] = 0;
   if (column_ == kColumns - 1) {
     wrap_pending_ = true;
   } else {
@@ -41,24 +42,31 @@ void Screen::MoveUp(int rows) {
 
 void Screen::EraseToEndOfLine() {
   wrap_pending_ = false;
-  for (int c = column_; c < kColumns; ++c) page_.at(row_, c) = Blank();
+  for (int c = column_; c < kColumns; ++c) at(row_, c) = Blank();
+  blank_[RingRow(row_)] = 0;
 }
 
 void Screen::EraseToStartOfLine() {
   wrap_pending_ = false;
-  for (int c = 0; c <= column_; ++c) page_.at(row_, c) = Blank();
+  for (int c = 0; c <= column_; ++c) at(row_, c) = Blank();
+  blank_[RingRow(row_)] = 0;
 }
 
 void Screen::EraseLine() {
   wrap_pending_ = false;
-  for (int c = 0; c < kColumns; ++c) page_.at(row_, c) = Blank();
+  BlankRow(row_);
 }
 
 void Screen::Clear() {
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) page_.at(r, c) = Blank();
-  }
+  for (int r = 0; r < kRows; ++r) BlankRow(r);
   MoveTo(1, 1);
+}
+
+void Screen::CopyTo(Page& page) const {
+  for (int r = 0; r < kRows; ++r) {
+    const Cell* row = &at(r, 0);
+    std::copy(row, row + kColumns, &page.at(r, 0));
+  }
 }
 
 void Screen::NextRow() {
@@ -70,10 +78,17 @@ void Screen::NextRow() {
 }
 
 void Screen::ScrollUp() {
-  for (int r = 1; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) page_.at(r - 1, c) = page_.at(r, c);
-  }
-  for (int c = 0; c < kColumns; ++c) page_.at(kRows - 1, c) = Blank();
+  top_ = RingRow(1);
+  BlankRow(kRows - 1);
+}
+
+void Screen::BlankRow(int row) {
+  int& known = blank_[RingRow(row)];
+  int wanted = 1 + attributes_.background;
+  if (known == wanted) return;
+  Cell* first = &at(row, 0);
+  std::fill(first, first + kColumns, Blank());
+  known = wanted;
 }
 
 Cell Screen::Blank() const {

@@ -3,6 +3,7 @@
 // performs; AnsiDecoder maps bytes onto them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "cell.h"
@@ -32,15 +33,28 @@ class Screen {
   void Clear();
 
   Attributes& attributes() { return attributes_; }
-  const Page& page() const { return page_; }
+  // Copies the screen as it stands into page, top row first.
+  void CopyTo(Page& page) const;
 
  private:
+  // row and column as on screen, 0-based.
+  Cell& at(int row, int column) { return cells_[RingRow(row) * kColumns + column]; }
+  const Cell& at(int row, int column) const { return cells_[RingRow(row) * kColumns + column]; }
+  int RingRow(int row) const { return (top_ + row) % kRows; }
+  void BlankRow(int row);
   void NextRow();
   void ScrollUp();
   // Erased cells keep the current background, as ANSI terminals do.
   Cell Blank() const;
 
-  Page page_;
+  // The rows are a ring whose screen row 0 is ring row top_: a scroll moves
+  // top_ and blanks one row, so a file of line feeds costs one row a line,
+  // not the whole screen. A ring row known to be blank on a background
+  // keeps 1 + that background in blank_ (0: it may hold anything), so
+  // blanking it again costs nothing.
+  std::array<Cell, kColumns * kRows> cells_{};
+  std::array<int, kRows> blank_{};
+  int top_ = 0;
   int row_ = 0;
   int column_ = 0;
   bool wrap_pending_ = false;

@@ -1,18 +1,17 @@
 #include "viewer.h"
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cp437_glyphs.h"
-#include "host/failure.h"
 #include "host/output_file.h"
 #include "host/raw_terminal.h"
-#include "host/replacement_file.h"
-#include "host/whole_file.h"
-#include "html_document.h"
+#include "html_pages.h"
 #include "list_screen_check.h"
+#include "page_keys.h"
 #include "page_reader.h"
 #include "page_terminal.h"
 #include "page_text.h"
@@ -22,27 +21,53 @@ namespace kav::krview {
 
 namespace {
 
-// A list screen of a few hundred pages is well below this; a larger file is
-// no list screen.
-constexpr size_t kMaxScreenBytes = 16u << 20;
-
 constexpr std::string_view kClearScreen = "\x1b[0m\x1b[H\x1b[2J";
 
-// The whole screen file, refused when it cannot be a list screen.
-std::string ReadScreen(const std::string& path) {
-  std::string bytes = ReadWholeFile(path, kMaxScreenBytes);
-  if (auto why = WhyNotListScreen(bytes)) throw Failure("cannot show", path, *why);
-  return bytes;
+// The last page on a terminal: its rows down to the last one in use, with
+// the cursor left at the start of the row below, so nothing scrolls and the
+// shell's prompt comes back under the list with its title still on screen.
+// A page that uses row 25 stops at its end, with no line end.
+std::string LastPageToTerminal(const Page& page, const Cp437Glyphs& glyphs) {
+  int rows = RowsInUse(page, glyphs);
+  std::string drawn = PageToTerminal(page, glyphs, rows);
+  if (rows == kRows) drawn.pop_back();
+  return drawn;
 }
+
+// Hands out pages one ahead, so the last one is known as it is drawn.
+class PagesAhead {
+ public:
+  explicit PagesAhead(std::string_view screen) : reader_(screen) { more_ = reader_.Next(pages_[0]); }
+  // The next page and whether it is the last; false when none is left.
+  bool Next(const Page*& page, bool& last) {
+    if (!more_) return false;
+    page = &pages_[current_];
+    current_ ^= 1;
+    more_ = reader_.Next(pages_[current_]);
+    last = !more_;
+    return true;
+  }
+
+ private:
+  PageReader reader_;
+  Page pages_[2];
+  int current_ = 0;
+  bool more_ = false;
+};
 
 // One page after another with a rule between them, as text or in colour.
 void ShowAll(std::string_view screen, bool colour, OutputFile& out) {
   Cp437Glyphs glyphs;
-  PageReader pages(screen);
-  Page page;
-  for (int number = 1; pages.Next(page); ++number) {
+  PagesAhead pages(screen);
+  const Page* page = nullptr;
+  bool last = false;
+  for (int number = 1; pages.Next(page, last); ++number) {
     if (number > 1) out.Write(PageRule(number));
-    out.Write(colour ? PageToTerminal(page, glyphs) : PageToText(page, glyphs));
+    if (!colour) {
+      out.Write(PageToText(*page, glyphs));
+    } else {
+      out.Write(last ? LastPageToTerminal(*page, glyphs) : PageToTerminal(*page, glyphs));
+    }
   }
   out.Flush();
 }
@@ -61,10 +86,21 @@ void WarnWhenTheTerminalIsSmall() {
                std::to_string(kRows) + "\n");
 }
 
+// Ctrl-C at the prompt ends the run as the interrupt signal does: the
+// raw terminal's handler puts the terminal back and the program ends by
+// SIGINT (status 130). Should the signal come back, the run ends all the
+// same.
+[[noreturn]] void Interrupt(OutputFile& out) {
+  out.Flush();
+  std::raise(SIGINT);
+  throw Interrupted{};
+}
+
 // One page at a time on a cleared screen, waiting for a key between pages.
 // The page and its prompt fit into the 25 rows: the prompt stands on the
-// last row, so the title never scrolls away. With no terminal to read keys
-// from, the pages follow one another.
+// last row, so the title never scrolls away, neither while waiting nor
+// when the run ends. With no terminal to read keys from, the pages follow
+// one another.
 void ShowPaged(std::string_view screen, OutputFile& out) {
   PagingKeyboard keyboard;
   if (!keyboard.fd()) {
@@ -73,56 +109,43 @@ void ShowPaged(std::string_view screen, OutputFile& out) {
   }
   Cp437Glyphs glyphs;
   RawTerminal terminal(*keyboard.fd(), kStandardOutput);
-  PageReader pages(screen);
-  Page page;
-  Page following;
-  bool more = pages.Next(page);
-  for (int number = 1; more; ++number) {
-    bool last = !pages.Next(following);
+  PagesAhead pages(screen);
+  const Page* page = nullptr;
+  bool last = false;
+  for (int number = 1; pages.Next(page, last); ++number) {
     out.Write(kClearScreen);
-    std::string drawn = PageToTerminal(page, glyphs);
     if (last) {
-      out.Write(drawn);
+      out.Write(LastPageToTerminal(*page, glyphs));
       break;
     }
+    std::string drawn = PageToTerminal(*page, glyphs);
     drawn.pop_back();  // no line end after row 25: it would scroll the title away
     out.Write(drawn);
     out.Write("\x1b[" + std::to_string(kRows) + ";1H\x1b[0m\x1b[K" + Prompt(number));
     out.Flush();
-    if (terminal.WaitForKey() == PageKey::kQuit) {
-      out.Write("\n");
+    PageAnswer answer = WaitForAnswer(*keyboard.fd());
+    if (answer == PageAnswer::kInterrupt) Interrupt(out);
+    if (answer == PageAnswer::kQuit) {
+      out.Write("\r\x1b[0m\x1b[K");  // the prompt goes; the shell's comes back on its row
       break;
     }
-    page = following;
   }
   out.Write("\x1b[0m");
   out.Flush();
 }
 
-void WriteHtml(const Options& options) {
-  std::vector<std::string> contents;
-  contents.reserve(options.files.size());
-  for (const std::string& file : options.files) contents.push_back(ReadScreen(file));
-  std::vector<ScreenSource> screens;
-  for (size_t i = 0; i < contents.size(); ++i) {
-    std::string name = options.files[i];
-    size_t cut = name.rfind('/');
-    if (cut != std::string::npos) name.erase(0, cut + 1);
-    screens.push_back(ScreenSource{name, contents[i]});
-  }
-  ReplacementFile document(*options.html_file);
-  WriteHtmlDocument(screens, document.out());
-  document.Commit();
-}
-
 }  // namespace
 
 void RunViewer(const Options& options) {
-  if (options.html_file) {
-    WriteHtml(options);
+  if (options.html_index_dir) {
+    WriteHtmlIndex(*options.html_index_dir);
     return;
   }
-  std::string screen = ReadScreen(options.files.front());
+  if (options.html_file) {
+    WriteHtmlFile(options.files, *options.html_file);
+    return;
+  }
+  std::string screen = ReadListScreen(options.files.front());
   OutputFile out(kStandardOutput, "standard output", OutputFile::WriteErrors::kReport);
   if (options.png_dir) {
     WritePngPages(screen, *options.png_dir, out);

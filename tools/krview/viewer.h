@@ -1,10 +1,14 @@
-// The run of krview: read the screen, refuse junk, then show its pages or
-// write them as pictures.
+// The run of krview: read the screen, refuse junk, then show its pages,
+// write them as pictures, or publish them as HTML (html_pages.h).
 #pragma once
 
 #include "options.h"
 
 namespace kav::krview {
+
+// Thrown when the sysop interrupts the paging and the interrupt signal
+// did not end the program.
+struct Interrupted {};
 
 // Throws kav::Failure on every failure.
 void RunViewer(const Options& options);
