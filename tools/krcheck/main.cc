@@ -2,6 +2,8 @@
 // read its KAVREN.CFG and reach its files on this host, and what is wrong.
 // It only reads: nothing is written, created or removed. Exit status 0 when
 // nothing is wrong, 1 when something is, 2 when it cannot run at all.
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,17 +17,24 @@
 namespace {
 
 constexpr kav::OptionSpec kOptions[] = {
+    {"--into", "DIR",
+     "check DIR too, as krlv --into DIR would write there (DIR taken\n"
+     "from the board's working directory, as krlv takes it)"},
     {"--json", "", "print the same facts as one JSON document"},
+    {"--quiet", "", "print the problems alone, nothing when there is none (for cron)"},
 };
 
-std::optional<std::string> TakesNoWords(const kav::Arguments& arguments) {
-  if (arguments.words.empty()) return std::nullopt;
-  return "unexpected argument " + arguments.words.front();
+std::optional<std::string> Check(const kav::Arguments& arguments) {
+  if (!arguments.words.empty()) return "unexpected argument " + arguments.words.front();
+  // The JSON document is whole or none.
+  if (arguments.Has("--json") && arguments.Has("--quiet")) return "--json and --quiet do not go together";
+  if (arguments.Value("--into") == "") return "option --into needs a value: DIR";
+  return std::nullopt;
 }
 
 const kav::ProgramSpec kSpec{
     .name = "krcheck",
-    .synopsis = "usage: krcheck [-C DIR] [--json]\n"
+    .synopsis = "usage: krcheck [-C DIR] [--into DIR] [--json | --quiet]\n"
                 "       krcheck -h | --help | --version\n",
     .about = "Shows how kavren and krlv read the board's set-up in the working directory\n"
              "(the one that holds KAVREN.CFG and the caches) and what is wrong with it.\n"
@@ -35,23 +44,35 @@ const kav::ProgramSpec kSpec{
              "or a report that cannot be written, 2 cannot run (no KAVREN.CFG, a\n"
              "missing DIR, a wrong argument).\n",
     .man_page = "krcheck",
-    .check = TakesNoWords,
+    .check = Check,
 };
+
+kav::krcheck::CheckOptions ReadCheckOptions(const kav::Arguments& arguments) {
+  using kav::krcheck::Output;
+  const Output output = arguments.Has("--json")    ? Output::kJson
+                        : arguments.Has("--quiet") ? Output::kQuiet
+                                                   : Output::kText;
+  return {output, arguments.Value("--into").value_or("")};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
-    kav::krcheck::CheckResult result;
+    std::FILE* const out = kav::StandardOutputStream();
+    int status;
     try {
-      result = kav::krcheck::RunCheck();
+      status = kav::krcheck::RunCheck(ReadCheckOptions(arguments), out);
     } catch (const std::exception& e) {
       kav::WriteCauseLine("krcheck", e.what());
       return kav::krcheck::kCannotRun;
     }
-    // A report that cannot be written throws OutputLost: the shell says so.
-    kav::PrintStandardOutput(arguments.Has("--json") ? result.json : result.text);
-    return result.status;
+    // A report that could not be written is OutputLost: the shell says so.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+      const int error = kav::StandardOutputStreamError();
+      throw kav::OutputLost(error != 0 ? error : EIO);
+    }
+    return status;
   });
 }
