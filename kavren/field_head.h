@@ -9,6 +9,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kav {
 
 inline constexpr size_t kFieldHeadWidth = 31;
@@ -70,6 +74,39 @@ inline int64_t JoinDigits(uint64_t v) {
 }
 }  // namespace column_number
 
+namespace column_number {
+// True when each of the eight bytes of x is a blank or a digit and no blank
+// follows a digit: the usual size, read in a few steps. Byte compares where
+// the vector unit is at hand, else the same test on the word's bits.
+inline bool BlanksThenDigits(uint64_t x) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(x));
+  const __m128i values = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+  const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+  const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit)) & 0xffu;
+  const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) & 0xffu;
+  return (digits | blanks) == 0xffu && (blanks & (blanks + 1)) == 0;
+#else
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  const uint64_t low = x & 0x0f * kOnes;   // a digit's value; 0 for a blank
+  const uint64_t bit4 = x & 0x10 * kOnes;  // 0x10 in each byte 0x30-0x3f (and others)
+  // Each byte is a blank or 0x30-0x3f exactly when x reads as built from
+  // them; such a byte is a digit when its low half is below 10; and no
+  // blank follows a digit.
+  const uint64_t as_built = 0x20 * kOnes | bit4 | (low & (bit4 - (bit4 >> 4)));
+  return ((x ^ as_built) | ((low + 0x06 * kOnes) & 0x10 * kOnes) | ((bit4 << 8) & ~bit4)) == 0;
+#endif
+}
+
+inline uint64_t LoadEight(const unsigned char* columns) {
+  uint64_t x;
+  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
+  return x;
+}
+
+inline constexpr uint64_t kDigitValues = 0x0f0f0f0f0f0f0f0fULL;  // a digit's low half is its value
+}  // namespace column_number
+
 // ColumnNumber over exactly eight columns that the field holds, starting
 // at `columns`, worked out on all eight bytes at once: the file lists' size
 // columns are read for every line, and loops over a varying number of
@@ -77,17 +114,62 @@ inline int64_t JoinDigits(uint64_t v) {
 // the line's scan. The usual size, blanks and then digits up to the last
 // column, is told and read in a few steps; anything else goes the long way.
 inline int64_t EightColumnNumber(const unsigned char* columns) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  uint64_t x;
-  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
-  const uint64_t low = x & 0x0f * kOnes;   // a digit's value; 0 for a blank
-  const uint64_t bit4 = x & 0x10 * kOnes;  // 0x10 in each byte 0x30-0x3f (and others)
-  // Each byte is a blank or 0x30-0x3f exactly when x reads as built from
-  // them; such a byte is a digit when its low half is below 10; and no
-  // blank follows a digit.
-  const uint64_t as_built = 0x20 * kOnes | bit4 | (low & (bit4 - (bit4 >> 4)));
-  const uint64_t off = (x ^ as_built) | ((low + 0x06 * kOnes) & 0x10 * kOnes) | ((bit4 << 8) & ~bit4);
-  return off == 0 ? column_number::JoinDigits(low) : column_number::AnyEight(x);
+  const uint64_t x = column_number::LoadEight(columns);
+  return column_number::BlanksThenDigits(x) ? column_number::JoinDigits(x & column_number::kDigitValues)
+                                            : column_number::AnyEight(x);
 }
+
+// The sum of many EightColumnNumbers, exact, for counting a block's sizes:
+// the usual size's digits are added column by column into 16-bit lanes (the
+// even columns in one word, the odd in another), and the lanes are joined
+// with their powers of ten only before they could overflow and at the end,
+// so a size costs a few additions instead of the multiplications of
+// JoinDigits.
+class ColumnSums {
+ public:
+  // Adds the number in the eight columns at `columns`; true when it is not 0.
+  bool Add(const unsigned char* columns) {
+    const uint64_t x = column_number::LoadEight(columns);
+    if (!column_number::BlanksThenDigits(x)) [[unlikely]] {
+      const int64_t value = column_number::AnyEight(x);
+      others_ += value;
+      return value != 0;
+    }
+    const uint64_t digits = x & column_number::kDigitValues;
+    even_ += digits & kLanes;
+    odd_ += (digits >> 8) & kLanes;
+    if (--room_ == 0) [[unlikely]]
+      Fold();
+    return digits != 0;
+  }
+
+  int64_t Total() const { return others_ + Joined(); }
+
+ private:
+  static constexpr uint64_t kLanes = 0x00ff00ff00ff00ffULL;
+  // Sums a lane can take before it could pass 65535: nine at most each.
+  static constexpr unsigned kRoom = 65535 / 9;
+
+  // The lanes' value: column k (from 0) weighs 10^(7-k); the even word's
+  // lane j holds column 2j, the odd word's column 2j+1.
+  int64_t Joined() const {
+    static constexpr int64_t kEvenWeights[4] = {10000000, 100000, 1000, 10};
+    static constexpr int64_t kOddWeights[4] = {1000000, 10000, 100, 1};
+    int64_t value = 0;
+    for (int j = 0; j < 4; ++j)
+      value += static_cast<int64_t>((even_ >> (16 * j)) & 0xffff) * kEvenWeights[j] +
+               static_cast<int64_t>((odd_ >> (16 * j)) & 0xffff) * kOddWeights[j];
+    return value;
+  }
+  [[gnu::noinline]] void Fold() {
+    others_ += Joined();
+    even_ = odd_ = 0;
+    room_ = kRoom;
+  }
+
+  uint64_t even_ = 0, odd_ = 0;
+  unsigned room_ = kRoom;
+  int64_t others_ = 0;  // the sizes read the long way, and the lanes folded so far
+};
 
 }  // namespace kav

@@ -7,8 +7,9 @@
 // The usual field (no quote at its start, no NUL, no Ctrl-Z, ended by a
 // comma or a line end inside the buffered block but not in its last
 // kMargin bytes) is found from a bitmap of the bytes that
-// can end a field, made 64 bytes at a time with vector compares (AVX2 where
-// the CPU has it, chosen at run time, else SSE2), and handed over in place;
+// can end a field, made 64 bytes at a time with vector compares (AVX-512BW
+// or AVX2 where the CPU has it, chosen at run time, else SSE2), and handed
+// over in place;
 // the margin lets a counting rule read a field's fixed columns before it
 // knows the field's length, and what it sums stays in registers for the
 // whole block (a sink's Tally). Every other field, and the last bytes of a
@@ -36,15 +37,25 @@
 
 namespace kav {
 
-// How the usual fields are found: the bitmap made with 16-byte (SSE2) or
-// 32-byte (AVX2) compares, or byte by byte where neither exists. kBest is
-// AVX2 when this CPU has it, else SSE2.
-enum class ScanWidth { kBest, kSse2, kAvx2, kPortable };
+// How the usual fields are found: the bitmap made with 16-byte (SSE2),
+// 32-byte (AVX2) or 64-byte (AVX-512BW) compares, or byte by byte where
+// none exists. kBest is the widest this CPU has.
+enum class ScanWidth { kBest, kSse2, kAvx2, kAvx512, kPortable };
 
 // True when this CPU can run the AVX2 scan.
 inline bool CpuHasAvx2() {
 #if defined(KAV_FIELD_SCAN_X86)
   static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+// True when this CPU can run the AVX-512BW scan.
+inline bool CpuHasAvx512() {
+#if defined(KAV_FIELD_SCAN_X86)
+  static const bool has = __builtin_cpu_supports("avx512bw");
   return has;
 #else
   return false;
@@ -107,6 +118,15 @@ __attribute__((target("avx2"), always_inline)) inline uint32_t CandidateMask32(c
 struct Avx2Mask {
   __attribute__((target("avx2"))) static uint64_t Mask64(const unsigned char* p) {
     return static_cast<uint64_t>(CandidateMask32(p)) | (static_cast<uint64_t>(CandidateMask32(p + 32)) << 32);
+  }
+};
+
+// AVX-512BW compares give the 64 bits at once, in mask registers.
+struct Avx512Mask {
+  __attribute__((target("avx512bw"))) static uint64_t Mask64(const unsigned char* p) {
+    const __m512i x = _mm512_loadu_si512(p);
+    return _mm512_cmple_epu8_mask(x, _mm512_set1_epi8(static_cast<char>(kCtrlZ))) |
+           _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(static_cast<char>(kComma)));
   }
 };
 #endif
@@ -236,7 +256,8 @@ class FieldScanner {
   // run it, else the next narrower.
   static ScanWidth Chosen(ScanWidth width) {
 #if defined(KAV_FIELD_SCAN_X86)
-    if (width == ScanWidth::kBest) width = ScanWidth::kAvx2;
+    if (width == ScanWidth::kBest) width = ScanWidth::kAvx512;
+    if (width == ScanWidth::kAvx512 && !CpuHasAvx512()) width = ScanWidth::kAvx2;
     if (width == ScanWidth::kAvx2 && !CpuHasAvx2()) width = ScanWidth::kSse2;
     return width;
 #else
@@ -257,6 +278,12 @@ class FieldScanner {
                                                                                   const unsigned char* end,
                                                                                   Sink& sink) {
     return ScanUsualFieldsWith<field_bytes::Avx2Mask>(start, end, sink);
+  }
+  // The same for AVX-512BW.
+  template <typename Sink>
+  __attribute__((target("avx512bw"), flatten)) const unsigned char* ScanUsualFieldsAvx512(
+      const unsigned char* start, const unsigned char* end, Sink& sink) {
+    return ScanUsualFieldsWith<field_bytes::Avx512Mask>(start, end, sink);
   }
 #endif
   bool ReadSlowly(FieldHead& field);
@@ -296,6 +323,7 @@ template <typename Sink>
 const unsigned char* FieldScanner<Input>::ScanUsualFields(const unsigned char* start, const unsigned char* end,
                                                           Sink& sink) {
 #if defined(KAV_FIELD_SCAN_X86)
+  if (width_ == ScanWidth::kAvx512) return ScanUsualFieldsAvx512(start, end, sink);
   if (width_ == ScanWidth::kAvx2) return ScanUsualFieldsAvx2(start, end, sink);
   if (width_ == ScanWidth::kSse2) return ScanUsualFieldsWith<field_bytes::Sse2Mask>(start, end, sink);
 #endif
@@ -407,20 +435,22 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
 }
 
 // A counting rule that has a fast form: Size(head) gives the size of the
-// file a field lists, or nothing; SizeInPlace(first, stop) gives the same
-// for a usual field in place (as a Tally's Field takes it), as 0 where the
-// field lists no file: the rule counts no file of 0 bytes.
+// file a field lists, or nothing; SizeColumns(first, stop) gives, for a
+// usual field in place (as a Tally's Field takes it), the eight columns
+// whose EightColumnNumber is that size, or null where the field lists no
+// file: the rule counts no file of 0 bytes.
 template <typename Rule>
 concept InPlaceRule = requires(const FieldHead& head, const unsigned char* p) {
   { Rule::Size(head) } -> std::same_as<std::optional<int64_t>>;
-  { Rule::SizeInPlace(p, p) } -> std::same_as<int64_t>;
+  { Rule::SizeColumns(p, p) } -> std::same_as<const unsigned char*>;
 };
 
 // Counts into an AreaCounts what a rule takes. With an InPlaceRule the
-// usual fields of a block are counted in plain sums held in registers,
-// which cannot overflow within one block (it holds far fewer than
-// 2^63 / 10^8 fields, and a file list size has at most 8 digits), and added
-// to the counts after it as AreaCounts adds: saturating.
+// usual fields of a block are counted in plain sums held in registers
+// (ColumnSums for the bytes), which cannot overflow within one block (it
+// holds far fewer than 2^63 / 10^8 fields, and a file list size has at most
+// 8 digits), and added to the counts after it as AreaCounts adds:
+// saturating.
 template <typename Rule>
 class CountSink {
  public:
@@ -440,14 +470,13 @@ class CountSink {
    public:
     explicit InPlaceTally(CountSink&) {}
     void Field(const unsigned char* first, const unsigned char* stop) {
-      const int64_t size = Rule::SizeInPlace(first, stop);
-      files_ += size != 0;
-      bytes_ += size;
+      if (const unsigned char* columns = Rule::SizeColumns(first, stop)) files_ += bytes_.Add(columns);
     }
 
    private:
     friend class CountSink;
-    int64_t files_ = 0, bytes_ = 0;
+    int64_t files_ = 0;
+    ColumnSums bytes_;
   };
   class HeadTally {
    public:
@@ -464,7 +493,8 @@ class CountSink {
 
   void Take(const InPlaceTally& tally) {
     counts_.files = tally.files_ > AreaCounts::kMost - counts_.files ? AreaCounts::kMost : counts_.files + tally.files_;
-    counts_.bytes = tally.bytes_ > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + tally.bytes_;
+    const int64_t bytes = tally.bytes_.Total();
+    counts_.bytes = bytes > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + bytes;
   }
   void Take(const HeadTally&) {}
   // For HeadSink: a field's head.

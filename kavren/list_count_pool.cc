@@ -53,7 +53,7 @@ ListCountPool::~ListCountPool() {
 
 unsigned ListCountPool::DefaultThreads() {
   const unsigned cpus = UsableCpuCount();
-  return cpus <= 1 ? 0 : std::min(cpus, 8u);
+  return cpus <= 1 ? 0 : std::min(cpus - 1, 8u);
 }
 
 void ListCountPool::Submit(std::string list_path_text, bool read_ahead) {

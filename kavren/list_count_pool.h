@@ -50,7 +50,7 @@ class ListCountPool {
 
   // The number of threads for this process: none when it may use one CPU
   // only (the pass then counts every list itself), else one for each CPU
-  // it may use, up to a few.
+  // it may use but the pass's own, up to a few: the pass counts too.
   static unsigned DefaultThreads();
 
  private:
