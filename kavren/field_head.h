@@ -120,54 +120,84 @@ inline int64_t EightColumnNumber(const unsigned char* columns) {
 }
 
 // The sum of many EightColumnNumbers, exact, for counting a block's sizes:
-// the usual size's digits are added column by column into 16-bit lanes (the
-// even columns in one word, the odd in another), and the lanes are joined
-// with their powers of ten only before they could overflow and at the end,
-// so a size costs a few additions instead of the multiplications of
-// JoinDigits.
+// the usual size's digits are added column by column into 16-bit lanes,
+// and the lanes are joined with their powers of ten only before they could
+// overflow and at the end, so a size costs a few additions instead of the
+// multiplications of JoinDigits. Sizes of any other shape are read the long
+// way and added apart.
 class ColumnSums {
  public:
   // Adds the number in the eight columns at `columns`; true when it is not 0.
   bool Add(const unsigned char* columns) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Byte compares: which columns hold a digit, which a blank.
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns));
+    const __m128i values = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+    const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    // Each a blank or a digit, and no blank after a digit.
+    if ((digits | blanks) != 0xffu || (blanks & (blanks + 1)) != 0) [[unlikely]]
+      return AddTheLongWay(columns);
+    const __m128i column_digits = _mm_and_si128(values, digit);  // 0 for a blank
+    lanes_ = _mm_add_epi16(lanes_, _mm_unpacklo_epi8(column_digits, _mm_setzero_si128()));
+    const bool nonzero = _mm_cvtsi128_si64(column_digits) != 0;
+#else
     const uint64_t x = column_number::LoadEight(columns);
-    if (!column_number::BlanksThenDigits(x)) [[unlikely]] {
-      const int64_t value = column_number::AnyEight(x);
-      others_ += value;
-      return value != 0;
-    }
-    const uint64_t digits = x & column_number::kDigitValues;
-    even_ += digits & kLanes;
-    odd_ += (digits >> 8) & kLanes;
+    if (!column_number::BlanksThenDigits(x)) [[unlikely]]
+      return AddTheLongWay(columns);
+    const uint64_t column_digits = x & column_number::kDigitValues;
+    even_ += column_digits & kEvenColumns;  // lane j: column 2j
+    odd_ += (column_digits >> 8) & kEvenColumns;  // lane j: column 2j + 1
+    const bool nonzero = column_digits != 0;
+#endif
     if (--room_ == 0) [[unlikely]]
       Fold();
-    return digits != 0;
+    return nonzero;
   }
 
   int64_t Total() const { return others_ + Joined(); }
 
  private:
-  static constexpr uint64_t kLanes = 0x00ff00ff00ff00ffULL;
   // Sums a lane can take before it could pass 65535: nine at most each.
   static constexpr unsigned kRoom = 65535 / 9;
 
-  // The lanes' value: column k (from 0) weighs 10^(7-k); the even word's
-  // lane j holds column 2j, the odd word's column 2j+1.
+  // The lanes' value: column k (from 0) weighs 10^(7-k).
   int64_t Joined() const {
-    static constexpr int64_t kEvenWeights[4] = {10000000, 100000, 1000, 10};
-    static constexpr int64_t kOddWeights[4] = {1000000, 10000, 100, 1};
+    uint16_t lanes[8];
+#if defined(__SSE2__) && defined(__x86_64__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), lanes_);
+#else
+    for (int j = 0; j < 4; ++j) {
+      lanes[2 * j] = static_cast<uint16_t>(even_ >> (16 * j));
+      lanes[2 * j + 1] = static_cast<uint16_t>(odd_ >> (16 * j));
+    }
+#endif
     int64_t value = 0;
-    for (int j = 0; j < 4; ++j)
-      value += static_cast<int64_t>((even_ >> (16 * j)) & 0xffff) * kEvenWeights[j] +
-               static_cast<int64_t>((odd_ >> (16 * j)) & 0xffff) * kOddWeights[j];
+    for (const uint16_t lane : lanes) value = value * 10 + lane;
     return value;
+  }
+  [[gnu::noinline]] bool AddTheLongWay(const unsigned char* columns) {
+    const int64_t value = column_number::AnyEight(column_number::LoadEight(columns));
+    others_ += value;
+    return value != 0;
   }
   [[gnu::noinline]] void Fold() {
     others_ += Joined();
+#if defined(__SSE2__) && defined(__x86_64__)
+    lanes_ = _mm_setzero_si128();
+#else
     even_ = odd_ = 0;
+#endif
     room_ = kRoom;
   }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+  __m128i lanes_ = _mm_setzero_si128();  // lane k: the digits of column k
+#else
+  static constexpr uint64_t kEvenColumns = 0x00ff00ff00ff00ffULL;
   uint64_t even_ = 0, odd_ = 0;
+#endif
   unsigned room_ = kRoom;
   int64_t others_ = 0;  // the sizes read the long way, and the lanes folded so far
 };

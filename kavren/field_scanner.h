@@ -374,9 +374,11 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
         line_end_ = c;  // its second byte may come after NULs
         break;
       }
-      if (*pos == (c == kCr ? kLf : kCr)) {
+      if ((*pos ^ c) == (kCr ^ kLf)) {  // the other of CR and LF: the pair's second byte
         ++pos;
-        mask &= ~(uint64_t{2} << (stop - chunk));  // its bit, when in this chunk
+        // Its bit is the lowest left when it lies in this chunk; one in the
+        // next chunk is passed over there.
+        mask &= mask - 1;
       }
     }
   }
