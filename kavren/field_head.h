@@ -127,15 +127,24 @@ inline int64_t EightColumnNumber(const unsigned char* columns) {
 // way and added apart.
 class ColumnSums {
  public:
+  ColumnSums() {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The constants are made once and held like variables (the empty asm
+    // hides their values): the compiler would otherwise build each anew at
+    // every use in the scan loop.
+    asm("" : "+x"(zeros_), "+x"(nines_), "+x"(blanks_));
+#endif
+  }
+
   // Adds the number in the eight columns at `columns`; true when it is not 0.
   bool Add(const unsigned char* columns) {
 #if defined(__SSE2__) && defined(__x86_64__)
     // Byte compares: which columns hold a digit, which a blank.
     const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns));
-    const __m128i values = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const __m128i values = _mm_sub_epi8(v, zeros_);
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(values, nines_), values);
     const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
-    const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks_)));
     // Each a blank or a digit, and no blank after a digit.
     if ((digits | blanks) != 0xffu || (blanks & (blanks + 1)) != 0) [[unlikely]]
       return AddTheLongWay(columns);
@@ -193,6 +202,7 @@ class ColumnSums {
   }
 
 #if defined(__SSE2__) && defined(__x86_64__)
+  __m128i zeros_ = _mm_set1_epi8('0'), nines_ = _mm_set1_epi8(9), blanks_ = _mm_set1_epi8(' ');
   __m128i lanes_ = _mm_setzero_si128();  // lane k: the digits of column k
 #else
   static constexpr uint64_t kEvenColumns = 0x00ff00ff00ff00ffULL;

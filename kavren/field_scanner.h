@@ -83,8 +83,12 @@ inline bool StopsField(unsigned char c) {
 // The candidate bits of the 64 bytes at p, bit i for byte p[i]: every byte
 // up to Ctrl-Z, and the comma, a superset of the stops (it takes in a tab
 // and the other control bytes). One function per ScanWidth.
+// Each Mask type is made once for a block's scan, with the constants its
+// compares take; in the vector ones they are held like variables (the empty
+// asm hides their values), as the compiler would otherwise build each anew
+// for every chunk.
 struct PortableMask {
-  static uint64_t Mask64(const unsigned char* p) {
+  uint64_t Mask64(const unsigned char* p) const {
     uint64_t mask = 0;
     for (int i = 0; i < 64; ++i)
       if (p[i] <= kCtrlZ || p[i] == kComma) mask |= uint64_t{1} << i;
@@ -93,41 +97,63 @@ struct PortableMask {
 };
 
 #if defined(KAV_FIELD_SCAN_X86)
-inline unsigned CandidateMask16(const unsigned char* p) {
+inline unsigned CandidateMask16(const unsigned char* p, __m128i ctrl_z, __m128i comma) {
   const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(static_cast<char>(kCtrlZ))), x);
-  const __m128i comma = _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(kComma)));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, comma)));
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, ctrl_z), x);
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(x, comma))));
+}
+inline unsigned CandidateMask16(const unsigned char* p) {
+  return CandidateMask16(p, _mm_set1_epi8(static_cast<char>(kCtrlZ)), _mm_set1_epi8(static_cast<char>(kComma)));
 }
 
-struct Sse2Mask {
-  static uint64_t Mask64(const unsigned char* p) {
-    return static_cast<uint64_t>(CandidateMask16(p)) | (static_cast<uint64_t>(CandidateMask16(p + 16)) << 16) |
-           (static_cast<uint64_t>(CandidateMask16(p + 32)) << 32) |
-           (static_cast<uint64_t>(CandidateMask16(p + 48)) << 48);
+class Sse2Mask {
+ public:
+  Sse2Mask() { asm("" : "+x"(ctrl_z_), "+x"(comma_)); }
+  uint64_t Mask64(const unsigned char* p) const {
+    return static_cast<uint64_t>(CandidateMask16(p, ctrl_z_, comma_)) |
+           (static_cast<uint64_t>(CandidateMask16(p + 16, ctrl_z_, comma_)) << 16) |
+           (static_cast<uint64_t>(CandidateMask16(p + 32, ctrl_z_, comma_)) << 32) |
+           (static_cast<uint64_t>(CandidateMask16(p + 48, ctrl_z_, comma_)) << 48);
   }
+
+ private:
+  __m128i ctrl_z_ = _mm_set1_epi8(static_cast<char>(kCtrlZ)), comma_ = _mm_set1_epi8(static_cast<char>(kComma));
 };
 
-__attribute__((target("avx2"), always_inline)) inline uint32_t CandidateMask32(const unsigned char* p) {
-  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(static_cast<char>(kCtrlZ))), x);
-  const __m256i comma = _mm256_cmpeq_epi8(x, _mm256_set1_epi8(static_cast<char>(kComma)));
-  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(low, comma)));
-}
-
-struct Avx2Mask {
-  __attribute__((target("avx2"))) static uint64_t Mask64(const unsigned char* p) {
-    return static_cast<uint64_t>(CandidateMask32(p)) | (static_cast<uint64_t>(CandidateMask32(p + 32)) << 32);
+class Avx2Mask {
+ public:
+  __attribute__((target("avx2"))) Avx2Mask()
+      : ctrl_z_(_mm256_set1_epi8(static_cast<char>(kCtrlZ))), comma_(_mm256_set1_epi8(static_cast<char>(kComma))) {
+    asm("" : "+x"(ctrl_z_), "+x"(comma_));
   }
+  __attribute__((target("avx2"))) uint64_t Mask64(const unsigned char* p) const {
+    return static_cast<uint64_t>(Half(p)) | (static_cast<uint64_t>(Half(p + 32)) << 32);
+  }
+
+ private:
+  __attribute__((target("avx2"), always_inline)) uint32_t Half(const unsigned char* p) const {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(x, ctrl_z_), x);
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(low, _mm256_cmpeq_epi8(x, comma_))));
+  }
+
+  __m256i ctrl_z_, comma_;
 };
 
 // AVX-512BW compares give the 64 bits at once, in mask registers.
-struct Avx512Mask {
-  __attribute__((target("avx512bw"))) static uint64_t Mask64(const unsigned char* p) {
-    const __m512i x = _mm512_loadu_si512(p);
-    return _mm512_cmple_epu8_mask(x, _mm512_set1_epi8(static_cast<char>(kCtrlZ))) |
-           _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(static_cast<char>(kComma)));
+class Avx512Mask {
+ public:
+  __attribute__((target("avx512bw"))) Avx512Mask()
+      : ctrl_z_(_mm512_set1_epi8(static_cast<char>(kCtrlZ))), comma_(_mm512_set1_epi8(static_cast<char>(kComma))) {
+    asm("" : "+v"(ctrl_z_), "+v"(comma_));
   }
+  __attribute__((target("avx512bw"))) uint64_t Mask64(const unsigned char* p) const {
+    const __m512i x = _mm512_loadu_si512(p);
+    return _mm512_cmple_epu8_mask(x, ctrl_z_) | _mm512_cmpeq_epi8_mask(x, comma_);
+  }
+
+ private:
+  __m512i ctrl_z_, comma_;
 };
 #endif
 
@@ -343,8 +369,9 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
   if (static_cast<size_t>(end - start) < kMargin + 64) return pos;
   const unsigned char* const last_chunk = end - kMargin - 64;
   typename Sink::Tally fields(sink);
+  const Mask masks;
   const unsigned char* chunk = pos;
-  uint64_t mask = Mask::Mask64(chunk);  // candidates in the chunk not yet passed
+  uint64_t mask = masks.Mask64(chunk);  // candidates in the chunk not yet passed
   for (;;) {
     while (mask == 0) {
       chunk += 64;
@@ -352,7 +379,7 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
         sink.Take(fields);
         return pos;
       }
-      mask = Mask::Mask64(chunk);
+      mask = masks.Mask64(chunk);
     }
     const unsigned char* stop = chunk + __builtin_ctzll(mask);
     mask &= mask - 1;
