@@ -90,6 +90,20 @@ AreaCounts ListCountPool::TakeOldest() {
       if (CountExistingList(oldest.path_text, map_, oldest.counts)) return oldest.counts;
       return FileListCount(oldest.path_text, map_);
     }
+    // While a thread counts it, the pass counts lists further on that none
+    // has begun, one at a time: it is one of the counting CPUs.
+    while (!front.done && !unstarted_.empty()) {
+      List* next = unstarted_.front();
+      unstarted_.pop_front();
+      next->started = true;
+      lock.unlock();
+      AreaCounts counts;
+      const bool counted = CountExistingList(next->path_text, map_, counts);
+      lock.lock();
+      next->counts = counts;
+      next->counted = counted;
+      next->done = true;
+    }
     awaited_ = &front;
     done_.wait(lock, [&] { return front.done; });
     awaited_ = nullptr;
@@ -109,8 +123,9 @@ void ListCountPool::Work() {
       work_.wait(lock, [&] { return stopping_ || !unstarted_.empty(); });
       --idle_;
       if (stopping_) return;
-      // An even share of what is waiting, so that other threads get some.
-      const size_t share = std::clamp<size_t>(unstarted_.size() / threads_.size(), 1, kMaxBatch);
+      // An even share of what is waiting, so that the other threads and the
+      // pass get some.
+      const size_t share = std::clamp<size_t>(unstarted_.size() / (threads_.size() + 1), 1, kMaxBatch);
       batch.clear();
       while (batch.size() < share && !unstarted_.empty()) {
         batch.push_back(unstarted_.front());
