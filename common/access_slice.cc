@@ -1,5 +1,6 @@
 #include "common/access_slice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/board_file_spot.h"
@@ -16,16 +17,16 @@ namespace kav {
 namespace {
 
 // Reads `count` words from word `first` (1-based) in blocks, handing each
-// word's value to `take` in order.
+// block to `take`: its bytes, the index in the user's block of its first
+// word, and its number of words.
 template <typename Take>
 void ReadWords(const RecordFile& file, uint64_t first, uint64_t count, Take take) {
   constexpr uint64_t kBlockWords = 32 * 1024;
-  std::vector<unsigned char> block(kBlockWords * layout::users::kWordLength);
+  std::vector<unsigned char> block(std::min(kBlockWords, count) * layout::users::kWordLength);
   for (uint64_t done = 0; done < count;) {
     uint64_t n = std::min(kBlockWords, count - done);
-    file.ReadAt((first - 1 + done) * layout::users::kWordLength, block.data(),
-                n * layout::users::kWordLength);
-    for (uint64_t i = 0; i < n; ++i) take(DecodeUint16(&block[i * layout::users::kWordLength]));
+    file.ReadAt((first - 1 + done) * layout::users::kWordLength, block.data(), n * layout::users::kWordLength);
+    take(block.data(), done, n);
     done += n;
   }
 }
@@ -37,14 +38,12 @@ struct UserBlock {
 };
 
 // Throws Failure when the block's first word would lie before word 1.
-UserBlock BlockOf(const std::string& path, float user_record_number, uint64_t conference_count,
-                  uint64_t area_count) {
+UserBlock BlockOf(const std::string& path, float user_record_number, uint64_t conference_count, uint64_t area_count) {
   UserBlock block;
   block.words = layout::users::kWordsPerConference * conference_count + area_count;
   // Computed in double precision and rounded to a whole word number, so a
   // large user number does not land on a neighbour's block.
-  block.start =
-      std::nearbyint((static_cast<double>(user_record_number) - 1) * static_cast<double>(block.words) + 1);
+  block.start = std::nearbyint((static_cast<double>(user_record_number) - 1) * static_cast<double>(block.words) + 1);
   if (block.words > 0 && block.start < 1) throw Failure("cannot read", path, "invalid record number");
   return block;
 }
@@ -68,31 +67,38 @@ UserAccessSlice ReadSlice(const RecordFile& file, const UserBlock& block, float 
          "); the caller has no membership or area flags");
     return slice;
   }
-  uint64_t index = 0;
-  ReadWords(file, static_cast<uint64_t>(block.start), block.words, [&](uint16_t word) {
-    uint64_t conference_words = layout::users::kWordsPerConference * conference_count;
-    if (index < conference_words) {
-      if (index % layout::users::kWordsPerConference == layout::users::kMembershipWord)
-        slice.membership[index / layout::users::kWordsPerConference] = word != 0;
-    } else {
-      slice.granted[index - conference_words] = word != 0;
-    }
-    ++index;
-  });
+  // Only the flags are decoded: each conference's membership word, then
+  // every area's word.
+  namespace users = layout::users;
+  const uint64_t conference_words = users::kWordsPerConference * conference_count;
+  ReadWords(file, static_cast<uint64_t>(block.start), block.words,
+            [&](const unsigned char* bytes, uint64_t from, uint64_t n) {
+              const uint64_t to = from + n;
+              const uint64_t conferences_to = std::min(to, conference_words);
+              uint64_t k =
+                  from <= users::kMembershipWord
+                      ? 0
+                      : (from - users::kMembershipWord + users::kWordsPerConference - 1) / users::kWordsPerConference;
+              for (uint64_t w = k * users::kWordsPerConference + users::kMembershipWord; w < conferences_to;
+                   w += users::kWordsPerConference, ++k)
+                slice.membership[k] = DecodeUint16(bytes + (w - from) * users::kWordLength) != 0;
+              for (uint64_t w = std::max(from, conference_words); w < to; ++w)
+                slice.granted[w - conference_words] = DecodeUint16(bytes + (w - from) * users::kWordLength) != 0;
+            });
   return slice;
 }
 
 }  // namespace
 
-UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number,
-                                    uint64_t conference_count, uint64_t area_count) {
+UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number, uint64_t conference_count,
+                                    uint64_t area_count) {
   const UserBlock block = BlockOf(path, user_record_number, conference_count, area_count);
   const RecordFile file(path, kBoardFileMode);
   return ReadSlice(file, block, user_record_number, conference_count, area_count);
 }
 
-UserAccessSlice LoadCallerAccessSlice(const Settings& settings, float user_record_number,
-                                      uint64_t conference_count, uint64_t area_count) {
+UserAccessSlice LoadCallerAccessSlice(const Settings& settings, float user_record_number, uint64_t conference_count,
+                                      uint64_t area_count) {
   const BoardFileSpot spot = DataFileSpot(settings, kUsersFileName);
   const UserBlock block = BlockOf(spot.host_path, user_record_number, conference_count, area_count);
   if (!BoardFileToRead(spot)) return NoFlags(conference_count, area_count);

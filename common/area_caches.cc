@@ -63,7 +63,32 @@ void DecodeAreaCache(const unsigned char* in, AreaCacheRecord& r) {
   GetText(in + a::kFileCountText, a::kCountTextWidth, r.file_count_text);
 }
 
-int64_t TrueCount(int32_t field, const std::string& text) {
+namespace {
+
+std::string_view TextAt(const unsigned char* in, size_t width) {
+  return {reinterpret_cast<const char*>(in), width};
+}
+
+}  // namespace
+
+ConferenceCacheView ViewConferenceCache(const unsigned char* in) {
+  namespace c = layout::conference_cache;
+  return {TextAt(in + c::kName, c::kNameWidth), TextAt(in + c::kNetwork, c::kNetworkWidth)};
+}
+
+AreaCacheView ViewAreaCache(const unsigned char* in) {
+  namespace a = layout::area_cache;
+  return {DecodeInt32(in + a::kByteCount), DecodeInt32(in + a::kFileCount), TextAt(in + a::kName, a::kNameWidth),
+          TextAt(in + a::kByteCountText, a::kCountTextWidth), TextAt(in + a::kFileCountText, a::kCountTextWidth)};
+}
+
+ConferenceCacheView ViewOf(const ConferenceCacheRecord& r) { return {r.name, r.network}; }
+
+AreaCacheView ViewOf(const AreaCacheRecord& r) {
+  return {r.byte_count, r.file_count, r.name, r.byte_count_text, r.file_count_text};
+}
+
+int64_t TrueCount(int32_t field, std::string_view text) {
   if (field != std::numeric_limits<int32_t>::max()) return field;
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   int64_t value = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/board_file_names.h"
 #include "common/record_layout.h"
@@ -39,10 +40,33 @@ AreaCacheRecord DecodeAreaCache(const unsigned char* in);
 void DecodeConferenceCache(const unsigned char* in, ConferenceCacheRecord& into);
 void DecodeAreaCache(const unsigned char* in, AreaCacheRecord& into);
 
+// A record's texts where they lie in the cache's bytes, for a list that
+// writes them out at once: nothing is copied. They stand as long as the
+// bytes they were read from.
+struct ConferenceCacheView {
+  std::string_view name;     // 40 bytes
+  std::string_view network;  // 15 bytes
+};
+
+struct AreaCacheView {
+  int32_t byte_count = 0;
+  int32_t file_count = 0;
+  std::string_view name;             // 40 bytes
+  std::string_view byte_count_text;  // 25 bytes
+  std::string_view file_count_text;  // 25 bytes
+};
+
+ConferenceCacheView ViewConferenceCache(const unsigned char* in);
+AreaCacheView ViewAreaCache(const unsigned char* in);
+
+// The same views of records held as texts.
+ConferenceCacheView ViewOf(const ConferenceCacheRecord& record);
+AreaCacheView ViewOf(const AreaCacheRecord& record);
+
 // A list's total takes an area's true count: the 32-bit field, or, where it
 // is saturated at 2,147,483,647, the digits of its text (at most the
 // largest 64-bit count).
-int64_t TrueCount(int32_t field, const std::string& text);
+int64_t TrueCount(int32_t field, std::string_view text);
 
 // Read access to a cache by record number (from 1). A missing cache is
 // created empty; records beyond its end read as zero bytes.

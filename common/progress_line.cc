@@ -1,23 +1,34 @@
 #include "common/progress_line.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace kav {
 
 void ShowProgress(Console& console, const ProgressLine& line, uint64_t n) {
   constexpr int kBlue = 1, kCyan = 3;
-  console.MoveTo(line.row, line.column);
-  console.SetColor(kBlue);
-  console.Print(line.text);
-  console.SetColor(kCyan);
   // The number in the console's printed form (a blank for its sign, the
-  // digits, a blank), one more blank and the line end: formatted in place.
-  char text[32] = {' '};
-  char* end = std::to_chars(text + 1, text + 21, n).ptr;
-  *end++ = ' ';
-  *end++ = ' ';
-  *end++ = '\n';
-  console.Print(std::string_view(text, static_cast<size_t>(end - text)));
+  // digits, a blank), one more blank and the line end.
+  char text[160];
+  const bool whole = console.mode() == ConsoleMode::kPlain && line.text.size() <= sizeof text - 32;
+  char* at = text;
+  if (whole) {
+    // Not a terminal: no moves and no colours, so the line is the text and
+    // the number, formatted in place and handed on in one piece.
+    std::memcpy(at, line.text.data(), line.text.size());
+    at += line.text.size();
+  } else {
+    console.MoveTo(line.row, line.column);
+    console.SetColor(kBlue);
+    console.Print(line.text);
+    console.SetColor(kCyan);
+  }
+  *at++ = ' ';
+  at = std::to_chars(at, at + 20, n).ptr;
+  *at++ = ' ';
+  *at++ = ' ';
+  *at++ = '\n';
+  console.Print(std::string_view(text, static_cast<size_t>(at - text)));
 }
 
 }  // namespace kav

@@ -1,9 +1,10 @@
 // A record file held open for reads by record number (from 1): record n
 // starts at (n - 1) * Slot and its first Length bytes are decoded; bytes
 // beyond the end of the file read as 0. The file is opened in the mode
-// given: the area caches with kRead (a missing cache is created empty), the
-// board's two record files with kReadExisting, and one that holds no record
-// not at all (Empty). Records are read through a read window, so that
+// given: the area caches with kRead (a missing cache is created empty; a
+// dangling link at a cache's name reads as a missing cache, with nothing
+// created through it), the board's two record files with kReadExisting, and
+// one that holds no record not at all (Empty). Records are read through a read window, so that
 // reading them in order costs one system call per window, not one per
 // record. A reader serves one thread.
 #pragma once
@@ -13,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "host/failure.h"
+#include "host/file_ops.h"
 #include "host/record_file.h"
 #include "host/record_window.h"
 
@@ -25,7 +28,12 @@ class RecordReader {
   static_assert(Length <= RecordWindow::kWindowSize);
 
   explicit RecordReader(const std::string& host_path, RecordFile::Mode mode = RecordFile::Mode::kRead) {
-    file_.emplace(host_path, mode);
+    try {
+      file_.emplace(host_path, mode);
+    } catch (const Failure&) {
+      if (mode != RecordFile::Mode::kRead || !IsDanglingLink(host_path)) throw;
+      return;  // every record reads as zeros, as from a cache just created
+    }
     window_.emplace(*file_);
   }
 

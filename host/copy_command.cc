@@ -81,6 +81,11 @@ std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_v
     console.PrintLine("        0 file(s) copied");
     return std::nullopt;
   }
+  return CopyBytesToDevice(bytes, device, map, console, deadline_ms);
+}
+
+std::optional<std::string> CopyBytesToDevice(std::string_view bytes, std::string_view device, const DriveMap& map,
+                                             Console& console, long long deadline_ms) {
   auto target = map.Device(device);
   if (!target) {
     console.PrintLine("Cannot copy to " + std::string(device) + " device not available");

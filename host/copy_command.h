@@ -24,4 +24,10 @@ inline constexpr int kCopyLimitMs = 5000;
 std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
                                         Console& console, long long deadline_ms);
 
+// The same for a file whose bytes the run holds already (it has just
+// written them): they are sent as they are, with the same console line and
+// outcome as a copy of the file.
+std::optional<std::string> CopyBytesToDevice(std::string_view bytes, std::string_view device, const DriveMap& map,
+                                             Console& console, long long deadline_ms);
+
 }  // namespace kav

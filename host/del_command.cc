@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "host/directory_names.h"
 #include "host/path_lookup.h"
 #include "host/wildcard.h"
 
@@ -39,7 +38,7 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
     wildcard = dos_pattern.substr(2);
   }
   if (dir.empty()) dir = ".";
-  const std::optional<std::vector<std::string>> names = DirectoryNames(dir);
+  const std::optional<std::vector<std::string>> names = IndexedNames(dir);
   if (!names) {
     console.PrintLine("Path not found");
     return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/directory_names.h"
+#include "host/leftover_temporaries.h"
 #include "host/output_file.h"
 #include "host/path_lookup.h"
 #include "host/wildcard.h"
@@ -84,10 +85,13 @@ bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entr
   return true;
 }
 
+// The programs' own temporaries, live or left by a killed run, are never
+// listed: they would be counted as an area's files.
 std::vector<std::string> NamesIn(const std::string& dir, std::string_view wildcard) {
   std::vector<std::string> names;
   for (std::string& name : DirectoryNames(dir).value_or(std::vector<std::string>{}))
-    if (wildcard.empty() || WildcardMatch(wildcard, name)) names.push_back(std::move(name));
+    if (!IsTemporaryName(name) && (wildcard.empty() || WildcardMatch(wildcard, name)))
+      names.push_back(std::move(name));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -101,6 +105,14 @@ std::string DirectoryHeader(std::string_view path) {
   std::string line = " Directory of " + Shown(path);
   if (line.size() > 26 && line[26] == '-') line[26] = '_';
   return line;
+}
+
+// The redirection replaces the listing file: a symbolic link at its name is
+// removed first, as DEL removes one, and a new file made in its place; what
+// the link pointed to stays as it was.
+void RemoveLinkAt(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path.c_str()) == 0) NoteNameRemoved(path);
 }
 
 }  // namespace
@@ -139,6 +151,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     char cwd[4096];
     if (::getcwd(cwd, sizeof cwd)) shown = cwd;
   }
+  RemoveLinkAt(listing_path);
   OutputFile out(listing_path);
   WriteLine(out, " Volume in drive C has no label");
   WriteLine(out, DirectoryHeader(shown));
@@ -159,7 +172,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     dir = cut == std::string::npos ? "." : host.substr(0, cut == 0 ? 1 : cut);
     std::string last = cut == std::string::npos ? host : host.substr(cut + 1);
     if (last.find_first_of("*?") != std::string::npos) names = NamesIn(dir, last);
-    else if (::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names = {last};
+    else if (!IsTemporaryName(last) && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names = {last};
   }
 
   uint64_t files = 0, bytes = 0, dirs = 0;

@@ -29,8 +29,10 @@ std::string ListingLine(const ListingEntry& entry);
 // Writes the listing of `dos_path` (an empty path lists the working
 // directory) into the host file `listing_path`. The header shows the path
 // so that it is never read as a file's line. A directory that does not
-// exist gives the header lines and "File not found". Throws Failure when
-// the listing file cannot be written.
+// exist gives the header lines and "File not found". The programs'
+// temporaries (".kavren-*.tmp") are never listed nor counted. A symbolic
+// link at `listing_path` is replaced by the new file, its target left
+// alone. Throws Failure when the listing file cannot be written.
 void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
                            const std::string& listing_path);
 

@@ -5,7 +5,7 @@
 
 namespace kav {
 
-inline constexpr const char* kDirectoryHeld = "another update run holds this directory";
+inline constexpr const char* kDirectoryHeld = "another process holds this directory's update lock";
 
 class DirectoryLock {
  public:

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 
+#include "host/leftover_temporaries.h"
+
 namespace kav {
 
 std::optional<std::vector<std::string>> DirectoryNames(const std::string& dir) {
@@ -13,6 +15,7 @@ std::optional<std::vector<std::string>> DirectoryNames(const std::string& dir) {
     if (name != "." && name != "..") names.push_back(std::move(name));
   }
   ::closedir(d);
+  NoteScannedNames(dir, names);
   return names;
 }
 

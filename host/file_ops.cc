@@ -38,17 +38,32 @@ void EnsureFileExists(const std::string& path) {
   NoteNameCreated(path);
 }
 
-void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
-  int fd = OpenDescriptor(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return;
+void SetModeOf(int fd, mode_t mode, const std::string& name) {
+  if (::fchmod(fd, mode) != 0) throw SystemFailure("cannot set the mode of", name, errno);
+}
+
+std::optional<mode_t> CopyFileInto(const std::string& from, int to_fd, const std::string& to_name) {
+  int fd = OpenDescriptor(from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  if (fd < 0 && errno == ELOOP) {
+    // A link at the name is no old file: the copy starts empty, and the
+    // rename replaces the link.
+    struct stat link;
+    if (::lstat(from.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return std::nullopt;
+    errno = ELOOP;
+  }
   if (fd < 0) throw SystemFailure("cannot open", from, errno);
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw SystemFailure("cannot open", from, error);
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     if (S_ISDIR(st.st_mode)) throw SystemFailure("cannot open", from, EISDIR);
     throw Failure("cannot open", from, "not a regular file");
   }
-  ::fchmod(to_fd, st.st_mode & 07777);
   std::vector<char> block(256 * 1024);
   for (;;) {
     const ssize_t n = ReadDescriptor(fd, block.data(), block.size());
@@ -70,6 +85,20 @@ void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name
     }
   }
   ::close(fd);
+  // Exactly the old file's read and write bits, whatever the umask took
+  // from the create; set by the caller when the copy is whole, so that a
+  // read-only old file does not keep the copy from being written.
+  return st.st_mode & 0666;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool IsDanglingLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
 void RemoveQuietly(const std::string& path) {

@@ -1,6 +1,9 @@
 // Whole-file operations on host paths.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 
 namespace kav {
@@ -17,11 +20,26 @@ void RequireDirectory(const std::string& path);
 // created.
 void EnsureFileExists(const std::string& path);
 
-// Copies `from` into the open, empty file `to_fd` (named `to_name` in
-// failures), in large blocks, and gives it the permission bits of `from`; a
-// missing `from` copies nothing. `from` must be a regular file. Throws
-// Failure.
-void CopyFileInto(const std::string& from, int to_fd, const std::string& to_name);
+// Copies the old file `from` into the open, empty file `to_fd` (named
+// `to_name` in failures), in large blocks, and gives it the read and write
+// bits of `from` (mode & 0666: never a set-ID, sticky or execute bit). Only
+// a regular file reached without following a link at its name is copied:
+// a missing `from`, or a symbolic link there (dangling or not), copies
+// nothing and gives no mode. Otherwise it gives the old file's read and
+// write bits (mode & 0666) for the caller to set on the copy once it is
+// written. The contents and the
+// mode come from the one descriptor opened, so no file put at the name
+// meanwhile is mixed in. Anything else at the name (a directory, a FIFO, a
+// device) is a failure. Throws Failure.
+std::optional<mode_t> CopyFileInto(const std::string& from, int to_fd, const std::string& to_name);
+
+// Gives the open file `fd` exactly `mode`; throws Failure naming `name`.
+void SetModeOf(int fd, mode_t mode, const std::string& name);
+
+// True when `path` is a symbolic link (not followed); true too, in the
+// second, when that link's target does not exist.
+bool IsSymbolicLink(const std::string& path);
+bool IsDanglingLink(const std::string& path);
 
 // Removes a file if it exists; errors are ignored (used to clean up).
 void RemoveQuietly(const std::string& path);

@@ -43,6 +43,13 @@ std::string NameIndex::Find(const std::string& wanted) const {
   return best ? *best : wanted;
 }
 
+std::vector<std::string> NameIndex::Names() const {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < names_.size(); ++i)
+    if (!removed_[i]) names.push_back(names_[i]);
+  return names;
+}
+
 bool NameIndex::Contains(const std::string& name) const {
   if (slots_.empty()) return false;
   for (size_t slot = Start(name); slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1))

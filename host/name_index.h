@@ -20,6 +20,9 @@ class NameIndex {
   // order equal to it without case, else `wanted` as written.
   std::string Find(const std::string& wanted) const;
 
+  // The names there now, in the order they were added.
+  std::vector<std::string> Names() const;
+
   void Add(const std::string& name);
   void Remove(const std::string& name);
 

@@ -46,8 +46,18 @@ void TakeState(DirectoryIndex& index, const struct stat& st) {
   index.modified = st.st_mtim;
 }
 
-// The index of `dir`, read now when there is none or it is out of date;
-// nullptr when the directory cannot be read. Called with the mutex held.
+// The key of a directory's index: "" for the working directory however it
+// is written ("", "."), and no trailing slash, so that every way of naming
+// a directory reaches its one index.
+std::string IndexKey(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (dir == ".") dir.clear();
+  return dir;
+}
+
+// The index of `dir` (an index key), read now when there is none or it is
+// out of date; nullptr when the directory cannot be read. Called with the
+// mutex held.
 const NameIndex* IndexOf(const std::string& dir) {
   struct stat st;
   if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return nullptr;
@@ -66,9 +76,7 @@ const NameIndex* IndexOf(const std::string& dir) {
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
   const size_t cut = path.rfind('/');
   if (cut == std::string::npos) return {"", path};
-  std::string dir = path.substr(0, cut + 1);
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return {dir, path.substr(cut + 1)};
+  return {IndexKey(path.substr(0, cut + 1)), path.substr(cut + 1)};
 }
 
 // Applies the run's own change to an index already read, which then
@@ -91,11 +99,18 @@ std::string LookUp(const std::string& dir, const std::string& name) {
   std::string exact = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
   if (Exists(exact)) return name;
   std::lock_guard<std::mutex> lock(g_index_mutex);
-  const NameIndex* index = IndexOf(dir);
+  const NameIndex* index = IndexOf(IndexKey(dir));
   return index ? index->Find(name) : name;
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> IndexedNames(const std::string& dir) {
+  std::lock_guard<std::mutex> lock(g_index_mutex);
+  const NameIndex* index = IndexOf(IndexKey(dir));
+  if (index == nullptr) return std::nullopt;
+  return index->Names();
+}
 
 void NoteNameCreated(const std::string& host_path) { NoteChange(host_path, true); }
 void NoteNameRemoved(const std::string& host_path) { NoteChange(host_path, false); }

@@ -2,6 +2,7 @@
 // names in any case) into a path on this host.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ std::string MatchName(const std::vector<std::string>& names, const std::string& 
 // when one stat finds it, else through that directory's name index, read
 // once per run (MatchName's rule).
 std::string ResolvePath(std::string_view dos_path, const DriveMap& map);
+
+// The names `dir` holds ("" or "." is the working directory), "." and ".."
+// left out, from the same index: read once per run, kept up to date with
+// the run's own changes and read again when anyone else changed the
+// directory. Nothing when the directory cannot be read.
+std::optional<std::vector<std::string>> IndexedNames(const std::string& dir);
 
 // The run's own changes to a directory, so that its index stays true: a
 // file created at or renamed to `host_path`, a file removed from there.

@@ -1,6 +1,7 @@
 #include "host/temporary_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "host/clock.h"
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/leftover_temporaries.h"
 #include "host/live_temporaries.h"
 #include "host/path_lookup.h"
 
@@ -44,6 +46,15 @@ void SyncDirectory(const std::string& dir) {
   ::close(dfd);
 }
 
+// Marks the temporary as this live run's, so that no other run takes it for
+// a killed run's leftover. Where the file system takes no locks it stays
+// unmarked; the minute since its last write still spares it while it is
+// being written.
+void Hold(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 std::string DirectoryOf(const std::string& path) {
@@ -55,13 +66,18 @@ std::string DirectoryOf(const std::string& path) {
 TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(target) {
   const size_t cut = target.rfind('/');
   const std::string prefix = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+  RemoveLeftoverTemporaries(DirectoryOf(target));
   for (int i = 0; i < kNameTries && fd_ < 0; ++i) {
     path_ = prefix + ".kavren-" + UniqueText() + ".tmp";
     // Entered before it exists, so that no moment passes in which a signal
     // would leave it behind; unlinking a name not yet made does no harm.
     slot_ = EnterLiveTemporary(path_);
     fd_ = OpenDescriptor(path_, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd_ >= 0) break;
+    if (fd_ >= 0) {
+      Hold(fd_);
+      NoteNameCreated(path_);
+      break;
+    }
     const int error = errno;
     LeaveLiveTemporary(slot_);
     slot_ = -1;
@@ -71,33 +87,39 @@ TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(t
 }
 
 TemporaryFile::~TemporaryFile() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
   if (!committed_) Discard();
 }
 
 void TemporaryFile::Commit(bool sync) {
+  // A second descriptor keeps the file held through the rename, after the
+  // close that reports a failed write.
+  int held = -1;
   try {
     if (sync && ::fsync(fd_) != 0) throw SystemFailure("cannot flush", target_, errno);
+    held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     const int fd = fd_;
-    fd_ = -1;
+    fd_ = held;
     if (::close(fd) != 0) throw SystemFailure("cannot write", target_, errno);
     if (::rename(path_.c_str(), target_.c_str()) != 0) throw SystemFailure("cannot replace", target_, errno);
   } catch (const Failure&) {
     Discard();
     throw;
   }
+  if (held >= 0) ::close(held);
+  fd_ = -1;
   committed_ = true;
   LeaveLiveTemporary(slot_);
   slot_ = -1;
+  NoteNameRemoved(path_);
   NoteNameCreated(target_);
   if (sync) SyncDirectory(DirectoryOf(target_));
 }
 
 void TemporaryFile::Discard() {
+  // Removed while still held, so no other run judges it meanwhile.
+  if (slot_ >= 0 && ::unlink(path_.c_str()) == 0) NoteNameRemoved(path_);
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (slot_ >= 0) ::unlink(path_.c_str());
   LeaveLiveTemporary(slot_);
   slot_ = -1;
 }

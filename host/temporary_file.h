@@ -2,6 +2,10 @@
 // the same directory (".kavren-XXXXXX.tmp", which no deletion pattern of the
 // programs matches), exclusively and never through a symbolic link, and
 // entered among the run's live temporaries so that a signal removes it too.
+// It is held (an flock) from its creation to its rename or removal, which
+// tells it from a killed run's leftover; the first temporary made in a
+// directory removes that directory's leftovers first
+// (host/leftover_temporaries.h).
 // Commit() renames it over its target in one step; a temporary destroyed
 // before that is removed. Readers of the target see the old file or the new
 // one, never a part.

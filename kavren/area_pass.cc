@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "host/failure.h"
+#include "host/file_ops.h"
 #include "host/path_lookup.h"
 #include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
@@ -81,6 +83,22 @@ class AreasAhead {
   uint64_t read_ = 0;
 };
 
+// The counts of area n's file list. A dangling link at the list's name
+// cannot be followed and no list is created through it: the failure exit,
+// with a cause that names the area and the link.
+AreaCounts FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& area, const DriveMap& map) {
+  try {
+    return ahead.ListCounts();
+  } catch (const Failure&) {
+    const std::optional<std::string> path = ListHostPath(FieldText(area.list_path.data(), layout::kPathTextWidth), map);
+    if (!path || !IsDanglingLink(*path)) throw;
+    std::string name = FieldText(area.name.data(), layout::kNameTextWidth);
+    name.erase(name.find_last_not_of(' ') + 1);
+    throw Failure("cannot open", *path,
+                  "the file list of area " + std::to_string(n) + " \"" + name + "\" is a dangling symbolic link");
+  }
+}
+
 }  // namespace
 
 CountMethod ChooseCountMethod(bool include_cd_rom, bool is_cd_rom, const std::string& cd_dir_listing) {
@@ -107,7 +125,7 @@ void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, co
         area.method == CountMethod::kListing
             ? ListingCount(FieldText(area.record.area_path.data(), layout::kPathTextWidth), settings.map,
                            ResolvePath(kListingFileName, settings.map))
-            : ahead.ListCounts();
+            : FileListCounts(ahead, n, area.record, settings.map);
     if (area.method == CountMethod::kFileList) WarnWhenListCountsNothing(n, area.record, counts, settings.map);
     EncodeAreaCache(AreaCacheOf(FieldText(area.record.name.data(), layout::kNameTextWidth), counts), record);
     cache.WriteAt((n - 1) * slot::kSlotLength, record, sizeof record);

@@ -4,17 +4,16 @@
 
 namespace kav {
 
-namespace {
-// The temporary's path once it holds the old cache's bytes.
-const std::string& CopyOf(const std::string& cache_path, const TemporaryFile& copy) {
-  CopyFileInto(cache_path, copy.fd(), copy.target());
-  return copy.path();
-}
-}  // namespace
-
 CacheReplacement::CacheReplacement(const std::string& cache_path)
-    : temporary_(cache_path, 0666), copy_(CopyOf(cache_path, temporary_), RecordFile::Mode::kReadWrite) {}
+    : temporary_(cache_path, 0666),
+      mode_(CopyFileInto(cache_path, temporary_.fd(), temporary_.target())),
+      copy_(temporary_.path(), RecordFile::Mode::kReadWrite) {}
 
-void CacheReplacement::Commit() { temporary_.Commit(/*sync=*/true); }
+// The old cache's mode is set only now, when the copy is written: a
+// read-only cache would otherwise keep the run from writing its records.
+void CacheReplacement::Commit() {
+  if (mode_) SetModeOf(temporary_.fd(), *mode_, temporary_.target());
+  temporary_.Commit(/*sync=*/true);
+}
 
 }  // namespace kav

@@ -23,10 +23,12 @@ void SendWaitNotice(const CallerInfo& caller, const Settings& settings, Console&
   const std::string device = WaitNoticeDevice(caller.com_port);
   EnsureFileExists(ResolvePath(kWaitNoticeFile, settings.map));
   DeleteFiles(kWaitNoticeFile, settings.map, console);
+  const std::string text = WaitNoticeText();
   OutputFile notice(ResolvePath(kWaitNoticeFile, settings.map));
-  notice.Write(WaitNoticeText());
+  notice.Write(text);
   notice.Close();
-  if (const auto problem = CopyToDevice("KRWAIT.TXT", device, settings.map, console, MonotonicMs() + kCopyLimitMs))
+  // COPY KRWAIT.TXT: the bytes just written, sent without reading them back.
+  if (const auto problem = CopyBytesToDevice(text, device, settings.map, console, MonotonicMs() + kCopyLimitMs))
     Warn("the wait notice was not sent: " + *problem);
 }
 

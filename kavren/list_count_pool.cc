@@ -52,6 +52,9 @@ ListCountPool::~ListCountPool() {
 }
 
 unsigned ListCountPool::DefaultThreads() {
+  // The pass counts too (each list no thread has begun when its turn comes
+  // or while the pass waits), so it takes one CPU of its own: on two CPUs
+  // one thread reads ahead beside it.
   const unsigned cpus = UsableCpuCount();
   return cpus <= 1 ? 0 : std::min(cpus - 1, 8u);
 }

@@ -51,8 +51,8 @@ class ListCountPool {
   size_t pending() const { return lists_.size(); }
 
   // The number of threads for this process: none when it may use one CPU
-  // only (the pass then counts every list itself), else one for each CPU
-  // it may use but the pass's own, up to a few: the pass counts too.
+  // only (the pass then counts every list itself), else one for each
+  // other CPU it may use, up to a few.
   static unsigned DefaultThreads();
 
  private:

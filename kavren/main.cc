@@ -4,6 +4,7 @@
 #include "common/program_start.h"
 #include "common/settings.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "kavren/caller_run.h"
 #include "kavren/update_run.h"
 
@@ -41,6 +42,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   const kav::ProgramTexts texts{{"kavren", "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
                                  "Read KAVREN.DOC...", std::string(kav::kDocDirectory) + "/KAVREN.DOC"},
                                 kUsage,

@@ -46,6 +46,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   const kav::ProgramTexts texts{{"krlv", "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
                                  "Read KRLV.DOC...", std::string(kav::kDocDirectory) + "/KRLV.DOC"},
                                 kUsage,

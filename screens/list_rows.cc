@@ -1,7 +1,11 @@
 #include "screens/list_rows.h"
 
+#include <bit>
+#include <cstring>
+
 #include "screens/escape_pieces.h"
 #include "screens/row_text.h"
+#include "screens/row_writer.h"
 
 namespace kav::screen {
 
@@ -11,15 +15,27 @@ namespace {
 constexpr Piece<8> kOnBlue[8] = {ColourPiece(0, 4), ColourPiece(1, 4), ColourPiece(2, 4), ColourPiece(3, 4),
                                  ColourPiece(4, 4), ColourPiece(5, 4), ColourPiece(6, 4), ColourPiece(7, 4)};
 
-// ESC[1m, the cursor at (row, column), the colour pair, then `text` and a
-// line end: how the counts of a file area row are written.
-void AppendBoldAt(std::string& out, long long row, long long column, std::string_view colour,
-                  std::string_view text) {
-  out.append(kBoldPiece);
-  AppendCursorTo(out, row, column);
-  out.append(colour);
-  out.append(text);
-  out.append(kCrLfPiece);
+// Room for a row's fixed pieces: at most eight cursor placements and two
+// numbers, and less than 160 bytes of escape pieces and fixed texts. The
+// texts from the caches come on top.
+constexpr size_t kFixedRowRoom = 8 * RowWriter::kCursorRoom + 2 * RowWriter::kNumberRoom + 160;
+
+// ESC[1m, the cursor at `column` of the row, the colour pair, then `text`
+// and a line end: how the counts of a file area row are written.
+void PutBoldAt(RowWriter& out, long long column, std::string_view colour, std::string_view text) {
+  out.Put(kBoldPiece);
+  out.PutCursorTo(column);
+  out.Put(colour);
+  out.Put(text);
+  out.Put(kCrLfPiece);
+}
+
+// Appends a row through `put`, which writes it into room made for it.
+template <typename Put>
+void AppendRow(std::string& out, size_t room, Put put) {
+  const size_t at = out.size();
+  out.resize(at + room);
+  out.resize(static_cast<size_t>(put(out.data() + at) - out.data()));
 }
 
 }  // namespace
@@ -30,79 +46,118 @@ long long NumberColumn(uint64_t n) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const char* first = text.data();
+  const char* end = first + text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    // Count texts are right-aligned in 25 bytes: the leading blanks are
+    // passed eight at a time, the first other byte found by its bit.
+    constexpr uint64_t kBlanks = 0x2020202020202020;
+    for (uint64_t word; end - first >= 8; first += 8) {
+      std::memcpy(&word, first, sizeof word);
+      if (word != kBlanks) {
+        first += std::countr_zero(word ^ kBlanks) / 8;
+        break;
+      }
+    }
+  }
+  while (first != end && *first == ' ') ++first;
+  while (end != first && end[-1] == ' ') --end;
+  return {first, static_cast<size_t>(end - first)};
 }
 
-void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,
-                         const ConferenceCacheRecord& cache) {
-  out.append(kBoldPiece);
-  AppendCursorTo(out, row, NumberColumn(n));
-  out.append(kColour<1, 0>);
-  AppendNumber(out, n);
-  out.append(kResetPiece);
-  out.append(kBoldPiece);
-  AppendCursorTo(out, row, 5);
-  out.append(kColour<2, 0>);
-  out.append(cache.name);
-  out.append(kCrLfPiece);
-  out.append(kResetPiece);
-  AppendCursorTo(out, row, 44);
-  out.append(kColour<6, 0>);
+size_t ConferenceRowRoom(const ConferenceCacheView& cache) {
+  return kFixedRowRoom + cache.name.size() + cache.network.size();
+}
+
+size_t AreaRowRoom(const AreaCacheView& cache) {
+  return kFixedRowRoom + 2 * cache.name.size() + cache.byte_count_text.size() + cache.file_count_text.size();
+}
+
+char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+                       const ConferenceCacheView& cache) {
+  RowWriter out(at, row);
+  out.Put(kBoldPiece);
+  out.PutCursorTo(NumberColumn(n));
+  out.Put(kColour<1, 0>);
+  out.PutNumber(n);
+  out.Put(kResetPiece);
+  out.Put(kBoldPiece);
+  out.PutCursorTo(5);
+  out.Put(kColour<2, 0>);
+  out.Put(cache.name);
+  out.Put(kCrLfPiece);
+  out.Put(kResetPiece);
+  out.PutCursorTo(44);
+  out.Put(kColour<6, 0>);
   if (record.is_networked) {
-    out.append(kBoldPiece);
-    out.append(kColour<6, 0>);
-    out.append(cache.network);
+    out.Put(kBoldPiece);
+    out.Put(kColour<6, 0>);
+    out.Put(cache.network);
   } else {
-    out.append(kResetPiece);
-    out.append(kColour<6, 0>);
-    out.append("LOCAL");
-    out.append(kBoldPiece);
+    out.Put(kResetPiece);
+    out.Put(kColour<6, 0>);
+    out.Put("LOCAL");
+    out.Put(kBoldPiece);
   }
-  out.append(kCrLfPiece);
+  out.Put(kCrLfPiece);
   if (record.aliases_allowed) {
-    AppendCursorTo(out, row, 63);
-    out.append(kColour<4, 0>);
-    out.push_back(static_cast<char>(251));
-    out.append(kCrLfPiece);
+    out.PutCursorTo(63);
+    out.Put(kColour<4, 0>);
+    out.PutByte(static_cast<char>(251));
+    out.Put(kCrLfPiece);
   }
   // Right-aligned under "Hi Msg#": the text with its sign position ends in
   // column 78, so a non-negative number ends in column 77.
   const int64_t high = record.high_message;
   const long long signed_length = DigitCount(static_cast<uint64_t>(high < 0 ? -high : high)) + 1;
-  AppendCursorTo(out, row, 79 - signed_length);
-  out.append(kColour<3, 0>);
-  AppendNumber(out, high);
-  out.append(kCrLfPiece);
+  out.PutCursorTo(79 - signed_length);
+  out.Put(kColour<3, 0>);
+  out.PutNumber(high);
+  out.Put(kCrLfPiece);
+  return out.end();
+}
+
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
+                 bool greyed, int cd_mark_foreground) {
+  const std::string_view bytes_text = TrimBlanks(cache.byte_count_text);
+  const std::string_view files_text = TrimBlanks(cache.file_count_text);
+  RowWriter out(at, row);
+  out.Put(kBoldPiece);
+  out.PutCursorTo(NumberColumn(n));
+  out.Put(kColour<1, 0>);
+  out.PutNumber(n);
+  out.PutCursorTo(5);
+  out.Put(kColour<6, 0>);
+  out.Put(cache.name);
+  out.Put(kCrLfPiece);
+  if (record.is_cd_rom) {
+    out.Put(kBoldPiece);
+    out.PutCursorTo(45);
+    out.Put(kOnBlue[cd_mark_foreground & 7]);
+    out.Put("CD");
+  }
+  PutBoldAt(out, 80 - static_cast<long long>(bytes_text.size()), kColour<2, 0>, bytes_text);
+  PutBoldAt(out, 61 - static_cast<long long>(files_text.size()), kColour<3, 0>, files_text);
+  if (greyed) {
+    out.PutCursorTo(5);
+    out.Put(kColour<0, 0>);
+    out.Put(cache.name);
+    out.Put(kCrLfPiece);
+  }
+  return out.end();
+}
+
+void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,
+                         const ConferenceCacheRecord& cache) {
+  const ConferenceCacheView view = ViewOf(cache);
+  AppendRow(out, ConferenceRowRoom(view), [&](char* at) { return PutConferenceRow(at, n, row, record, view); });
 }
 
 void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaRecord& record,
                    const AreaCacheRecord& cache, bool greyed, int cd_mark_foreground) {
-  const std::string_view bytes_text = TrimBlanks(cache.byte_count_text);
-  const std::string_view files_text = TrimBlanks(cache.file_count_text);
-  out.append(kBoldPiece);
-  AppendCursorTo(out, row, NumberColumn(n));
-  out.append(kColour<1, 0>);
-  AppendNumber(out, n);
-  AppendCursorTo(out, row, 5);
-  out.append(kColour<6, 0>);
-  out.append(cache.name);
-  out.append(kCrLfPiece);
-  if (record.is_cd_rom) {
-    out.append(kBoldPiece);
-    AppendCursorTo(out, row, 45);
-    out.append(kOnBlue[cd_mark_foreground & 7]);
-    out.append("CD");
-  }
-  AppendBoldAt(out, row, 80 - static_cast<long long>(bytes_text.size()), kColour<2, 0>, bytes_text);
-  AppendBoldAt(out, row, 61 - static_cast<long long>(files_text.size()), kColour<3, 0>, files_text);
-  if (greyed) {
-    AppendCursorTo(out, row, 5);
-    out.append(kColour<0, 0>);
-    out.append(cache.name);
-    out.append(kCrLfPiece);
-  }
+  const AreaCacheView view = ViewOf(cache);
+  AppendRow(out, AreaRowRoom(view),
+            [&](char* at) { return PutAreaRow(at, n, row, record, view, greyed, cd_mark_foreground); });
 }
 
 std::string ConferenceRow(uint64_t n, long long row, const ConferenceRecord& record,

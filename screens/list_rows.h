@@ -2,6 +2,7 @@
 // appended to a buffer the writer keeps (and reserves) for the whole list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,18 @@ namespace kav::screen {
 // 4 - digits (a four-digit number gives column parameter 0, as the board's
 // terminals take it); numbers of five or more digits start in column 1.
 long long NumberColumn(uint64_t n);
+
+// The most bytes the row of a conference or an area with these cache texts
+// can take.
+size_t ConferenceRowRoom(const ConferenceCacheView& cache);
+size_t AreaRowRoom(const AreaCacheView& cache);
+
+// Write the rows below at `at`, which has the room above, and return
+// their end: how a list writer puts its rows into its block.
+char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+                       const ConferenceCacheView& cache);
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
+                 bool greyed, int cd_mark_foreground);
 
 // Appends conference n on screen row `row` to `out`.
 void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,

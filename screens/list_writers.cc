@@ -1,5 +1,6 @@
 #include "screens/list_writers.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/area_caches.h"
@@ -50,24 +51,25 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
 void WriteMessageList(ByteSink& out, Console& console, const std::string& title_line,
                       const MessageListInput& input, const ConferenceCache& cache, const MessageListRules& rules) {
   RowBlocks blocks(out);
-  std::string& bytes = blocks.bytes();
-  bytes.append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
-  ConferenceCacheRecord names;  // reused, so that its texts keep their storage
+  blocks.Append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
+  const std::string& page_break = PageBreakSequence();
   int slot = 0;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {10, 2, rules.progress_text}, n);
     const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
-    DecodeConferenceCache(cache.Bytes(n), names);
-    AppendConferenceRow(bytes, n, kFirstRow + slot, record, names);
+    const ConferenceCacheView names = ViewConferenceCache(cache.Bytes(n));
+    char* at = blocks.Room(ConferenceRowRoom(names) + kCrLfPiece.size() + page_break.size());
+    at = PutConferenceRow(at, n, kFirstRow + slot, record, names);
     if (++slot == kRowsPerPage && n + 1 <= input.count) {
-      bytes.append(kCrLfPiece);
-      bytes.append(PageBreakSequence());
+      at = std::copy(kCrLfPiece.begin(), kCrLfPiece.end(), at);
+      at = std::copy(page_break.begin(), page_break.end(), at);
       slot = 0;
     }
+    blocks.Advance(at);
     blocks.RowDone();
   }
-  bytes.append(MessageCreditLine() + EndOfListLine() + kCrLf);
+  blocks.Append(MessageCreditLine() + EndOfListLine() + kCrLf);
   blocks.HandOn();
 }
 
@@ -75,28 +77,29 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
                        const FileAreaListRules& rules) {
   int64_t byte_total = 0, file_total = 0;
   RowBlocks blocks(out);
-  std::string& bytes = blocks.bytes();
-  bytes.append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
-  AreaCacheRecord counts;  // reused, so that its texts keep their storage
+  blocks.Append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
+  const std::string& page_break = PageBreakSequence();
   long long row = kFirstRow;
   for (uint64_t n = 1; n <= input.count; ++n) {
     ShowProgress(console, {11, 11, rules.progress_text}, n);
     const FileAreaRecord record = input.areas.Read(n);
     const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
-    DecodeAreaCache(cache.Bytes(n), counts);
+    const AreaCacheView counts = ViewAreaCache(cache.Bytes(n));
     byte_total = AddCount(byte_total, TrueCount(counts.byte_count, counts.byte_count_text));
     file_total = AddCount(file_total, TrueCount(counts.file_count, counts.file_count_text));
-    AppendAreaRow(bytes, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
+    char* at = blocks.Room(AreaRowRoom(counts) + page_break.size());
+    at = PutAreaRow(at, n, row, record, counts, view == AreaView::kGreyed, rules.cd_mark_foreground);
     const bool last = n + 1 > input.count;
     if (!last && ++row > kFirstRow + kRowsPerPage - 1) {
-      bytes.append(PageBreakSequence());
+      at = std::copy(page_break.begin(), page_break.end(), at);
       row = kFirstRow;
     }
+    blocks.Advance(at);
     blocks.RowDone();
     if (last) break;
   }
-  bytes.append(FileListFooter(row + 1, byte_total, file_total));
+  blocks.Append(FileListFooter(row + 1, byte_total, file_total));
   blocks.HandOn();
 }
 

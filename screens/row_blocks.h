@@ -1,12 +1,14 @@
-// The rows of a list gathered in one reserved buffer and handed to the
-// output in blocks of at least kBlockSize bytes, which the output writes
-// through at once: each row's bytes are copied once before they are
-// written. A failure while the list is written (the exception passing
-// through) still hands on what was gathered, so the output keeps every row
-// written before it, as row-by-row writes would.
+// The rows of a list gathered in one buffer and handed to the output in
+// blocks of at least kBlockSize bytes, which the output writes through at
+// once: each row is written once, straight into the buffer, and copied no
+// more before it is written. A failure while the list is written (the
+// exception passing through) still hands on what was gathered, so the
+// output keeps every row written before it, as row-by-row writes would.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <memory>
+#include <string_view>
 
 #include "host/output_file.h"
 
@@ -16,28 +18,37 @@ class RowBlocks {
  public:
   static constexpr size_t kBlockSize = 64 * 1024;
 
-  explicit RowBlocks(ByteSink& out) : out_(out) { bytes_.reserve(kBlockSize + kRowRoom); }
+  explicit RowBlocks(ByteSink& out);
   ~RowBlocks();
   RowBlocks(const RowBlocks&) = delete;
   RowBlocks& operator=(const RowBlocks&) = delete;
 
-  // The buffer rows are appended to.
-  std::string& bytes() { return bytes_; }
+  // Appends fixed bytes: a heading, a page break, a footer.
+  void Append(std::string_view bytes);
+
+  // A place with room for `length` bytes after what is gathered; what is
+  // written there is kept by Advance(the end of what was written).
+  char* Room(size_t length) {
+    if (capacity_ - used_ < length) MakeRoom(length);
+    return buffer_.get() + used_;
+  }
+  void Advance(const char* end) { used_ = static_cast<size_t>(end - buffer_.get()); }
 
   // Called after each row: hands on a full block.
   void RowDone() {
-    if (bytes_.size() >= kBlockSize) HandOn();
+    if (used_ >= kBlockSize) HandOn();
   }
 
   // Hands on what is gathered; the list's end calls it.
   void HandOn();
 
  private:
-  // Room for the longest row with a page break after it.
-  static constexpr size_t kRowRoom = 1024;
+  void MakeRoom(size_t length);
 
   ByteSink& out_;
-  std::string bytes_;
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_;
+  size_t used_ = 0;
 };
 
 }  // namespace kav::screen

@@ -29,10 +29,4 @@ void AppendCursorTo(std::string& out, long long row, long long column) {
   out.append(text, static_cast<size_t>(at - text));
 }
 
-int DigitCount(uint64_t n) {
-  int digits = 1;
-  for (; n >= 10; n /= 10) ++digits;
-  return digits;
-}
-
 }  // namespace kav::screen

@@ -21,6 +21,10 @@ void AppendNumber(std::string& out, Integer value) {
 void AppendCursorTo(std::string& out, long long row, long long column);
 
 // The number of decimal digits of `n`.
-int DigitCount(uint64_t n);
+inline int DigitCount(uint64_t n) {
+  int digits = 1;
+  for (; n >= 10000; n /= 10000) digits += 4;
+  return digits + (n >= 10) + (n >= 100) + (n >= 1000);
+}
 
 }  // namespace kav::screen

@@ -4,6 +4,8 @@
 // 14; its size ends in column 22).
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -234,6 +236,56 @@ TEST_F(DirListingTest, ThroughTheDriveMapAndWithoutCase) {
   // A wildcard in the last component lists only the files it matches.
   List("D:\\AREA\\*.DAT");
   EXPECT_EQ(CountListing(dir_ / "dir.txt").files, 1);
+}
+
+// The programs' temporaries, a live one and one left by a killed run, are
+// neither listed nor counted, however the listing is asked for; other names
+// that merely begin with a dot are.
+TEST_F(DirListingTest, TemporariesAreNeverListedNorCounted) {
+  test::WriteFile(dir_ / "Area/.kavren-AbC123.tmp", std::string(255, 't'));  // left over
+  test::WriteFile(dir_ / "Area/.kavren-live00.tmp", std::string(16, 't'));
+  const int held = ::open((dir_ / "Area/.kavren-live00.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  test::WriteFile(dir_ / "Area/.hidden", std::string(7, 'h'));
+  const struct {
+    const char* path;
+    int64_t files, bytes;
+  } cases[] = {{"C:\\AREA", 4, 357},
+               {"C:\\AREA\\*.*", 4, 357},
+               {"C:\\AREA\\*.TMP", 0, 0},
+               {"C:\\AREA\\.kavren-AbC123.tmp", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::vector<std::string> lines = List(c.path);
+    for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("kavren"), std::string::npos) << lines[i];
+    const AreaCounts counted = CountListing(dir_ / "dir.txt");
+    EXPECT_EQ(counted.files, c.files);
+    EXPECT_EQ(counted.bytes, c.bytes);
+    if (c.files == 0) {
+      EXPECT_EQ(lines.back(), "File not found");
+    }
+  }
+  ::close(held);
+}
+
+// A link at the listing's name is replaced by the new listing, as the
+// redirection of DOS replaces the file; what it pointed to is untouched.
+TEST_F(DirListingTest, ALinkAtTheListingsNameIsReplacedAndItsTargetKept) {
+  test::WriteFile(dir_ / "kept.txt", "the sysop's notes");
+  for (const std::string& target : {dir_ / "kept.txt", dir_ / "nowhere.txt", dir_ / "Area"}) {
+    SCOPED_TRACE(target);
+    ::unlink((dir_ / "dir.txt").c_str());
+    ASSERT_EQ(::symlink(target.c_str(), (dir_ / "dir.txt").c_str()), 0);
+    List("C:\\AREA");
+    struct stat st;
+    ASSERT_EQ(::lstat((dir_ / "dir.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(CountListing(dir_ / "dir.txt").bytes, 350);
+  }
+  EXPECT_EQ(test::ReadFile(dir_ / "kept.txt"), "the sysop's notes");
+  EXPECT_FALSE(test::Exists(dir_ / "nowhere.txt"));
+  EXPECT_EQ(test::EntryNames(dir_ / "Area"), (std::vector<std::string>{"EMPTY.TXT", "SUB", "a.dat", "zz.bin"}));
 }
 
 TEST_F(DirListingTest, ListingFileThatCannotBeCreatedFails) {

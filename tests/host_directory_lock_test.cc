@@ -17,7 +17,8 @@ TEST(DirectoryLock, ASecondHolderFailsAtOnceUntilTheFirstIsGone) {
   test::InDirectory here(dir.path());
   {
     const DirectoryLock first;
-    EXPECT_FAILURE(DirectoryLock(), "cannot lock the working directory: another update run holds this directory");
+    EXPECT_FAILURE(DirectoryLock(),
+                   "cannot lock the working directory: another process holds this directory's update lock");
   }
   EXPECT_NO_THROW(DirectoryLock());
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));

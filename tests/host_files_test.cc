@@ -111,10 +111,7 @@ TEST(FileOps, CopyKeepsTheModeAndCommitSwapsWhole) {
   ASSERT_EQ(::chmod((dir / "cache").c_str(), 0640), 0);
   {
     TemporaryFile copy(dir / "cache", 0666);
-    CopyFileInto(dir / "cache", copy.fd(), copy.target());
-    struct stat st;
-    ASSERT_EQ(::stat(copy.path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(CopyFileInto(dir / "cache", copy.fd(), copy.target()), mode_t{0640});
     EXPECT_EQ(test::ReadFile(copy.path()), "old bytes");
     test::WriteFile(copy.path(), "new bytes");
     EXPECT_EQ(test::ReadFile(dir / "cache"), "old bytes");
@@ -122,10 +119,63 @@ TEST(FileOps, CopyKeepsTheModeAndCommitSwapsWhole) {
   }
   EXPECT_EQ(test::ReadFile(dir / "cache"), "new bytes");
   TemporaryFile empty(dir / "empty", 0666);
-  CopyFileInto(dir / "missing", empty.fd(), empty.target());
+  EXPECT_EQ(CopyFileInto(dir / "missing", empty.fd(), empty.target()), std::nullopt);
   empty.Commit(/*sync=*/false);
   EXPECT_EQ(test::ReadFile(dir / "empty"), "");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+// Only a regular file reached without a link is an old file: a link at the
+// name copies nothing and gives no mode; a regular file gives its read and
+// write bits alone.
+TEST(FileOps, CopyStartsOnlyFromARegularFileAndTakesItsReadAndWriteBits) {
+  test::TempDir dir;
+  test::WriteFile(dir / "private", "secret");
+  ASSERT_EQ(::chmod((dir / "private").c_str(), 0600), 0);
+  enum Plant { kFile, kLink, kNothing };
+  const struct {
+    const char* what;
+    Plant plant;
+    unsigned old_mode;    // of the file planted
+    std::string link_to;  // for a link
+    std::string copied;
+    std::optional<mode_t> mode;  // for the copy
+  } cases[] = {
+      {"set-ID, sticky and exec bits", kFile, 07777, "", "old", 0666},
+      {"group bits", kFile, 0460, "", "old", 0460},
+      {"read-only", kFile, 0444, "", "old", 0444},
+      {"a link to a private file", kLink, 0, dir / "private", "", std::nullopt},
+      {"a dangling link", kLink, 0, dir / "nowhere", "", std::nullopt},
+      {"missing", kNothing, 0, "", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string old = dir / "cache";
+    std::filesystem::remove(old);
+    if (c.plant == kFile) {
+      test::WriteFile(old, "old");
+      ASSERT_EQ(::chmod(old.c_str(), c.old_mode), 0);
+    } else if (c.plant == kLink) {
+      std::filesystem::create_symlink(c.link_to, old);
+    }
+    TemporaryFile copy(old, 0666);
+    EXPECT_EQ(CopyFileInto(old, copy.fd(), copy.target()), c.mode);
+    EXPECT_EQ(test::ReadFile(copy.path()), c.copied);
+  }
+  EXPECT_EQ(test::ReadFile(dir / "private"), "secret");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "nowhere")));
+}
+
+TEST(FileOps, IsDanglingLinkOnlyForALinkToNothing) {
+  test::TempDir dir;
+  test::WriteFile(dir / "file", "");
+  std::filesystem::create_symlink(dir / "file", dir / "good");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+  std::filesystem::create_symlink(dir / "loop", dir / "loop");
+  EXPECT_TRUE(IsDanglingLink(dir / "dangling"));
+  for (const char* name : {"file", "good", "loop", "missing"}) EXPECT_FALSE(IsDanglingLink(dir / name)) << name;
+  EXPECT_TRUE(IsSymbolicLink(dir / "loop"));
+  EXPECT_FALSE(IsSymbolicLink(dir / "file"));
 }
 
 TEST(CommandWord, LeadingBlanksGoLettersBecomeCapitalsTrailingBlanksStay) {

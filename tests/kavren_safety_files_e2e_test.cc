@@ -72,7 +72,7 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
          WriteFile(board_.data() + "/FAREA.DAT",
                    AreaBytes(10, "CD AREA", board_.lists(), board_.lists() + "/CD.LST", true));
        },
-       {"CDUPDATE"}, 1, true},
+       {"CDUPDATE"}, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -146,8 +146,8 @@ TEST_F(UpdateLockTest, AnUpdateRunFindingTheDirectoryHeldFailsAndTouchesNothing)
   }
   const ProgramResult update = RunProgram(KAVREN_BIN, {"UPDATE"}, board_.Node("node1"), "x");
   EXPECT_EQ(update.status, 1);
-  EXPECT_THAT(update.err,
-              ::testing::StartsWith("kavren: cannot lock the working directory: another update run holds this directory"));
+  EXPECT_THAT(update.err, ::testing::StartsWith("kavren: cannot lock the working directory: another process holds "
+                                                "this directory's update lock"));
   EXPECT_EQ(Caches(), before);
   EXPECT_THAT(TemporariesIn(board_.Node("node1")), IsEmpty());
   EXPECT_EQ(RunProgram(KAVREN_BIN, {}, board_.Node("node1"), "x").status, 0);
@@ -211,7 +211,7 @@ TEST_F(UpdateLockTest, TwoUpdateRunsAtOnceNeverDamageTheCaches) {
       held.emplace();
     }
     EXPECT_THAT(RunProgram(KAVREN_BIN, {"UPDATE"}, board_.Node("node1"), "x").err,
-                HasSubstr("another update run holds this directory"));
+                HasSubstr("another process holds this directory's update lock"));
   }
 }
 

@@ -2,6 +2,7 @@
 // files byte for byte, what each command word does to CD-ROM areas, records
 // beyond the host's count, repeated runs, failures part way, and the plain
 // console's progress lines.
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "common/area_caches.h"
 #include "common/record_layout.h"
+#include "support/file_stamp.h"
+#include "support/held_file.h"
 #include "support/host_record_bytes.h"
 #include "support/screen_bytes.h"
 #include "support/update_board.h"
@@ -102,8 +105,7 @@ TEST_F(UpdateRunTest, CdUpdateIntoMissingCachesWritesEveryRecord) {
   EXPECT_TRUE(Exists(board_ / "C/LISTS/NEW.LST"));  // the missing list, created empty
   EXPECT_EQ(ReadFile(board_ / "C/LISTS/NEW.LST"), "");
   EXPECT_NE(ReadFile(board_ / "dir.txt").find("A        ZIP"), std::string::npos);  // left behind
-  EXPECT_FALSE(Exists(board_ / "messconf.krd.new"));
-  EXPECT_FALSE(Exists(board_ / "filearea.krd.new"));
+  EXPECT_EQ(TemporariesIn(board_.dir()), std::vector<std::string>{});  // the caches' copies renamed into place
 }
 
 TEST_F(UpdateRunTest, UpdateLeavesACdRomRecordAsItWasAndCdUpdateRewritesIt) {
@@ -176,6 +178,35 @@ TEST_F(UpdateRunTest, TwoRunsOverTheSameDataGiveIdenticalCaches) {
   EXPECT_EQ(board_.Cache("filearea.krd"), areas);
 }
 
+// A CD-ROM area whose directory is the working directory, where the run's
+// own cache temporaries live and others' lie: none of them is listed or
+// counted, only KAVREN.CFG, the two caches and dir.txt.
+TEST_F(UpdateRunTest, CdUpdateCountsNoTemporaryInTheListedDirectory) {
+  board_.WriteAreas({{"CD-ROM Here", "C:\\LISTS\\HERE.LST", "", true}});
+  WriteFile(board_ / "messconf.krd", Pattern(165));
+  WriteFile(board_ / "filearea.krd", Pattern(98));
+  for (const char* name : {".kavren-Held01.tmp", ".kavren-Yng001.tmp"}) WriteFile(board_ / name, std::string(99, 't'));
+  SetFileTime(board_ / ".kavren-Held01.tmp", std::time(nullptr) - 600);
+  const HeldFile holder(board_ / ".kavren-Held01.tmp");
+
+  ExpectRun("CDUPDATE");
+  const std::string listing = ReadFile(board_ / "dir.txt");
+  EXPECT_EQ(listing.find("kavren"), std::string::npos) << listing;
+  EXPECT_EQ(AreaRecord(board_.Cache("filearea.krd"), 1).file_count, 4) << listing;
+}
+
+// A link at dir.txt is removed as DEL removes one and a new dir.txt made;
+// the file it pointed to keeps its bytes.
+TEST_F(UpdateRunTest, ALinkAtDirTxtIsReplacedAndItsTargetKept) {
+  WriteFile(board_ / "notes.txt", "the sysop's notes");
+  std::filesystem::create_symlink(board_ / "notes.txt", board_ / "dir.txt");
+  ExpectRun("CDUPDATE");
+  EXPECT_FALSE(std::filesystem::is_symlink(board_ / "dir.txt"));
+  EXPECT_NE(ReadFile(board_ / "dir.txt").find("A        ZIP"), std::string::npos);
+  EXPECT_EQ(ReadFile(board_ / "notes.txt"), "the sysop's notes");
+  EXPECT_EQ(AreaRecord(board_.Cache("filearea.krd"), 2).file_count, 3);
+}
+
 TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
   const struct {
     const char* what;
@@ -208,8 +239,7 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
     EXPECT_NE(result.err.find(c.cause), std::string::npos) << result.err;
     EXPECT_EQ(board.Cache("messconf.krd"), conferences);
     EXPECT_EQ(board.Cache("filearea.krd"), areas);
-    EXPECT_FALSE(std::filesystem::is_regular_file(board / "messconf.krd.new"));
-    EXPECT_FALSE(std::filesystem::is_regular_file(board / "filearea.krd.new"));
+    EXPECT_EQ(TemporariesIn(board.dir()), std::vector<std::string>{});  // the caches' copies removed
     EXPECT_FALSE(Exists(board / "C/LISTS/LATER.LST"));  // no list made past the failure
   }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/failure.h"
+#include "support/file_stamp.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -43,6 +45,7 @@ namespace fs = std::filesystem;
 using kav::test::DosLines;
 using kav::test::ReadFile;
 using kav::test::RunProgram;
+using kav::test::SetFileTime;
 using kav::test::TempDir;
 using kav::test::WriteFile;
 using ::testing::HasSubstr;
@@ -374,7 +377,7 @@ std::map<std::string, Entry> Tree(const std::string& root) {
     e.size = e.directory ? 0 : static_cast<uint64_t>(st.st_size);
     e.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     if (S_ISREG(st.st_mode)) e.bytes = ReadFile(path.string());
-    tree[fs::relative(path, root).string()] = e;
+    tree[path.lexically_relative(root).string()] = e;  // never through a link
   };
   add(root);
   for (const auto& entry : fs::recursive_directory_iterator(root)) add(entry.path());
@@ -528,6 +531,21 @@ const std::vector<FaultCase>& FaultCases() {
       {"MissingListPath", [](auto& b) { b.areas[1].list_lines.clear(); }, NoDiskEdit, 1,
        {"area 2 \"Utilities\": its file list \"C:\\FILES\\UTIL.LST\" -> ",
         "/C/FILES/UTIL.LST does not exist, so kavren UPDATE creates it empty"}},
+      {"ListPathADanglingLink", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         fs::create_symlink(dir + "/nowhere", dir + "/C/FILES/UTIL.LST");
+       },
+       1,
+       {"/C/FILES/UTIL.LST is a dangling symbolic link, so kavren UPDATE stops with its failure exit"}},
+      {"ListPathALinkLoop", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/FILES/UTIL.LST");
+         fs::create_symlink("UTIL.LST", dir + "/C/FILES/UTIL.LST");
+       },
+       1,
+       {"/C/FILES/UTIL.LST is a symbolic link that cannot be followed (Too many levels of symbolic links), so "
+        "kavren UPDATE stops with its failure exit"}},
       {"ListPathInMissingDirectory",
        [](auto& b) {
          b.areas[1].list = "C:\\NOWHERE\\UTIL.LST";
@@ -685,6 +703,26 @@ const std::vector<FaultCase>& FaultCases() {
         "membership and no grant"}},
       {"CallerNumberZero", [](auto& b) { b.drop.lines[mkboard::DropFile::kUserRecordNumber] = "0"; }, NoDiskEdit, 1,
        {"the caller's user number 0 names no user block, so kavren stops with its failure exit"}},
+      {"LeftoverTemporaries", NoEdit,
+       [](const std::string& dir) {
+         const time_t long_ago = std::time(nullptr) - 3600;
+         for (const char* name : {".kavren-Kill01.tmp", ".kavren-Kill02.tmp", ".kavren-Yng001.tmp"})
+           WriteFile(dir + "/" + name, std::string(1500, 'k'));
+         SetFileTime(dir + "/.kavren-Kill01.tmp", long_ago);
+         SetFileTime(dir + "/.kavren-Kill02.tmp", long_ago);
+         for (char n = '3'; n <= '8'; ++n) {
+           const std::string path = dir + "/C/TRIBBS/SCREENS/.kavren-Kill0" + n + ".tmp";
+           WriteFile(path, "abc");
+           SetFileTime(path, long_ago);
+         }
+       },
+       0,
+       {"  ? The working directory /",
+        " holds 3 temporary files (.kavren-*.tmp), 4,500 bytes: the next run that writes there removes .kavren-Kill01.tmp, "
+        ".kavren-Kill02.tmp; 1 held by a live run or younger than a minute",
+        "  ? ScreenDir /",
+        "/C/TRIBBS/SCREENS holds 6 temporary files (.kavren-*.tmp), 18 bytes: the next run that writes there "
+        "removes .kavren-Kill03.tmp, .kavren-Kill04.tmp, .kavren-Kill05.tmp, .kavren-Kill06.tmp and 2 more"}},
       {"LevelListsBesideCallerLists", NoEdit,
        [](const std::string& dir) {
          for (const char* name : {"msgall.ans", "dirsall.ans", "msg20.ans", "dirs20.ans"})

@@ -70,7 +70,7 @@ mkboard::Board SmallBoard() {
   return board;
 }
 
-const std::vector<AreaCounts> kCounts = {{1000, 2}, {2500000, 10}, {650123456, 4321}, {5, 1}, {0, 0}};
+const std::vector<CachedAreaCounts> kCounts = {{1000, 2}, {2500000, 10}, {650123456, 4321}, {5, 1}, {0, 0}};
 
 // The screens a board holds before a run: lists of kavren and of other
 // levels, and files krlv must leave alone.

@@ -40,12 +40,12 @@ struct ListedArea {
   int number;
   std::string name;
   bool greyed, cd;
-  AreaCounts counts;
+  CachedAreaCounts counts;
 };
 
 struct RenderBoard {
   mkboard::Board board;
-  std::vector<AreaCounts> counts;
+  std::vector<CachedAreaCounts> counts;
   std::vector<ListedConference> conferences;  // what the lists show, in order
   std::vector<ListedArea> areas;
 };
@@ -75,12 +75,12 @@ mkboard::Conference MakeConference(int n, std::vector<ListedConference>& listed)
   return c;
 }
 
-mkboard::Area MakeArea(int n, std::vector<AreaCounts>& counts, std::vector<ListedArea>& listed) {
+mkboard::Area MakeArea(int n, std::vector<CachedAreaCounts>& counts, std::vector<ListedArea>& listed) {
   mkboard::Area a;
   a.name = "Area " + std::to_string(n) + " Files";
   a.path = "C:\\FILES\\A" + std::to_string(n);
   a.list = "C:\\LISTS\\A" + std::to_string(n) + ".LST";
-  AreaCounts c{n * 123457, n * 7};
+  CachedAreaCounts c{n * 123457, n * 7};
   const int kind = n >= 25 && n <= 99 ? -1 : n % 6;
   switch (kind) {
     case -1: a.min_level = 60; break;                 // above FullAccessLevel: left out

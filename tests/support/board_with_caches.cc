@@ -20,10 +20,10 @@ std::string ConferenceCacheBytes(const mkboard::Board& board) {
   return bytes;
 }
 
-std::string AreaCacheBytes(const mkboard::Board& board, const std::vector<AreaCounts>& counts) {
+std::string AreaCacheBytes(const mkboard::Board& board, const std::vector<CachedAreaCounts>& counts) {
   std::string bytes;
   for (size_t i = 0; i < board.areas.size(); ++i) {
-    const AreaCounts c = i < counts.size() ? counts[i] : AreaCounts{};
+    const CachedAreaCounts c = i < counts.size() ? counts[i] : CachedAreaCounts{};
     unsigned char slot[layout::area_cache::kSlotLength] = {};
     EncodeAreaCache({c.bytes, c.files, board.areas[i].name, FormatCountField(c.bytes), FormatCountField(c.files)},
                     slot);
@@ -34,7 +34,7 @@ std::string AreaCacheBytes(const mkboard::Board& board, const std::vector<AreaCo
 
 }  // namespace
 
-void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<AreaCounts>& counts,
+void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<CachedAreaCounts>& counts,
                           const std::string& dir) {
   mkboard::WriteBoard(board, dir);
   WriteFile(dir + "/" + kConferenceCacheName, ConferenceCacheBytes(board));

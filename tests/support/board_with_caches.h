@@ -12,8 +12,9 @@
 
 namespace kav::test {
 
-// What filearea.krd holds for one area.
-struct AreaCounts {
+// What filearea.krd holds for one area: its bytes, then its files (the
+// cache's own order and widths; not the update run's AreaCounts).
+struct CachedAreaCounts {
   int32_t bytes = 0;
   int32_t files = 0;
 };
@@ -21,7 +22,7 @@ struct AreaCounts {
 // Writes `board` into `dir`, then messconf.krd (each conference's name and
 // network) and filearea.krd (each area's name and `counts[n - 1]`; areas
 // beyond `counts` get 0 and 0) in `dir`.
-void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<AreaCounts>& counts,
+void WriteBoardWithCaches(const mkboard::Board& board, const std::vector<CachedAreaCounts>& counts,
                           const std::string& dir);
 
 }  // namespace kav::test

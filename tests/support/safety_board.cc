@@ -103,13 +103,6 @@ int WaitForProgram(pid_t pid) {
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-std::vector<std::string> TemporariesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const std::string& name : EntryNames(dir))
-    if (name.starts_with(".kavren-")) names.push_back(name);
-  return names;
-}
-
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& dir) {
   std::vector<std::pair<std::string, std::string>> files;
   for (const fs::directory_entry& e : fs::directory_iterator(dir)) {

@@ -56,9 +56,6 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
 // Waits for `pid`: its exit status, or 128 + the signal that ended it.
 int WaitForProgram(pid_t pid);
 
-// The names in `dir` that a run's temporary files take.
-std::vector<std::string> TemporariesIn(const std::string& dir);
-
 // The names and bytes of every file in `dir`, for showing it untouched.
 std::vector<std::pair<std::string, std::string>> Snapshot(const std::string& dir);
 

@@ -52,4 +52,11 @@ std::vector<std::string> EntryNames(const std::string& dir) {
   return names;
 }
 
+std::vector<std::string> TemporariesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const std::string& name : EntryNames(dir))
+    if (name.starts_with(".kavren-")) names.push_back(name);
+  return names;
+}
+
 }  // namespace kav::test

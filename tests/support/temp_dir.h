@@ -29,4 +29,7 @@ void MakeDir(const std::string& path);
 // The names of the entries in `dir`, sorted; empty when it does not exist.
 std::vector<std::string> EntryNames(const std::string& dir);
 
+// The names in `dir` that a run's temporary files take.
+std::vector<std::string> TemporariesIn(const std::string& dir);
+
 }  // namespace kav::test

@@ -4,11 +4,14 @@
 // instead, since its list is never read. On a board of many areas the
 // lines of one kind are grouped: the first few named, the rest counted.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/record_layout.h"
 #include "common/settings.h"
 #include "host/failure.h"
+#include "host/file_facts.h"
+#include "host/file_ops.h"
 #include "host/text_input.h"
 #include "kavren/area_pass.h"
 #include "kavren/file_list_count.h"
@@ -121,6 +124,15 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
              "areas have a file list with no line in the counted layout");
 }
 
+// What stands at a list's name that does not resolve to a file, when that
+// is a symbolic link: one to nothing, or one that cannot be followed (a
+// loop of links).
+std::optional<std::string> BrokenLink(const std::string& host) {
+  if (!IsSymbolicLink(host)) return std::nullopt;
+  if (IsDanglingLink(host)) return "a dangling symbolic link";
+  return "a symbolic link that cannot be followed (" + ReadOpenError(host).value_or("it opens now") + ")";
+}
+
 void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
                Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
@@ -151,6 +163,13 @@ void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
                AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) +
                    " is no regular file (a device or a FIFO), so kavren UPDATE cannot count it",
                "areas have a file list that is no regular file");
+  } else if (const std::optional<std::string> link = BrokenLink(f.host)) {
+    // The run creates no list through a link: it stops where it opens it.
+    lines.Show("list_unreachable", "have a file list that cannot be reached", line + ", " + *link);
+    report.Add(Severity::kProblem, "list_unreachable",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) + " is " + *link +
+                   ", so kavren UPDATE stops with its failure exit",
+               "areas have a file list that cannot be reached");
   } else if (f.missing_dir.empty() && !f.unmapped_drive) {
     lines.Show("list_missing", "have no file list yet", line);
     report.Add(Severity::kProblem, "list_missing",

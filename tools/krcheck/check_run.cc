@@ -4,6 +4,7 @@
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "tools/krcheck/config_read.h"
+#include "tools/krcheck/path_facts.h"
 #include "host/file_facts.h"
 #include "tools/krcheck/report.h"
 #include "tools/krcheck/sections.h"
@@ -24,6 +25,7 @@ CheckResult RunCheck() {
   report.facts()["working_directory"] = Visible(cwd);
   report.facts()["config"] = {{"path", Visible(config_path)}, {"size", config_file.size}};
   ConfigSection(report, config);
+  std::vector<WrittenPlace> places = {{"The working directory", cwd}};
   if (config.items.size() == kItems.size()) {
     const Settings& settings = config.settings;
     MapSection(report, config);
@@ -33,7 +35,9 @@ CheckResult RunCheck() {
     CacheSection(report, host);
     AreaListSection(report, settings, host);
     ScreenSection(report, settings);
+    places.push_back({"ScreenDir", DescribeDirectory(settings.screen_dir, settings.map).host});
   }
+  LeftoverWarnings(report, places);
   return {report.Text(), report.JsonText(), report.ExitStatus()};
 }
 

@@ -10,6 +10,7 @@
 #include "common/product_identity.h"
 #include "host/file_facts.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "host/working_directory.h"
 #include "tools/krcheck/check_run.h"
 
@@ -51,6 +52,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "-C") {

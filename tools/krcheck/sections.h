@@ -41,6 +41,15 @@ void AreaListSection(Report& report, const Settings& settings, const HostData& h
 // ScreenDir's files that krlv would delete although they are not lists.
 void ScreenSection(Report& report, const Settings& settings);
 
+// A directory the programs write into, and what it is to the board.
+struct WrittenPlace {
+  std::string what;  // "ScreenDir"
+  std::string dir;   // its host path
+};
+// One warning for each place that holds temporaries of the programs; a
+// directory reached twice is named once.
+void LeftoverWarnings(Report& report, const std::vector<WrittenPlace>& places);
+
 // Left-aligned in `width` columns (never cut).
 std::string Padded(std::string text, size_t width);
 

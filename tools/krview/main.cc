@@ -10,6 +10,7 @@
 #include "common/product_identity.h"
 #include "host/failure.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "host/working_directory.h"
 #include "options.h"
 #include "viewer.h"
@@ -28,6 +29,7 @@ int PrintAndExit(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   using namespace kav::krview;
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Options options = ParseOptions(arguments);

@@ -11,6 +11,7 @@
 
 #include "host/failure.h"
 #include "host/process.h"
+#include "host/standard_streams.h"
 #include "host/text_input.h"
 #include "tools/mkboard/board_description.h"
 #include "tools/mkboard/line_scanner.h"
@@ -78,6 +79,7 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kav::OpenClosedStandardDescriptors();
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& failure) {

@@ -1,0 +1,72 @@
+// Writing one row's bytes at a place that has room for all of them: each
+// piece is one copy of a known length, with no capacity check per piece
+// (the room is made once per row), and the row's cursor placements share
+// the "ESC[row;" they all begin with, formatted once.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "screens/escape_pieces.h"
+
+namespace kav::screen {
+
+class RowWriter {
+ public:
+  // Room for the digits and sign of any 64-bit number.
+  static constexpr size_t kNumberRoom = 20;
+  // Room for a cursor placement: ESC [ row ; column H.
+  static constexpr size_t kCursorRoom = 2 + kNumberRoom + 1 + kNumberRoom + 1;
+
+  RowWriter(char* at, long long row) : at_(at) {
+    prefix_[0] = '\x1b';
+    prefix_[1] = '[';
+    char* end = PutDigits(prefix_ + 2, row);
+    *end++ = ';';
+    prefix_length_ = static_cast<size_t>(end - prefix_);
+  }
+
+  template <size_t N>
+  void Put(const Piece<N>& piece) {
+    std::memcpy(at_, piece.bytes, N);
+    at_ += N;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void PutByte(char byte) { *at_++ = byte; }
+  template <typename Integer>
+  void PutNumber(Integer value) {
+    at_ = std::to_chars(at_, at_ + kNumberRoom, value).ptr;
+  }
+  // ESC[row;columnH, on the row the writer was made for.
+  void PutCursorTo(long long column) {
+    std::memcpy(at_, prefix_, sizeof prefix_);  // a fixed-size copy; only the prefix's bytes count
+    at_ = PutDigits(at_ + prefix_length_, column);
+    *at_++ = 'H';
+  }
+
+  char* end() const { return at_; }
+
+ private:
+  // The decimal digits of `value`; rows and columns of a screen take the
+  // short way.
+  static char* PutDigits(char* at, long long value) {
+    if (value >= 0 && value < 100) {
+      if (value >= 10) *at++ = static_cast<char>('0' + value / 10);
+      *at++ = static_cast<char>('0' + value % 10);
+      return at;
+    }
+    return std::to_chars(at, at + kNumberRoom, value).ptr;
+  }
+
+  char* at_;
+  char prefix_[2 + kNumberRoom + 1 + 1];
+  size_t prefix_length_;
+};
+
+}  // namespace kav::screen
