@@ -381,7 +381,7 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
       }
       mask = masks.Mask64(chunk);
     }
-    const unsigned char* stop = chunk + __builtin_ctzll(mask);
+    const unsigned char* stop = chunk + static_cast<unsigned>(__builtin_ctzll(mask));
     mask &= mask - 1;
     if (stop < pos) continue;  // the second byte of a line end that ended the last chunk
     const unsigned char c = *stop;
@@ -390,10 +390,12 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
       continue;                  // a tab or another control byte
     }
     const unsigned char* first = pos;
-    while (*first == kBlank) ++first;  // ends at `stop` at the latest
-    if (*first == kQuote) break;
-    if (*first == kTab)
-      while (first != stop && (*first == kTab || *first == kBlank)) ++first;
+    if (*first <= kQuote) {  // a blank, tab or quote, or a byte that rarely starts a field
+      while (*first == kBlank) ++first;  // ends at `stop` at the latest
+      if (*first == kQuote) break;
+      if (*first == kTab)
+        while (first != stop && (*first == kTab || *first == kBlank)) ++first;
+    }
     fields.Field(first, stop);
     pos = stop + 1;
     if (c != kComma) {
