@@ -93,9 +93,11 @@ AreaCounts ListCountPool::TakeOldest() {
       if (CountExistingList(oldest.path_text, map_, oldest.counts)) return oldest.counts;
       return FileListCount(oldest.path_text, map_);
     }
-    // While a thread counts it, the pass counts lists further on that none
-    // has begun, one at a time: it is one of the counting CPUs.
-    while (!front.done && !unstarted_.empty()) {
+    // While a thread counts it and no thread is free, the pass counts lists
+    // further on that none has begun, one at a time: it is one of the
+    // counting CPUs. With a thread free it only waits, as it has the areas'
+    // other work to come back to.
+    while (!front.done && !unstarted_.empty() && idle_ == 0) {
       List* next = unstarted_.front();
       unstarted_.pop_front();
       next->started = true;
