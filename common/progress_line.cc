@@ -1,6 +1,7 @@
 #include "common/progress_line.h"
 
-#include <charconv>
+#include "common/decimal_digits.h"
+
 #include <cstring>
 
 namespace kav {
@@ -24,7 +25,7 @@ void ShowProgress(Console& console, const ProgressLine& line, uint64_t n) {
     console.SetColor(kCyan);
   }
   *at++ = ' ';
-  at = std::to_chars(at, at + 20, n).ptr;
+  at = PutDecimal(at, n);
   *at++ = ' ';
   *at++ = ' ';
   *at++ = '\n';

@@ -1,6 +1,7 @@
 #include "host/file_facts.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ FileFacts Examine(const std::string& path) {
   facts.is_regular = S_ISREG(st.st_mode);
   facts.size = static_cast<uint64_t>(st.st_size);
   facts.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  facts.owner = static_cast<uint32_t>(st.st_uid);
   return facts;
 }
 
@@ -52,6 +54,23 @@ std::optional<std::string> DeviceOpenError(const std::string& path) {
   if (fd < 0) return std::string(std::strerror(errno));
   ::close(fd);
   return std::nullopt;
+}
+
+std::optional<std::string> WriteAccessError(const std::string& dir) {
+  // Creating a file in a directory takes write and search permission on it.
+  if (::faccessat(AT_FDCWD, dir.empty() ? "." : dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+  return std::string(std::strerror(errno));
+}
+
+uint32_t RunningUserId() { return static_cast<uint32_t>(::geteuid()); }
+
+std::string UserName(uint32_t uid) {
+  std::string buffer(16384, '\0');
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(static_cast<uid_t>(uid), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+    return found->pw_name;
+  return std::to_string(uid);
 }
 
 std::string WorkingDirectory() {

@@ -17,6 +17,7 @@ struct FileFacts {
   bool is_regular = false;
   uint64_t size = 0;
   int64_t mtime_ns = 0;  // nanoseconds since the epoch
+  uint32_t owner = 0;    // the owner's user id
 };
 
 // stat(2) of `path` (links followed); a path that cannot be examined does
@@ -37,6 +38,16 @@ std::optional<std::string> ReadOpenError(const std::string& path);
 // closes it at once; nothing is written and nothing is created. Returns the
 // system's error text, or nullopt when it opened.
 std::optional<std::string> DeviceOpenError(const std::string& path);
+
+// Whether the running user (its effective ids) may create and remove files
+// in directory `dir`: the system's error text when it may not, else nullopt.
+std::optional<std::string> WriteAccessError(const std::string& dir);
+
+// The effective user id of the run.
+uint32_t RunningUserId();
+
+// The login name of user `uid`, or its number as text when it has none.
+std::string UserName(uint32_t uid);
 
 // The working directory, for the report's first line.
 std::string WorkingDirectory();

@@ -22,7 +22,8 @@ constexpr size_t kFixedRowRoom = 8 * RowWriter::kCursorRoom + 2 * RowWriter::kNu
 
 // ESC[1m, the cursor at `column` of the row, the colour pair, then `text`
 // and a line end: how the counts of a file area row are written.
-void PutBoldAt(RowWriter& out, long long column, std::string_view colour, std::string_view text) {
+[[gnu::always_inline]] inline void PutBoldAt(RowWriter& out, long long column, std::string_view colour,
+                                             std::string_view text) {
   out.Put(kBoldPiece);
   out.PutCursorTo(column);
   out.Put(colour);
@@ -38,14 +39,8 @@ void AppendRow(std::string& out, size_t room, Put put) {
   out.resize(static_cast<size_t>(put(out.data() + at) - out.data()));
 }
 
-}  // namespace
-
-long long NumberColumn(uint64_t n) {
-  const int digits = DigitCount(n);
-  return digits >= 5 ? 1 : 4 - digits;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
+// TrimBlanks, kept inline in the row writers below.
+[[gnu::always_inline]] inline std::string_view Trimmed(std::string_view text) {
   const char* first = text.data();
   const char* end = first + text.size();
   if constexpr (std::endian::native == std::endian::little) {
@@ -64,6 +59,15 @@ std::string_view TrimBlanks(std::string_view text) {
   while (end != first && end[-1] == ' ') --end;
   return {first, static_cast<size_t>(end - first)};
 }
+
+}  // namespace
+
+long long NumberColumn(uint64_t n) {
+  const int digits = DigitCount(n);
+  return digits >= 5 ? 1 : 4 - digits;
+}
+
+std::string_view TrimBlanks(std::string_view text) { return Trimmed(text); }
 
 size_t ConferenceRowRoom(const ConferenceCacheView& cache) {
   return kFixedRowRoom + cache.name.size() + cache.network.size();
@@ -119,8 +123,8 @@ char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceReco
 
 char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
                  bool greyed, int cd_mark_foreground) {
-  const std::string_view bytes_text = TrimBlanks(cache.byte_count_text);
-  const std::string_view files_text = TrimBlanks(cache.file_count_text);
+  const std::string_view bytes_text = Trimmed(cache.byte_count_text);
+  const std::string_view files_text = Trimmed(cache.file_count_text);
   RowWriter out(at, row);
   out.Put(kBoldPiece);
   out.PutCursorTo(NumberColumn(n));

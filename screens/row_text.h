@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/decimal_digits.h"
+
 namespace kav::screen {
 
 // The decimal digits of `value`, with a leading "-" when negative.
@@ -21,10 +23,6 @@ void AppendNumber(std::string& out, Integer value) {
 void AppendCursorTo(std::string& out, long long row, long long column);
 
 // The number of decimal digits of `n`.
-inline int DigitCount(uint64_t n) {
-  int digits = 1;
-  for (; n >= 10000; n /= 10000) digits += 4;
-  return digits + (n >= 10) + (n >= 100) + (n >= 1000);
-}
+inline int DigitCount(uint64_t n) { return DecimalLength(n); }
 
 }  // namespace kav::screen

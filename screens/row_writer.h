@@ -4,12 +4,12 @@
 // the "ESC[row;" they all begin with, formatted once.
 #pragma once
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "common/decimal_digits.h"
 #include "screens/escape_pieces.h"
 
 namespace kav::screen {
@@ -17,11 +17,11 @@ namespace kav::screen {
 class RowWriter {
  public:
   // Room for the digits and sign of any 64-bit number.
-  static constexpr size_t kNumberRoom = 20;
+  static constexpr size_t kNumberRoom = 21;
   // Room for a cursor placement: ESC [ row ; column H.
   static constexpr size_t kCursorRoom = 2 + kNumberRoom + 1 + kNumberRoom + 1;
 
-  RowWriter(char* at, long long row) : at_(at) {
+  [[gnu::always_inline]] RowWriter(char* at, long long row) : at_(at) {
     prefix_[0] = '\x1b';
     prefix_[1] = '[';
     char* end = PutDigits(prefix_ + 2, row);
@@ -29,22 +29,22 @@ class RowWriter {
     prefix_length_ = static_cast<size_t>(end - prefix_);
   }
 
+  // Each piece is a few instructions; they are kept inline in the row
+  // writers at every optimisation level, where a call would cost more.
   template <size_t N>
-  void Put(const Piece<N>& piece) {
+  [[gnu::always_inline]] void Put(const Piece<N>& piece) {
     std::memcpy(at_, piece.bytes, N);
     at_ += N;
   }
-  void Put(std::string_view text) {
+  [[gnu::always_inline]] void Put(std::string_view text) {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
-  void PutByte(char byte) { *at_++ = byte; }
-  template <typename Integer>
-  void PutNumber(Integer value) {
-    at_ = std::to_chars(at_, at_ + kNumberRoom, value).ptr;
-  }
+  [[gnu::always_inline]] void PutByte(char byte) { *at_++ = byte; }
+  [[gnu::always_inline]] void PutNumber(uint64_t value) { at_ = PutDecimal(at_, value); }
+  [[gnu::always_inline]] void PutNumber(int64_t value) { at_ = PutDecimal(at_, value); }
   // ESC[row;columnH, on the row the writer was made for.
-  void PutCursorTo(long long column) {
+  [[gnu::always_inline]] void PutCursorTo(long long column) {
     std::memcpy(at_, prefix_, sizeof prefix_);  // a fixed-size copy; only the prefix's bytes count
     at_ = PutDigits(at_ + prefix_length_, column);
     *at_++ = 'H';
@@ -55,13 +55,13 @@ class RowWriter {
  private:
   // The decimal digits of `value`; rows and columns of a screen take the
   // short way.
-  static char* PutDigits(char* at, long long value) {
+  [[gnu::always_inline]] static char* PutDigits(char* at, long long value) {
     if (value >= 0 && value < 100) {
       if (value >= 10) *at++ = static_cast<char>('0' + value / 10);
       *at++ = static_cast<char>('0' + value % 10);
       return at;
     }
-    return std::to_chars(at, at + kNumberRoom, value).ptr;
+    return PutDecimal(at, static_cast<int64_t>(value));
   }
 
   char* at_;

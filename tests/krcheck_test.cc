@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -31,9 +33,11 @@
 #include "support/text_lines.h"
 #include "tools/krcheck/cache_needs.h"
 #include "tools/krcheck/config_read.h"
+#include "tools/krcheck/json_writer.h"
 #include "tools/krcheck/report.h"
 #include "tools/krcheck/screen_names.h"
 #include "tools/krcheck/sections.h"
+#include "tools/krcheck/write_access.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_description.h"
 #include "tools/mkboard/file_list_line.h"
@@ -156,6 +160,176 @@ TEST(KrcheckReport, CountTextSeparatesThousands) {
   EXPECT_EQ(CountText(1000), "1,000");
   EXPECT_EQ(CountText(9996), "9,996");
   EXPECT_EQ(CountText(1234567), "1,234,567");
+}
+
+// A grouped code's findings past the named ones are counted at the end of
+// their own section, before the next heading, as well as in the summary.
+TEST(KrcheckReport, CountsTheRestOfAGroupUnderItsSection) {
+  Report report;
+  report.Heading("Areas:");
+  for (int n = 1; n <= 6; ++n)
+    report.Add(Severity::kProblem, "list_missing", "area " + std::to_string(n) + " has no list",
+               "areas have no list", "touch L" + std::to_string(n));
+  report.Heading("Screens:");
+  report.Warning("w", "a doubt");
+  const std::string text = report.Text();
+  EXPECT_THAT(text, HasSubstr("  ! area 4 has no list; fix: touch L4\n  ! 2 more areas have no list\n\nScreens:\n"));
+  EXPECT_THAT(text, HasSubstr("  ? a doubt\n\n6 problems:\n"));
+  EXPECT_EQ(report.ProblemText(),
+            "6 problems:\n  1. area 1 has no list; fix: touch L1\n  2. area 2 has no list; fix: touch L2\n"
+            "  3. area 3 has no list; fix: touch L3\n  4. area 4 has no list; fix: touch L4\n"
+            "  5. 2 more areas have no list\n");
+  Report last;  // the last section ends with the report
+  for (int n = 1; n <= 5; ++n) last.Add(Severity::kWarning, "x", "x" + std::to_string(n), "more x");
+  EXPECT_THAT(last.Text(), HasSubstr("  ? x4\n  ? 1 more more x\n\nNo problem found.\n"));
+  EXPECT_EQ(last.ProblemText(), "") << "warnings alone give no problem text";
+  const auto doc = nlohmann::json::parse(report.JsonText());
+  EXPECT_EQ(doc["findings"][0]["fix"], "touch L1");
+  EXPECT_EQ(doc["findings"][0]["text"], "area 1 has no list; fix: touch L1");
+  EXPECT_FALSE(doc["findings"][6].contains("fix"));
+}
+
+// A word of a fix is pasted into a shell: anything beyond the plain bytes
+// is quoted, and a byte no paste carries gives no fix at all.
+TEST(KrcheckReport, ShellWordQuotesWhatAShellWouldReadOtherwise) {
+  struct Case {
+    std::string word;
+    std::optional<std::string> shell;
+  };
+  const Case cases[] = {
+      {"/srv/bbs/C/TRIBBS/SCREENS", "/srv/bbs/C/TRIBBS/SCREENS"},
+      {"/srv/a-b_c.d/x+y,z:1@h%2", "/srv/a-b_c.d/x+y,z:1@h%2"},
+      {"/srv/my board", "'/srv/my board'"},
+      {"/srv/x;rm -rf ~", "'/srv/x;rm -rf ~'"},
+      {"/srv/$(id)`id`", "'/srv/$(id)`id`'"},
+      {"/srv/it's", "'/srv/it'\\''s'"},
+      {"/srv/C:\\TRIBBS", "'/srv/C:\\TRIBBS'"},
+      {"", "''"},
+      {"/srv/line\nbreak", std::nullopt},
+      {"/srv/\x1b[2J", std::nullopt},
+      {"/srv/M\x94ller", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShellWord(c.word), c.shell) << Visible(c.word);
+}
+
+// The fix for a directory the running user cannot write names the owner of
+// the board's files: chown to it when it does not own the directory, run
+// as it when krcheck runs as someone else, else the owner's own bits.
+TEST(KrcheckWriteAccess, FixNamesTheBoardsOwner) {
+  const auto name = [](uint32_t uid) { return uid == 0 ? std::string("root") : uid == 1000 ? "bbs" : "nobody"; };
+  struct Case {
+    Owners owners;  // directory, board, running
+    std::string fix;
+  };
+  const Case cases[] = {
+      {{0, 1000, 1000}, "chown bbs: /srv/S"},
+      {{0, 1000, 65534}, "chown bbs: /srv/S"},
+      {{65534, 1000, 65534}, "chown bbs: /srv/S"},
+      {{1000, 1000, 65534}, "run the programs as bbs, who owns /srv/S"},
+      {{1000, 1000, 1000}, "chmod u+wx /srv/S"},
+      {{0, 0, 65534}, "run the programs as root, who owns /srv/S"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WriteFix("/srv/S", c.owners, name), c.fix) << c.fix;
+}
+
+// The document written as it is made reads byte for byte as nlohmann's
+// dump(2) of the same document held whole.
+TEST(KrcheckJsonWriter, WritesWhatDumpWrites) {
+  const Json cases[] = {
+      Json::object(),
+      {{"a", 1}},
+      {{"empty_array", Json::array()}, {"empty_object", Json::object()}, {"null", nullptr}},
+      {{"text", "quote \" backslash \\ <1B>"}, {"float", 20.5}, {"whole_float", 20.0f}, {"big", 1'280'000'000ULL},
+       {"negative", -1}, {"bool", true}},
+      {{"nested", {{"list", {1, 2, {{"deep", {{"deeper", Json::array({Json::object(), Json::array()})}}}}}}}}},
+      {{"areas", Json::array({{{"number", 1}, {"path", {{"what", "ListPath"}}}}, {{"number", 2}}})}},
+  };
+  for (const Json& doc : cases) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+      JsonWriter writer(file);
+      writer.BeginObject();
+      for (const auto& [key, value] : doc.items()) {
+        writer.Key(key);
+        if (!value.is_array()) {
+          writer.Value(value);
+          continue;
+        }
+        writer.BeginArray();  // element by element, as a list of areas goes
+        for (const Json& element : value) writer.Value(element);
+        writer.End();
+      }
+      writer.End();
+    }
+    std::rewind(file);
+    std::string written;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written += static_cast<char>(c);
+    std::fclose(file);
+    EXPECT_EQ(written, doc.dump(2) + "\n");
+  }
+}
+
+// The same sections give the same report in every form: the plain text
+// whether the grouped findings past the named ones are kept or only
+// counted, and the JSON document whether it is held whole or written in
+// its two passes.
+TEST(KrcheckReport, EveryFormGivesTheSameReport) {
+  const auto sections = [](Report& report) {
+    report.Plain("krcheck: a board");
+    report.facts()["working_directory"] = "/srv/bbs";
+    report.facts()["paths"] = Json::array();
+    report.Heading("Caches:");
+    report.facts()["paths"].push_back({{"what", "ScreenDir"}});
+    report.BeginList("caches");
+    report.ListElement({{"name", "messconf.krd"}, {"records_missing", Json::array()}});
+    report.ListElement({{"name", "filearea.krd"}, {"stale", true}}, "records_missing",
+                       [](const std::function<void(uint64_t)>& emit) {
+                         for (uint64_t n = 3; n <= 7; ++n) emit(n);
+                       });
+    report.EndList();
+    report.Problem("cache_short", "filearea.krd holds no record for areas 3 to 7", "kavren UPDATE");
+    report.Heading("Areas:");
+    report.BeginList("areas");
+    for (int n = 1; n <= 7; ++n) {
+      report.Line("area " + std::to_string(n));
+      report.ListElement({{"number", n}, {"path", {{"what", "ListPath"}, {"kind", "missing"}}}});
+      report.Add(Severity::kWarning, "empty_list_path", "area " + std::to_string(n) + " has an empty ListPath",
+                 "areas have an empty ListPath");
+    }
+    report.EndList();
+    report.facts()["screen_dir"] = {{"files", 0}};
+  };
+  Report whole;
+  sections(whole);
+  Report text(Report::Form::kText);
+  sections(text);
+  EXPECT_EQ(text.Text(), whole.Text());
+  EXPECT_EQ(text.ProblemText(), whole.ProblemText());
+  EXPECT_THAT(whole.Text(), HasSubstr("  ? 3 more areas have an empty ListPath\n"));
+
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  {
+    JsonWriter writer(file);
+    Report facts(Report::Form::kJson, &writer);
+    sections(facts);
+    facts.EndFacts();
+    writer.Key("findings");
+    writer.BeginArray();
+    Report findings(Report::Form::kJsonFindings, &writer);
+    sections(findings);
+    writer.End();
+    writer.Key("status");
+    writer.Value(findings.ExitStatus());
+    writer.End();
+  }
+  std::rewind(file);
+  std::string written;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written += static_cast<char>(c);
+  std::fclose(file);
+  EXPECT_EQ(written, whole.JsonText());
+  EXPECT_EQ(nlohmann::json::parse(written)["caches"][1]["records_missing"], nlohmann::json({3, 4, 5, 6, 7}));
 }
 
 TEST(KrcheckConfigRead, LineAtCountsEveryKindOfLineEnd) {
@@ -496,6 +670,7 @@ struct FaultCase {
   std::function<void(const std::string&)> edit_disk;  // after board and caches
   int status;
   std::vector<std::string> shown;  // each appears in the output
+  std::vector<std::string> absent = {};  // none appears in the output
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -575,7 +750,8 @@ const std::vector<FaultCase>& FaultCases() {
        {"no drive is mapped", "BbsDataDir   \"C:\\TRIBBS\" -> C:/TRIBBS  missing (drive C: is not mapped)"}},
       {"StrayFileInScreenDir", NoEdit,
        [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/SCREENS/msgnotes.txt", "notes"); }, 1,
-       {"msgnotes.txt  would be deleted by krlv", "ScreenDir holds \"msgnotes.txt\": krlv deletes every file"}},
+       {"msgnotes.txt  would be deleted by krlv\n", "ScreenDir holds \"msgnotes.txt\": krlv deletes every file"},
+       {"kavren deletes"}},
       {"StrayFileOfAnotherCase", NoEdit,
        [](const std::string& dir) { WriteFile(dir + "/C/TRIBBS/SCREENS/Dirs.BAK", "old"); }, 1,
        {"ScreenDir holds \"Dirs.BAK\""}},
@@ -586,9 +762,42 @@ const std::vector<FaultCase>& FaultCases() {
          fs::create_directory(dir + "/C/TRIBBS/SCREENS/msgold");  // DEL never takes a directory
        },
        0, {"lists of kavren and krlv: DIRSALL.ANS, dirs-5.ans, msg20.ans, msgall.ans", "1 other file, left alone"}},
+      // The caller's own device is one problem, not a problem and a warning.
       {"ComDeviceCannotOpen", [](auto& b) { b.map_lines[1] = "COM2:=${BOARD}/nowhere/modem"; }, NoDiskEdit, 1,
        {"COM2:  -> ", "/nowhere/modem  cannot be opened: No such file or directory",
-        "device COM2: -> "}},
+        "  ! the caller's device COM2: -> ", "1 problem:\n"},
+       {"  ? device COM2:", "warning"}},
+      {"DriveMappedTwice", [](auto& b) { b.map_lines.push_back("c: = ${BOARD}/C"); }, NoDiskEdit, 0,
+       {"  ? line 14 \"c: = ", "\" maps C: again, after line 12 \"C:=", ": the programs use the later line"}},
+      {"DeviceMappedTwice", [](auto& b) { b.map_lines.push_back("com2:=${BOARD}/modem.out"); }, NoDiskEdit, 0,
+       {"  ? line 14 \"com2:=", "\" maps COM2: again, after line 13 \"COM2:="}},
+      {"MapLineWithoutEquals", [](auto& b) { b.map_lines.push_back("D: ${BOARD}/CDROM"); }, NoDiskEdit, 0,
+       {"  ? line 14 \"D: ", "/CDROM\" begins with D: but has no \"=\", so the programs ignore it"}},
+      {"MissingScreenDir", NoEdit, [](const std::string& dir) { fs::remove_all(dir + "/C/TRIBBS/SCREENS"); }, 1,
+       {"/C/TRIBBS/SCREENS: missing; the caller run (kavren) and krlv LEVEL write their lists there and stop with "
+        "their failure exit; kavren UPDATE and krlv --into do not use it; fix: mkdir /"}},
+      {"MissingScreenDirAndItsParent", [](auto& b) { b.settings.screen_dir = "C:\\NEW\\SCREENS"; },
+       [](const std::string& dir) { fs::remove_all(dir + "/C/NEW"); }, 1,
+       {"/C/NEW/SCREENS: missing (", "/C/NEW does not exist); the caller run (kavren)", "; fix: mkdir -p /"}},
+      {"ScreenDirIsAFile", NoEdit,
+       [](const std::string& dir) {
+         fs::remove_all(dir + "/C/TRIBBS/SCREENS");
+         WriteFile(dir + "/C/TRIBBS/SCREENS", "");
+       },
+       1, {"/C/TRIBBS/SCREENS: no directory; the caller run (kavren) and krlv LEVEL"}, {"fix:"}},
+      {"MissingDropFileDir", NoEdit, [](const std::string& dir) { fs::remove_all(dir + "/C/NODE1"); }, 1,
+       {"/C/NODE1: missing; the caller run (kavren) and krlv LEVEL read TRIBBS.SYS there and stop with their failure "
+        "exit; kavren UPDATE and krlv --into do not use it\n"}},
+      {"StrayCallerListName", NoEdit,
+       [](const std::string& dir) {
+         WriteFile(dir + "/C/TRIBBS/SCREENS/MSGALL.TXT", "old");
+         WriteFile(dir + "/C/TRIBBS/SCREENS/dirsall", "old");
+       },
+       1,
+       {"MSGALL.TXT  would be deleted by kavren and krlv",
+        "ScreenDir holds \"MSGALL.TXT\": kavren deletes it at the next logon (DEL msgall.*), and krlv deletes every "
+        "file there whose name begins with msg or dirs",
+        "ScreenDir holds \"dirsall\": kavren deletes it at the next logon (DEL dirsall.*)"}},
       {"MappedDriveMissing", [](auto& b) { b.map_lines.push_back("D:=${BOARD}/CDROM"); }, NoDiskEdit, 1,
        {"drive D: is mapped to ", "/CDROM, which is missing"}},
       {"MapLineWithoutDrive", [](auto& b) { b.map_lines.push_back("E=/srv/e"); }, NoDiskEdit, 1,
@@ -599,7 +808,7 @@ const std::vector<FaultCase>& FaultCases() {
        },
        1, {"older than MCONF.DAT", "messconf.krd is older than MCONF.DAT: run kavren UPDATE"}},
       {"ShortAreaCache", NoEdit, [](const std::string& dir) { fs::resize_file(dir + "/filearea.krd", 98); }, 1,
-       {"filearea.krd 98 bytes; 2 areas need 198",
+       {"/filearea.krd  98 bytes; 2 areas need 198",
         "filearea.krd holds no record for area 2: the lists would show an empty name and no counts there; run "
         "kavren UPDATE"}},
       {"LongerCacheIsNoFault", NoEdit,
@@ -621,7 +830,8 @@ const std::vector<FaultCase>& FaultCases() {
          fs::remove(dir + "/messconf.krd");
          fs::remove(dir + "/filearea.krd");
        },
-       1, {"messconf.krd is missing", "filearea.krd is missing"}},
+       1, {"messconf.krd is missing", "filearea.krd is missing", "messconf.krd \"messconf.krd\" -> /",
+           "filearea.krd -> /"}},
       {"MissingDropFile", NoEdit, [](const std::string& dir) { fs::remove(dir + "/C/NODE1/TRIBBS.SYS"); }, 1,
        {"TRIBBS.SYS is missing ("}},
       {"LocalCaller", [](auto& b) { b.drop.lines[mkboard::DropFile::kConnectRate] = "0"; }, NoDiskEdit, 0,
@@ -630,7 +840,7 @@ const std::vector<FaultCase>& FaultCases() {
        [](const std::string& dir) {
          WriteFile(dir + "/C/TRIBBS/FAREA.DAT", ReadFile(dir + "/C/TRIBBS/FAREA.DAT") + "tail");
        },
-       1, {"3 file areas", "FAREA.DAT ends in a part of a record (4 bytes after 2 whole records of 1280)"}},
+       1, {"3 file areas", "FAREA.DAT ends in a part of a record (4 bytes after 2 whole records of 1,280)"}},
       // A KAVREN.CFG saved by a Linux editor reads as the DOS one.
       {"LfLineEnds", NoEdit,
        [](const std::string& dir) {
@@ -748,6 +958,7 @@ TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
   if (c.status == 0) {
     EXPECT_THAT(result.out, Not(HasSubstr("  ! ")));
   }
+  for (const std::string& text : c.absent) EXPECT_THAT(result.out, Not(HasSubstr(text)));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "plain text only";
 
@@ -761,7 +972,11 @@ TEST_P(KrcheckBoard, ShowsTheFaultAndSetsTheStatus) {
   size_t problems = 0;
   for (const auto& finding : doc["findings"]) {
     problems += finding["severity"] == "problem";
-    EXPECT_THAT(result.out, HasSubstr(finding["text"].get<std::string>()));
+    const std::string text = finding["text"];
+    EXPECT_THAT(result.out, HasSubstr(text));
+    if (finding.contains("fix")) {
+      EXPECT_TRUE(text.ends_with("; fix: " + finding["fix"].get<std::string>())) << text;
+    }
   }
   EXPECT_EQ(problems > 0, c.status == 1);
 }
@@ -967,7 +1182,7 @@ TEST(KrcheckProgram, CommandLine) {
   };
   const std::string version = std::string("krcheck ") + kProgramVersion + "\n";
   const Case cases[] = {
-      {{"--help"}, 0, "usage: krcheck [-C DIR] [--json]", ""},
+      {{"--help"}, 0, "usage: krcheck [-C DIR] [--into DIR] [--json | --quiet]", ""},
       {{"-h"}, 0, "  -C DIR     run as if started in DIR", ""},
       {{"--json", "--help"}, 0, "usage: krcheck", ""},
       {{"--version"}, 0, version, ""},
@@ -1026,6 +1241,175 @@ TEST(KrcheckProgram, DashCRunsInTheDirectoryGiven) {
   EXPECT_EQ(nlohmann::json::parse(json.out)["working_directory"], dir.path());
 }
 
+// --into DIR checks the directory of krlv --into DIR, taken from the
+// board's working directory as krlv takes it.
+TEST(KrcheckProgram, IntoChecksTheLevelListDirectory) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;  // given the board directory
+    std::string into;
+    int status;
+    std::vector<std::string> shown;
+    std::string absent;
+  };
+  const Case cases[] = {
+      {"present", [](const std::string& d) { fs::create_directory(d + "/levels"); }, "levels", 0,
+       {"  --into       \"levels\" -> ", "/levels  found\n", "Nothing wrong found."}, "! "},
+      {"absolute", [](const std::string& d) { fs::create_directory(d + "/levels"); }, "", 0, {"/levels  found\n"}, "! "},
+      {"missing", [](const std::string&) {}, "levels", 1,
+       {"/levels  missing\n", "  ! the --into directory \"levels\" -> ",
+        "/levels: missing; krlv --into stops with its failure exit before it writes a list; fix: mkdir /"},
+       "mkdir -p"},
+      {"missing with its parent", [](const std::string&) {}, "new/levels", 1, {"; fix: mkdir -p /"}, ""},
+      {"a file", [](const std::string& d) { WriteFile(d + "/levels", ""); }, "levels", 1,
+       {"/levels  no directory\n", "/levels: no directory; krlv --into stops"}, "fix:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteSmallBoard(dir.path(), Caches::kWritten);
+    c.make(dir.path());
+    const std::string into = c.into.empty() ? dir.path() + "/levels" : c.into;
+    const test::ProgramResult result = RunUnchanged(KRCHECK_BIN, {"--into", into}, dir.path());
+    EXPECT_EQ(result.status, c.status) << result.out << result.err;
+    for (const std::string& text : c.shown) EXPECT_THAT(result.out, HasSubstr(text));
+    if (!c.absent.empty()) {
+      EXPECT_THAT(result.out, Not(HasSubstr(c.absent)));
+    }
+    const test::ProgramResult json = RunUnchanged(KRCHECK_BIN, {"--json", "--into", into}, dir.path());
+    ExpectMatchesSchema(json.out);
+    EXPECT_EQ(PathOf(nlohmann::json::parse(json.out), "--into")["written"], into);
+  }
+  TempDir dir;
+  WriteSmallBoard(dir.path(), Caches::kWritten);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--into"}, {"--into", ""}}) {
+    const test::ProgramResult result = RunUnchanged(KRCHECK_BIN, args, dir.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("usage: krcheck"));
+  }
+}
+
+// --quiet, for cron: the problems alone, nothing for a board without one,
+// and the same exit status as the full report.
+TEST(KrcheckProgram, QuietPrintsTheProblemsAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> edit;
+    int status;
+    std::string out;  // "" for nothing at all, else a part of the output
+  };
+  const Case cases[] = {
+      {"clean", NoDiskEdit, 0, ""},
+      {"a warning alone", [](const std::string& d) { ReplaceInFile(d + "/KAVREN.CFG", "COM2:", "COM2:=x\r\nCOM2:"); },
+       0, ""},
+      {"problems and a warning",
+       [](const std::string& d) {
+         fs::remove(d + "/messconf.krd");
+         ReplaceInFile(d + "/KAVREN.CFG", "COM2:", "COM2:=x\r\nCOM2:");
+         WriteFile(d + "/C/TRIBBS/SCREENS/msgall.bak", "");
+       },
+       1,
+       "2 problems:\n  1. messconf.krd is missing: the lists would show empty names and no counts; run kavren UPDATE\n"
+       "  2. ScreenDir holds \"msgall.bak\": kavren deletes it at the next logon (DEL msgall.*), and krlv deletes "
+       "every file there whose name begins with msg or dirs; move it elsewhere\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteSmallBoard(dir.path(), Caches::kWritten);
+    c.edit(dir.path());
+    const test::ProgramResult full = RunUnchanged(KRCHECK_BIN, {}, dir.path());
+    const test::ProgramResult quiet = RunUnchanged(KRCHECK_BIN, {"--quiet"}, dir.path());
+    EXPECT_EQ(quiet.status, c.status) << quiet.out;
+    EXPECT_EQ(quiet.status, full.status);
+    EXPECT_EQ(quiet.out, c.out);
+    EXPECT_EQ(quiet.err, "");
+    if (!c.out.empty()) {
+      EXPECT_THAT(full.out, HasSubstr(c.out)) << "the same list as the full report's";
+    }
+  }
+  TempDir dir;
+  WriteSmallBoard(dir.path(), Caches::kWritten);
+  const test::ProgramResult both = RunUnchanged(KRCHECK_BIN, {"--quiet", "--json"}, dir.path());
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
+  EXPECT_THAT(both.err, HasSubstr("usage: krcheck"));
+}
+
+// Run as a user who cannot write where the runs create files, krcheck
+// names each such directory, with the runs it stops and the fix; the runs
+// themselves, as that user, fail as it says. Root writes everywhere, so
+// the runs go through setpriv as nobody.
+TEST(KrcheckProgram, FindsTheDirectoriesTheRunningUserCannotWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run krcheck and the programs as another user";
+  constexpr uint32_t kOther = 1;  // owns ScreenDir: neither the board's owner nor the running user
+  TempDir dir;
+  WriteSmallBoard(dir.path(), Caches::kWritten, [](mkboard::Board& b) { b.areas[1].list_lines.clear(); });
+  fs::create_directory(dir / "levels");
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+    fs::permissions(entry.path(), fs::perms::others_read | (entry.is_directory() ? fs::perms::others_exec : fs::perms::none),
+                    fs::perm_options::add);
+  fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(dir / "modem.out", fs::perms::others_write, fs::perm_options::add);
+  ASSERT_EQ(::chown((dir / "C/TRIBBS/SCREENS").c_str(), kOther, kOther), 0);
+  const std::vector<std::string> as_nobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+  const auto run_as_nobody = [&](const std::string& program, std::vector<std::string> args) {
+    args.insert(args.begin(), program);
+    args.insert(args.begin(), as_nobody.begin(), as_nobody.end());
+    return RunProgram("/usr/bin/setpriv", args, dir.path());
+  };
+
+  const auto before = Tree(dir.path());
+  const test::ProgramResult check = run_as_nobody(KRCHECK_BIN, {"--into", "levels"});
+  const test::ProgramResult json = run_as_nobody(KRCHECK_BIN, {"--json", "--into", "levels"});
+  EXPECT_EQ(Tree(dir.path()), before) << "krcheck only reads";
+  EXPECT_EQ(check.status, 1) << check.out << check.err;
+  const std::string root = dir.path();
+  for (const std::string& text : {
+           "  ! ScreenDir \"C:\\TRIBBS\\SCREENS\" -> " + root + "/C/TRIBBS/SCREENS cannot be written by user nobody "
+           "(Permission denied): the caller run (kavren) and krlv LEVEL cannot create their lists there and stop "
+           "with their failure exit; fix: chown root: " + root + "/C/TRIBBS/SCREENS\n",
+           "  ! the working directory -> " + root + " cannot be written by user nobody (Permission denied): kavren "
+           "UPDATE cannot create the caches there, and the caller run cannot create the wait notice for a remote "
+           "caller: both stop with their failure exit; fix: run the programs as root, who owns " + root + "\n",
+           "  ! the --into directory \"levels\" -> " + root + "/levels cannot be written by user nobody",
+           "/C/FILES/UTIL.LST  missing, and cannot be created\n"
+           "  ! the directory of area 2 \"Utilities\"'s file list \"C:\\FILES\\UTIL.LST\" -> " + root +
+           "/C/FILES cannot be written by user nobody (Permission denied): kavren UPDATE cannot create the missing "
+           "file list there and stops with its failure exit; fix: run the programs as root, who owns " + root +
+           "/C/FILES\n",
+           std::string("4 problems:\n")})
+    EXPECT_THAT(check.out, HasSubstr(text));
+  EXPECT_THAT(check.out, Not(HasSubstr("does not exist, so kavren UPDATE creates it empty")));
+  EXPECT_EQ(json.status, 1);
+  ExpectMatchesSchema(json.out);
+  const auto doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(PathOf(doc, "ScreenDir")["write_error"], "Permission denied");
+  EXPECT_EQ(PathOf(doc, "--into")["write_error"], "Permission denied");
+  EXPECT_EQ(PathOf(doc, "DropFileDir").count("write_error"), 0u) << "the runs only read DropFileDir";
+
+  // The runs, as the same user, fail where krcheck said.
+  struct Run {
+    std::vector<std::string> args;
+    std::string program, cause;
+  };
+  const Run runs[] = {
+      {{}, KAVREN_BIN, "cannot create krwait.txt: Permission denied"},
+      {{"UPDATE"}, KAVREN_BIN, "Permission denied"},
+      {{"20"}, KRLV_BIN, "Permission denied"},
+      {{"--into", "levels", "20"}, KRLV_BIN, "Permission denied"},
+  };
+  for (const Run& run : runs) {
+    const test::ProgramResult result = run_as_nobody(run.program, run.args);
+    EXPECT_EQ(result.status, 1) << run.program << " " << (run.args.empty() ? "" : run.args[0]) << result.err;
+    EXPECT_THAT(result.err, HasSubstr(run.cause));
+  }
+
+  // As root, who may write everywhere, the same board has none of them.
+  const test::ProgramResult as_root = RunUnchanged(KRCHECK_BIN, {"--into", "levels"}, dir.path());
+  EXPECT_THAT(as_root.out, Not(HasSubstr("cannot be written")));
+}
+
 // On a board of 10,000 areas without ListPaths, the warning is named for
 // the first few areas and counted for the rest; the status stays 0.
 TEST(KrcheckProgram, GroupsTheWarningsOfTenThousandAreas) {
@@ -1045,6 +1429,9 @@ TEST(KrcheckProgram, GroupsTheWarningsOfTenThousandAreas) {
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_THAT(result.out, HasSubstr("  area 4 \"Area 4\"                    no ListPath\n"));
   EXPECT_THAT(result.out, HasSubstr("9,996 more areas have no ListPath\n"));
+  EXPECT_THAT(result.out, HasSubstr("  ? 9,996 more areas have an empty ListPath\n\nScreenDir:"))
+      << "the rest of the group is counted under its section";
+  EXPECT_THAT(result.out, HasSubstr("999,998 bytes; 10,000 areas need 999,998; "));
   EXPECT_THAT(result.out, HasSubstr("10,000 warnings:\n  1. area 1 \"Area 1\" has an empty ListPath"));
   EXPECT_THAT(result.out, HasSubstr("  5. 9,996 more areas have an empty ListPath\n"));
   EXPECT_THAT(result.out, Not(HasSubstr("\"Area 5\"")));

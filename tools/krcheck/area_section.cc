@@ -3,7 +3,9 @@
 // CDUPDATE counts from a directory listing is checked by its directory
 // instead, since its list is never read. On a board of many areas the
 // lines of one kind are grouped: the first few named, the rest counted.
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "kavren/list_layout_warning.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
+#include "tools/krcheck/write_access.h"
 
 namespace kav::krcheck {
 
@@ -67,7 +70,7 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
                           const DriveMap& map, Json& json) {
   const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
   const PathFacts f = DescribeDirectory(dir, map);
-  json["path"] = PathJson("AreaPath", f);
+  if (report.wants_json()) json["path"] = PathJson("AreaPath", f);
   const std::string line = Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) +
                            " -> " + Shown(f.host) + "  " +
                            (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f));
@@ -82,23 +85,36 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
              "CD-ROM areas have no directory here");
 }
 
-// The list counted as the update run counts it; a list with text but no
-// entry in the counted layout is reported.
-void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
-               const std::string& line, Json& json) {
-  if (const auto error = ReadOpenError(f.host)) {
-    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + *error);
+// The list opened for its count, or nullptr after reporting that the
+// running user cannot open it.
+std::unique_ptr<TextInput> OpenList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
+                                    const PathFacts& f, const std::string& line) {
+  try {
+    return std::make_unique<TextInput>(f.host, TextInput::Open::kExisting);
+  } catch (const Failure& failure) {
+    const std::string& error = failure.detail();
+    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + error);
     report.Add(Severity::kProblem, "list_unreadable",
-               AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + *error +
+               AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + error +
                    "), so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be read");
-    return;
+    return nullptr;
   }
+}
+
+// The list counted as the update run counts it, opened once; a list with
+// text but no entry in the counted layout is reported (read again, as the
+// update run reads it again, only then).
+void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
+               const std::string& line, Json& json) {
+  const std::unique_ptr<TextInput> list = OpenList(report, lines, n, area, f, line);
+  if (!list) return;
   try {
-    TextInput list(f.host, TextInput::Open::kExisting);
-    const AreaCounts counts = CountFileList(list);
-    json["files"] = counts.files;
-    json["bytes"] = counts.bytes;
+    const AreaCounts counts = CountFileList(*list);
+    if (report.wants_json()) {
+      json["files"] = counts.files;
+      json["bytes"] = counts.bytes;
+    }
     if (counts.files > 0) {
       lines.Show("list_found", "have a file list that counts", line + ", " + CountText(counts.files) +
                                                                      (counts.files == 1 ? " file" : " files"));
@@ -124,6 +140,31 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
              "areas have a file list with no line in the counted layout");
 }
 
+// The directories of the file lists UPDATE would create, each checked
+// once: the running user's error text for one it cannot write, "" else.
+struct ListDirectories {
+  uint32_t board_owner = 0;
+  std::map<std::string, std::string> errors;
+};
+
+// Whether UPDATE can create the missing list `f`, shown in `line`; the
+// first area whose list lies in a directory it cannot write reports the
+// directory, after its line.
+bool CanCreateList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
+                   const std::string& list, const PathFacts& f, const std::string& line) {
+  const std::string dir = f.host.substr(0, std::max<size_t>(f.host.rfind('/'), 1));
+  const auto [seen, added] = dirs.errors.emplace(dir, "");
+  if (added) seen->second = WriteAccessError(dir).value_or("");
+  if (seen->second.empty()) return true;
+  lines.Show("list_uncreatable", "have no file list and cannot get one", line + ", and cannot be created");
+  if (added)
+    CheckWritable(report, "list_directory_unwritable",
+                  "the directory of " + AreaLabel(n, area) + "'s file list " + Quoted(list), DescribeHostDirectory(dir),
+                  "kavren UPDATE cannot create the missing file list there and stops with its failure exit",
+                  dirs.board_owner, "file list directories cannot be written");
+  return false;
+}
+
 // What stands at a list's name that does not resolve to a file, when that
 // is a symbolic link: one to nothing, or one that cannot be followed (a
 // loop of links).
@@ -133,8 +174,8 @@ std::optional<std::string> BrokenLink(const std::string& host) {
   return "a symbolic link that cannot be followed (" + ReadOpenError(host).value_or("it opens now") + ")";
 }
 
-void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
-               Json& json) {
+void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
+               const DriveMap& map, Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
   if (list.empty()) {
     lines.Show("no_list_path", "have no ListPath", Padded(AreaLabel(n, area), 34) + " no ListPath");
@@ -144,7 +185,7 @@ void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
     return;
   }
   const PathFacts f = DescribePath(list, map);
-  json["path"] = PathJson("ListPath", f);
+  if (report.wants_json()) json["path"] = PathJson("ListPath", f);
   const std::string line = Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
                            (f.facts.is_directory ? ", but a directory" : "");
   if (f.facts.is_regular) {
@@ -171,6 +212,7 @@ void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
                    ", so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be reached");
   } else if (f.missing_dir.empty() && !f.unmapped_drive) {
+    if (!CanCreateList(report, lines, dirs, n, area, list, f, line)) return;
     lines.Show("list_missing", "have no file list yet", line);
     report.Add(Severity::kProblem, "list_missing",
                AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) +
@@ -189,24 +231,24 @@ void CheckList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
 
 void AreaListSection(Report& report, const Settings& settings, const HostData& host) {
   report.Heading("File area lists, through the drive map:");
-  if (host.area_records.empty()) report.Line("no file area");
+  if (host.area_records == 0) report.Line("no file area");
   AreaLines lines(report);
-  Json areas = Json::array();
-  for (uint64_t n = 1; n <= host.area_records.size(); ++n) {
-    const FileAreaRecord& area = host.area_records[n - 1];
+  ListDirectories dirs{host.board_owner, {}};
+  report.BeginList("areas");
+  for (uint64_t n = 1; n <= host.area_records; ++n) {
+    const FileAreaRecord area = host.Area(n);
     // CDUPDATE is the run that counts CD-ROM areas; UPDATE passes over them.
-    if (ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing) {
-      Json json = AreaJson(n, area, "listing");
+    const bool listing = ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing;
+    Json json = report.wants_json() ? AreaJson(n, area, listing ? "listing" : "file_list") : Json();
+    if (listing) {
       CheckListedDirectory(report, lines, n, area, settings.map, json);
-      areas.push_back(std::move(json));
     } else {
-      Json json = AreaJson(n, area, "file_list");
-      CheckList(report, lines, n, area, settings.map, json);
-      areas.push_back(std::move(json));
+      CheckList(report, lines, dirs, n, area, settings.map, json);
     }
+    report.ListElement(json);
   }
   lines.Finish();
-  report.facts()["areas"] = std::move(areas);
+  report.EndList();
 }
 
 }  // namespace kav::krcheck

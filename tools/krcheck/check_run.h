@@ -2,6 +2,7 @@
 // KAVREN.CFG and the caches: the report and the exit status.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace kav::krcheck {
@@ -11,14 +12,19 @@ inline constexpr int kClean = 0;
 inline constexpr int kProblems = 1;
 inline constexpr int kCannotRun = 2;
 
-struct CheckResult {
-  std::string text;  // the whole report, plain text
-  std::string json;  // the same facts as one JSON document
-  int status = kClean;
+// What is printed: the whole report, the problems alone, or the same facts
+// as one JSON document.
+enum class Output { kText, kQuiet, kJson };
+
+struct CheckOptions {
+  Output output = Output::kText;
+  std::string into_dir;  // krlv --into's directory, a host path; "" for none
 };
 
-// Runs every check. Throws Failure when there is no KAVREN.CFG in the
-// working directory or it cannot be read (the caller exits with kCannotRun).
-CheckResult RunCheck();
+// Runs every check and prints to `out`; returns the exit status. Throws
+// Failure when there is no KAVREN.CFG in the working directory or it cannot
+// be read, before anything is printed (the caller exits with kCannotRun).
+// The plain report is printed at the end; the JSON document as it is made.
+int RunCheck(const CheckOptions& options, std::FILE* out);
 
 }  // namespace kav::krcheck

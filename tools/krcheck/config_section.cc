@@ -88,7 +88,7 @@ void CheckNumbers(Report& report, const ConfigRead& c) {
 void CheckTitles(Report& report, const ConfigRead& c) {
   for (size_t k : {size_t{6}, size_t{7}}) {
     if (k >= c.items.size() || c.items[k].text.size() <= kLongestTitle) continue;
-    report.Problem("title_too_long", ItemName(k) + " has " + std::to_string(c.items[k].text.size()) +
+    report.Problem("title_too_long", ItemName(k) + " has " + CountText(c.items[k].text.size()) +
                    " characters; the list header holds at most " + std::to_string(kLongestTitle) +
                    ", so kavren and krlv stop with their failure exit");
   }
@@ -128,7 +128,7 @@ void ConfigSection(Report& report, const ConfigRead& c) {
     std::string extra;
     if (k == 6 || k == 7) {
       const size_t length = c.items[k].text.size();
-      extra = "  (" + std::to_string(length) + (length == 1 ? " character)" : " characters)");
+      extra = "  (" + CountText(length) + (length == 1 ? " character)" : " characters)");
     }
     report.Line(head + ValueText(k, c.items[k]) + extra + LineText(c.items[k]));
     items.push_back(ItemJson(k, c.items[k]));

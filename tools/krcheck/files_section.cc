@@ -14,11 +14,13 @@
 #include "common/number_text.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
+#include "host/path_lookup.h"
 #include "host/record_file.h"
 #include "host/text_input.h"
 #include "kavren/caller_notices.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
+#include "tools/krcheck/write_access.h"
 
 namespace kav::krcheck {
 
@@ -111,8 +113,8 @@ uint64_t ShowCount(Report& report, const char* what, const char* file, const Fil
   const uint64_t rest = facts.size % length;
   if (facts.is_regular && rest != 0)
     report.Problem("partial_record", std::string(file) + " ends in a part of a record (" + SizeText(rest) +
-                                         " after " + std::to_string(facts.size / length) + " whole records of " +
-                                         std::to_string(length) + "); the programs read its missing bytes as zero");
+                                         " after " + CountText(facts.size / length) + " whole records of " +
+                                         CountText(length) + "); the programs read its missing bytes as zero");
   if (facts.is_regular && count == 0)
     report.Problem("no_record", std::string(file) + " holds no record, so the lists show no " + what);
   return count;
@@ -153,38 +155,102 @@ void CheckCallerInUsers(Report& report, const CallerInfo& caller, const FileFact
                      ": the caller's lists show no membership and no grant");
 }
 
-std::vector<FileAreaRecord> ReadAreas(Report& report, const std::string& host_path, uint64_t count) {
-  std::vector<FileAreaRecord> areas;
+// FAREA.DAT opened for the area checks, which read its records in order.
+void OpenAreas(Report& report, const std::string& host_path, HostData& host) {
   try {
-    const RecordFile file(host_path, RecordFile::Mode::kReadExisting);
-    unsigned char record[layout::area::kRecordLength];
-    for (uint64_t n = 1; n <= count; ++n) {
-      file.ReadAt((n - 1) * sizeof record, record, sizeof record);
-      areas.push_back(DecodeFileArea(record));
-    }
+    host.area_reader = std::make_shared<const FileAreaFile>(host_path, RecordFile::Mode::kReadExisting);
+    host.area_records = host.areas;
   } catch (const Failure& failure) {
     report.Problem("file_unreadable", "FAREA.DAT cannot be read: " + Visible(failure.what()));
   }
-  return areas;
+}
+
+// A directory of KAVREN.CFG, what the runs do with it and which of them
+// stop without it.
+struct ConfiguredDirectory {
+  const char* name;
+  std::string Settings::*setting;
+  bool written_into;  // the runs create files there
+  const char* if_missing;
+  const char* if_unwritable;
+};
+
+const std::array<ConfiguredDirectory, 3> kConfiguredDirectories = {{
+    {"DropFileDir", &Settings::drop_file_dir, false,
+     "the caller run (kavren) and krlv LEVEL read TRIBBS.SYS there and stop with their failure exit; kavren "
+     "UPDATE and krlv --into do not use it",
+     ""},
+    {"BbsDataDir", &Settings::bbs_data_dir, false,
+     "every run stops with its failure exit: the caller run (kavren), kavren UPDATE, krlv LEVEL and krlv --into",
+     ""},
+    {"ScreenDir", &Settings::screen_dir, true,
+     "the caller run (kavren) and krlv LEVEL write their lists there and stop with their failure exit; kavren "
+     "UPDATE and krlv --into do not use it",
+     "the caller run (kavren) and krlv LEVEL cannot create their lists there and stop with their failure exit"},
+}};
+
+// krcheck --into DIR: the directory of krlv --into DIR, a host path taken
+// as it is, relative to the working directory as krlv takes it.
+void IntoDirectory(Report& report, const std::string& into_dir, uint32_t board_owner) {
+  const PathFacts f = DescribeHostDirectory(into_dir);
+  const bool is_file = f.facts.exists && !f.facts.is_directory;
+  const std::string finding = is_file ? "no directory" : Finding(f);
+  report.Line(Padded("--into", 13) + Quoted(into_dir) + " -> " + Shown(f.host) + "  " + finding);
+  Json json = PathJson("--into", f);
+  const std::string label = "the --into directory " + Quoted(into_dir);
+  if (!f.facts.is_directory) {
+    report.Problem("directory_missing",
+                   label + " -> " + Shown(f.host) + ": " + finding +
+                       "; krlv --into stops with its failure exit before it writes a list",
+                   MakeDirectoryFix(f));
+  } else {
+    const std::string error = CheckWritable(report, "directory_unwritable", label, f,
+                                            "krlv --into cannot create its lists there and stops with its failure exit",
+                                            board_owner);
+    json["write_error"] = error.empty() ? Json(nullptr) : Json(error);
+  }
+  report.facts()["paths"].push_back(std::move(json));
 }
 
 }  // namespace
 
-void DirectorySection(Report& report, const Settings& s) {
+std::string CallerDevice(const Settings& s) {
+  try {
+    TextInput input(ResolvePath(s.drop_file_dir + "\\TRIBBS.SYS", s.map), TextInput::Open::kExisting);
+    const CallerInfo caller = ReadCallerInfo(input);
+    return caller.connect_rate == 0 ? "" : WaitNoticeDevice(caller.com_port);
+  } catch (const Failure&) {
+    return "";  // reported with the files
+  }
+}
+
+void DirectorySection(Report& report, const Settings& s, const std::string& into_dir, uint32_t board_owner) {
   report.Heading("Directories:");
-  const std::array<std::pair<const char*, const std::string*>, 3> dirs = {
-      {{"DropFileDir", &s.drop_file_dir}, {"BbsDataDir", &s.bbs_data_dir}, {"ScreenDir", &s.screen_dir}}};
-  for (const auto& [name, text] : dirs) {
-    const PathFacts f = DescribeDirectory(*text, s.map);
-    report.facts()["paths"].push_back(PathJson(name, f));
+  for (const ConfiguredDirectory& dir : kConfiguredDirectories) {
+    const std::string& text = s.*dir.setting;
+    const PathFacts f = DescribeDirectory(text, s.map);
+    report.facts()["paths"].push_back(PathJson(dir.name, f));
     const bool is_file = f.facts.exists && !f.facts.is_directory;
     const std::string finding = is_file ? "no directory" : Finding(f);
-    report.Line(Padded(name, 13) + Quoted(*text) + (text->empty() ? " (the root)" : "") + " -> " +
+    report.Line(Padded(dir.name, 13) + Quoted(text) + (text.empty() ? " (the root)" : "") + " -> " +
                 Shown(f.host) + "  " + finding);
-    if (!f.facts.is_directory)
-      report.Problem("directory_missing", std::string(name) + " " + Quoted(*text) + " -> " + Shown(f.host) +
-                                              ": " + finding + "; kavren and krlv stop with their failure exit");
+    if (!f.facts.is_directory) {
+      report.Problem("directory_missing", std::string(dir.name) + " " + Quoted(text) + " -> " + Shown(f.host) +
+                                              ": " + finding + "; " + dir.if_missing,
+                     dir.written_into ? MakeDirectoryFix(f) : "");
+    } else if (dir.written_into) {
+      const std::string error = CheckWritable(report, "directory_unwritable", dir.name + (" " + Quoted(text)), f,
+                                              dir.if_unwritable, board_owner);
+      report.facts()["paths"].back()["write_error"] = error.empty() ? Json(nullptr) : Json(error);
+    }
   }
+  // The working directory holds the caches and the wait notice.
+  const PathFacts cwd = DescribeHostDirectory(WorkingDirectory());
+  CheckWritable(report, "directory_unwritable", "the working directory", cwd,
+                "kavren UPDATE cannot create the caches there, and the caller run cannot create the wait notice "
+                "for a remote caller: both stop with their failure exit",
+                board_owner);
+  if (!into_dir.empty()) IntoDirectory(report, into_dir, board_owner);
 }
 
 HostData HostFileSection(Report& report, const Settings& s) {
@@ -214,7 +280,7 @@ HostData HostFileSection(Report& report, const Settings& s) {
   report.facts()["counts"] = {{"conferences", host.conferences},
                               {"areas", host.areas},
                               {"user_blocks", blocks ? Json(*blocks) : Json(nullptr)}};
-  if (farea.facts.is_regular) host.area_records = ReadAreas(report, farea.host, host.areas);
+  if (farea.facts.is_regular) OpenAreas(report, farea.host, host);
   return host;
 }
 

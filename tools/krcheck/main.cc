@@ -17,13 +17,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: krcheck [-C DIR] [--json]\n"
+    "usage: krcheck [-C DIR] [--into DIR] [--json | --quiet]\n"
     "       krcheck -h | --help | --version\n"
     "Shows how kavren and krlv read the board's set-up in the working directory\n"
     "(the one that holds KAVREN.CFG and the caches) and what is wrong with it.\n"
     "It only reads: it never writes, creates or removes a file.\n"
     "  -C DIR     run as if started in DIR\n"
+    "  --into DIR check DIR too, as krlv --into DIR would write there (DIR taken\n"
+    "             from the board's working directory, as krlv takes it)\n"
     "  --json     print the same facts as one JSON document\n"
+    "  --quiet    print the problems alone, nothing when there is none (for cron)\n"
     "  -h, --help print this help\n"
     "  --version  print the name and version\n"
     "Exit status: 0 nothing wrong (warnings may be listed), 1 a problem found,\n"
@@ -31,6 +34,8 @@ constexpr const char* kUsage =
 
 struct Options {
   bool json = false;
+  bool quiet = false;
+  std::string into_dir;
   std::string directory;  // empty: the working directory as it is
 };
 
@@ -40,13 +45,17 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     const std::string_view arg = argv[i];
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (arg == "--into" && i + 1 < argc && argv[i + 1][0] != '\0') {
+      options.into_dir = argv[++i];
     } else if (arg == "-C" && i + 1 < argc) {
       options.directory = argv[++i];
     } else {
       return false;
     }
   }
-  return true;
+  return !(options.json && options.quiet);  // the JSON document is whole or none
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-C") {
+    if (arg == "-C" || arg == "--into") {
       ++i;  // DIR may be any word
     } else if (arg == "-h" || arg == "--help") {
       std::fputs(kUsage, stdout);
@@ -72,11 +81,11 @@ int main(int argc, char** argv) {
   }
   try {
     if (!options.directory.empty()) kav::ChangeDirectory(options.directory);
-    const kav::krcheck::CheckResult result = kav::krcheck::RunCheck();
-    const std::string& out = options.json ? result.json : result.text;
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    using kav::krcheck::Output;
+    const Output output = options.json ? Output::kJson : options.quiet ? Output::kQuiet : Output::kText;
+    const int status = kav::krcheck::RunCheck({output, options.into_dir}, stdout);
     if (std::fflush(stdout) != 0) return kav::krcheck::kCannotRun;
-    return result.status;
+    return status;
   } catch (const std::exception& e) {
     kav::WriteCauseLine("krcheck", e.what());
     return kav::krcheck::kCannotRun;

@@ -35,12 +35,23 @@ std::string FirstMissingDir(const std::string& host) {
   return "";
 }
 
+// A path the programs take relative to the working directory (a cache, a
+// directory text without drive or backslash), as the absolute path it
+// names, so the report says where it is whichever directory it is read in.
+std::string Absolute(std::string host) {
+  if (!host.empty() && host.front() == '/') return host;
+  const std::string cwd = WorkingDirectory();
+  return host.empty() ? cwd : cwd + "/" + host;
+}
+
 PathFacts Describe(std::string_view written, std::string host, const DriveMap& map) {
   PathFacts facts;
   facts.written = std::string(written);
-  facts.host = std::move(host);
   if (HasDrive(written) && !map.Drive(written[0])) facts.unmapped_drive = static_cast<char>(std::toupper(written[0]));
-  facts.case_differs = CaseDiffers(written, facts.host);
+  facts.case_differs = CaseDiffers(written, host);
+  // A path on an unmapped drive stays as written: "C:/TRIBBS" says more
+  // than the relative path it names.
+  facts.host = facts.unmapped_drive ? std::move(host) : Absolute(std::move(host));
   facts.facts = Examine(facts.host);
   if (!facts.facts.exists) facts.missing_dir = FirstMissingDir(facts.host);
   return facts;
@@ -50,6 +61,17 @@ PathFacts Describe(std::string_view written, std::string host, const DriveMap& m
 
 PathFacts DescribePath(std::string_view dos_text, const DriveMap& map) {
   return Describe(dos_text, ResolvePath(dos_text, map), map);
+}
+
+PathFacts DescribeHostDirectory(const std::string& host_path) {
+  std::string host = host_path;
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  PathFacts facts;
+  facts.written = host_path;
+  facts.host = Absolute(host);
+  facts.facts = Examine(facts.host);
+  if (!facts.facts.exists) facts.missing_dir = FirstMissingDir(facts.host);
+  return facts;
 }
 
 PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map) {

@@ -17,7 +17,7 @@ namespace kav::krcheck {
 
 struct PathFacts {
   std::string written;  // the board's text
-  std::string host;     // ResolvePath's result
+  std::string host;     // ResolvePath's result, absolute unless on an unmapped drive
   char unmapped_drive = 0;  // the drive letter when the text names an unmapped drive
   bool case_differs = false;  // a name on disk differs in case from the text
   std::string missing_dir;    // the first missing directory on the way, if any
@@ -30,6 +30,10 @@ PathFacts DescribePath(std::string_view dos_text, const DriveMap& map);
 // directory text joined with one backslash (so an empty directory is the
 // root, as on DOS), trailing slashes then dropped.
 PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map);
+
+// A host path given as it is (krcheck --into DIR), with no drive map and
+// no case lookup, as krlv --into takes it.
+PathFacts DescribeHostDirectory(const std::string& host_path);
 
 // "-> /host/path" and what was found there, in one line's words:
 // "found", "found (names on disk in another case)", "missing", "missing (no

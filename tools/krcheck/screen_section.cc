@@ -1,15 +1,37 @@
 // ScreenDir's files: krlv deletes every file there whose name begins with
-// msg or dirs (DEL msg*.* and dirs*.*), so anything of that kind that is not
-// one of the system's own lists is lost at the next krlv run. krlv's level
+// msg or dirs (DEL msg*.* and dirs*.*), and kavren deletes msgall.* and
+// dirsall.* at each logon, so anything of that kind that is not one of the
+// system's own lists is lost at the next run. krlv's level
 // lists belong in a ScreenDir of their own: a krlv run in a caller's
 // ScreenDir deletes that caller's screens.
 #include <string>
 
+#include "host/wildcard.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/screen_names.h"
 #include "tools/krcheck/sections.h"
 
 namespace kav::krcheck {
+
+namespace {
+
+// The pattern of kavren's deletion at each logon that takes `name`, or
+// nullptr when only krlv's takes it.
+const char* KavrenDeletes(const std::string& name) {
+  for (const char* pattern : {"msgall.*", "dirsall.*"})
+    if (WildcardMatch(pattern, name)) return pattern;
+  return nullptr;
+}
+
+// Who deletes a stray `name` that krlv deletes, and when.
+std::string WhoDeletes(const std::string& name) {
+  const std::string krlv = "krlv deletes every file there whose name begins with msg or dirs";
+  const char* pattern = KavrenDeletes(name);
+  if (!pattern) return krlv;
+  return std::string("kavren deletes it at the next logon (DEL ") + pattern + "), and " + krlv;
+}
+
+}  // namespace
 
 void ScreenSection(Report& report, const Settings& settings) {
   report.Heading("ScreenDir:");
@@ -39,11 +61,10 @@ void ScreenSection(Report& report, const Settings& settings) {
         json["level_lists"].push_back(Visible(name));
       }
     } else {
-      report.Line(Shown(name) + "  would be deleted by krlv");
+      report.Line(Shown(name) + (KavrenDeletes(name) ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
       json["deleted_by_krlv"].push_back(Visible(name));
       report.Add(Severity::kProblem, "deleted_by_krlv",
-                 "ScreenDir holds " + Quoted(name) +
-                     ": krlv deletes every file there whose name begins with msg or dirs; move it elsewhere",
+                 "ScreenDir holds " + Quoted(name) + ": " + WhoDeletes(name) + "; move it elsewhere",
                  "files in ScreenDir would be deleted by krlv");
     }
   }

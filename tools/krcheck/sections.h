@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,31 @@ namespace kav::krcheck {
 void ConfigSection(Report& report, const ConfigRead& config);
 
 // The drive and device map, and the other lines after the items.
-void MapSection(Report& report, const ConfigRead& config);
+// `caller_device` ("COM2:"; "" for none) is the device of the caller's wait
+// notice, whose failure to open the caller's line reports.
+void MapSection(Report& report, const ConfigRead& config, const std::string& caller_device);
 
-// DropFileDir, BbsDataDir and ScreenDir as they resolve here.
-void DirectorySection(Report& report, const Settings& settings);
+// The device the wait notice of the caller in TRIBBS.SYS goes to ("COM2:"),
+// "" for a local caller or a drop file that cannot be read.
+std::string CallerDevice(const Settings& settings);
+
+// DropFileDir, BbsDataDir and ScreenDir as they resolve here, the
+// directories the runs write into checked for the running user, and with
+// `into_dir` (a host path) the directory of krlv --into too. `board_owner`
+// owns the board's files, for the fixes.
+void DirectorySection(Report& report, const Settings& settings, const std::string& into_dir, uint32_t board_owner);
 
 // The board's files and the caches as found, and the record counts.
 struct HostData {
   FileFacts conference_file, area_file;  // MCONF.DAT, FAREA.DAT
   uint64_t conferences = 0, areas = 0;
-  std::vector<FileAreaRecord> area_records;  // records 1 to `areas`
+  // FAREA.DAT open for reads, records 1 to `area_records` (`areas`, or 0
+  // when it is missing or cannot be read), read in blocks as they are asked.
+  std::shared_ptr<const FileAreaFile> area_reader;
+  uint64_t area_records = 0;
+  uint32_t board_owner = 0;  // the owner of KAVREN.CFG, for the fixes
+
+  FileAreaRecord Area(uint64_t n) const { return area_reader->Read(n); }
 };
 HostData HostFileSection(Report& report, const Settings& settings);
 
