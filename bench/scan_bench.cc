@@ -4,7 +4,8 @@
 // whole update run is measured by update_bench; this one tells the scan's
 // own cost apart, which the run's wall time on a shared machine hides.
 //
-//   scan_bench DIR [--runs N]     (run it under `taskset -c N`)
+//   scan_bench DIR [--runs N] [--width best|sse2|avx2|avx512|portable]
+//                                 (run it under `taskset -c N`)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/text_input.h"
@@ -50,9 +52,27 @@ class BlockInput {
 
 int main(int argc, char** argv) {
   try {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--runs"))
-      throw std::runtime_error("usage: scan_bench DIR [--runs N]");
-    const int runs = argc == 4 ? std::max(1, std::stoi(argv[3])) : 31;
+    const std::string usage = "usage: scan_bench DIR [--runs N] [--width best|sse2|avx2|avx512|portable]";
+    if (argc < 2 || argc % 2 != 0) throw std::runtime_error(usage);
+    int runs = 31;
+    kav::ScanWidth width = kav::ScanWidth::kBest;
+    for (int i = 2; i < argc; i += 2) {
+      const std::string name = argv[i], value = argv[i + 1];
+      if (name == "--runs") {
+        runs = std::max(1, std::stoi(value));
+      } else if (name == "--width") {
+        const std::pair<const char*, kav::ScanWidth> widths[] = {
+            {"best", kav::ScanWidth::kBest},       {"sse2", kav::ScanWidth::kSse2},
+            {"avx2", kav::ScanWidth::kAvx2},       {"avx512", kav::ScanWidth::kAvx512},
+            {"portable", kav::ScanWidth::kPortable}};
+        const auto* found = std::find_if(std::begin(widths), std::end(widths),
+                                         [&](const auto& w) { return value == w.first; });
+        if (found == std::end(widths)) throw std::runtime_error(usage);
+        width = found->second;
+      } else {
+        throw std::runtime_error(usage);
+      }
+    }
     std::vector<std::string> lists;
     size_t bytes = 0, lines = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(argv[1])) {
@@ -64,20 +84,22 @@ int main(int argc, char** argv) {
     }
     if (lists.empty()) throw std::runtime_error("no lists in " + std::string(argv[1]));
     std::vector<double> times;
-    int64_t files = 0;
+    int64_t files = 0, sizes = 0;
     for (int run = 0; run < runs; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      files = 0;
+      files = sizes = 0;
       for (const std::string& list : lists) {
         BlockInput input(list);
-        files += kav::CountEntries(input, kav::FileListRule{}).files;
+        const kav::AreaCounts counts = kav::CountEntries(input, kav::FileListRule{}, width);
+        files += counts.files;
+        sizes += counts.bytes;
       }
       times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     const double best = times.front(), median = times[times.size() / 2];
-    std::printf("%zu lists, %.1f MiB, %zu lines, %lld files; %d runs\n", lists.size(), bytes / 1048576.0, lines,
-                static_cast<long long>(files), runs);
+    std::printf("%zu lists, %.1f MiB, %zu lines, %lld files of %lld bytes; %d runs\n", lists.size(),
+                bytes / 1048576.0, lines, static_cast<long long>(files), static_cast<long long>(sizes), runs);
     std::printf("best %.2f ms  median %.2f ms  %.2f ns a line  %.2f GB/s at best\n", best, median,
                 best * 1e6 / static_cast<double>(std::max<size_t>(lines, 1)), bytes / (best * 1e6));
     return 0;

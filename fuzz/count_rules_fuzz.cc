@@ -1,7 +1,8 @@
 // Fuzz target for the two counting rules: on any bytes, the fast field
 // scanner must give exactly the fields of the plain item read, whatever the
 // block size it is fed in and with every scan width this CPU can run
-// (portable, SSE2, AVX2), and so the same file list and listing counts.
+// (portable, SSE2, AVX2, AVX-512BW), and so the same file list and listing
+// counts.
 //
 // The first input byte picks the block size (1 to 192 bytes, so fields and
 // CR LF pairs fall across block ends and reach the byte-by-byte read, or
@@ -79,6 +80,7 @@ std::vector<kav::ScanWidth> Widths() {
 #if defined(KAV_FIELD_SCAN_X86)
   widths.push_back(kav::ScanWidth::kSse2);
   if (kav::CpuHasAvx2()) widths.push_back(kav::ScanWidth::kAvx2);
+  if (kav::CpuHasAvx512()) widths.push_back(kav::ScanWidth::kAvx512);
 #endif
   return widths;
 }

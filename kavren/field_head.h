@@ -9,6 +9,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kav {
 
 inline constexpr size_t kFieldHeadWidth = 31;
@@ -70,6 +74,39 @@ inline int64_t JoinDigits(uint64_t v) {
 }
 }  // namespace column_number
 
+namespace column_number {
+// True when each of the eight bytes of x is a blank or a digit and no blank
+// follows a digit: the usual size, read in a few steps. Byte compares where
+// the vector unit is at hand, else the same test on the word's bits.
+inline bool BlanksThenDigits(uint64_t x) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(x));
+  const __m128i values = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+  const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+  const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit)) & 0xffu;
+  const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) & 0xffu;
+  return (digits | blanks) == 0xffu && (blanks & (blanks + 1)) == 0;
+#else
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  const uint64_t low = x & 0x0f * kOnes;   // a digit's value; 0 for a blank
+  const uint64_t bit4 = x & 0x10 * kOnes;  // 0x10 in each byte 0x30-0x3f (and others)
+  // Each byte is a blank or 0x30-0x3f exactly when x reads as built from
+  // them; such a byte is a digit when its low half is below 10; and no
+  // blank follows a digit.
+  const uint64_t as_built = 0x20 * kOnes | bit4 | (low & (bit4 - (bit4 >> 4)));
+  return ((x ^ as_built) | ((low + 0x06 * kOnes) & 0x10 * kOnes) | ((bit4 << 8) & ~bit4)) == 0;
+#endif
+}
+
+inline uint64_t LoadEight(const unsigned char* columns) {
+  uint64_t x;
+  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
+  return x;
+}
+
+inline constexpr uint64_t kDigitValues = 0x0f0f0f0f0f0f0f0fULL;  // a digit's low half is its value
+}  // namespace column_number
+
 // ColumnNumber over exactly eight columns that the field holds, starting
 // at `columns`, worked out on all eight bytes at once: the file lists' size
 // columns are read for every line, and loops over a varying number of
@@ -77,17 +114,102 @@ inline int64_t JoinDigits(uint64_t v) {
 // the line's scan. The usual size, blanks and then digits up to the last
 // column, is told and read in a few steps; anything else goes the long way.
 inline int64_t EightColumnNumber(const unsigned char* columns) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  uint64_t x;
-  std::memcpy(&x, columns, 8);  // column k+1 of the eight in byte k
-  const uint64_t low = x & 0x0f * kOnes;   // a digit's value; 0 for a blank
-  const uint64_t bit4 = x & 0x10 * kOnes;  // 0x10 in each byte 0x30-0x3f (and others)
-  // Each byte is a blank or 0x30-0x3f exactly when x reads as built from
-  // them; such a byte is a digit when its low half is below 10; and no
-  // blank follows a digit.
-  const uint64_t as_built = 0x20 * kOnes | bit4 | (low & (bit4 - (bit4 >> 4)));
-  const uint64_t off = (x ^ as_built) | ((low + 0x06 * kOnes) & 0x10 * kOnes) | ((bit4 << 8) & ~bit4);
-  return off == 0 ? column_number::JoinDigits(low) : column_number::AnyEight(x);
+  const uint64_t x = column_number::LoadEight(columns);
+  return column_number::BlanksThenDigits(x) ? column_number::JoinDigits(x & column_number::kDigitValues)
+                                            : column_number::AnyEight(x);
 }
+
+// The sum of many EightColumnNumbers, exact, for counting a block's sizes:
+// the usual size's digits are added column by column into 16-bit lanes,
+// and the lanes are joined with their powers of ten only before they could
+// overflow and at the end, so a size costs a few additions instead of the
+// multiplications of JoinDigits. Sizes of any other shape are read the long
+// way and added apart.
+class ColumnSums {
+ public:
+  ColumnSums() {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The constants are made once and held like variables (the empty asm
+    // hides their values): the compiler would otherwise build each anew at
+    // every use in the scan loop.
+    asm("" : "+x"(zeros_), "+x"(nines_), "+x"(blanks_));
+#endif
+  }
+
+  // Adds the number in the eight columns at `columns`; true when it is not 0.
+  bool Add(const unsigned char* columns) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Byte compares: which columns hold a digit, which a blank.
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns));
+    const __m128i values = _mm_sub_epi8(v, zeros_);
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(values, nines_), values);
+    const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+    const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks_)));
+    // Each a blank or a digit, and no blank after a digit.
+    if ((digits | blanks) != 0xffu || (blanks & (blanks + 1)) != 0) [[unlikely]]
+      return AddTheLongWay(columns);
+    const __m128i column_digits = _mm_and_si128(values, digit);  // 0 for a blank
+    lanes_ = _mm_add_epi16(lanes_, _mm_unpacklo_epi8(column_digits, _mm_setzero_si128()));
+    const bool nonzero = _mm_cvtsi128_si64(column_digits) != 0;
+#else
+    const uint64_t x = column_number::LoadEight(columns);
+    if (!column_number::BlanksThenDigits(x)) [[unlikely]]
+      return AddTheLongWay(columns);
+    const uint64_t column_digits = x & column_number::kDigitValues;
+    even_ += column_digits & kEvenColumns;  // lane j: column 2j
+    odd_ += (column_digits >> 8) & kEvenColumns;  // lane j: column 2j + 1
+    const bool nonzero = column_digits != 0;
+#endif
+    if (--room_ == 0) [[unlikely]]
+      Fold();
+    return nonzero;
+  }
+
+  int64_t Total() const { return others_ + Joined(); }
+
+ private:
+  // Sums a lane can take before it could pass 65535: nine at most each.
+  static constexpr unsigned kRoom = 65535 / 9;
+
+  // The lanes' value: column k (from 0) weighs 10^(7-k).
+  int64_t Joined() const {
+    uint16_t lanes[8];
+#if defined(__SSE2__) && defined(__x86_64__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), lanes_);
+#else
+    for (int j = 0; j < 4; ++j) {
+      lanes[2 * j] = static_cast<uint16_t>(even_ >> (16 * j));
+      lanes[2 * j + 1] = static_cast<uint16_t>(odd_ >> (16 * j));
+    }
+#endif
+    int64_t value = 0;
+    for (const uint16_t lane : lanes) value = value * 10 + lane;
+    return value;
+  }
+  [[gnu::noinline]] bool AddTheLongWay(const unsigned char* columns) {
+    const int64_t value = column_number::AnyEight(column_number::LoadEight(columns));
+    others_ += value;
+    return value != 0;
+  }
+  [[gnu::noinline]] void Fold() {
+    others_ += Joined();
+#if defined(__SSE2__) && defined(__x86_64__)
+    lanes_ = _mm_setzero_si128();
+#else
+    even_ = odd_ = 0;
+#endif
+    room_ = kRoom;
+  }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+  __m128i zeros_ = _mm_set1_epi8('0'), nines_ = _mm_set1_epi8(9), blanks_ = _mm_set1_epi8(' ');
+  __m128i lanes_ = _mm_setzero_si128();  // lane k: the digits of column k
+#else
+  static constexpr uint64_t kEvenColumns = 0x00ff00ff00ff00ffULL;
+  uint64_t even_ = 0, odd_ = 0;
+#endif
+  unsigned room_ = kRoom;
+  int64_t others_ = 0;  // the sizes read the long way, and the lanes folded so far
+};
 
 }  // namespace kav

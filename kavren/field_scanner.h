@@ -7,8 +7,9 @@
 // The usual field (no quote at its start, no NUL, no Ctrl-Z, ended by a
 // comma or a line end inside the buffered block but not in its last
 // kMargin bytes) is found from a bitmap of the bytes that
-// can end a field, made 64 bytes at a time with vector compares (AVX2 where
-// the CPU has it, chosen at run time, else SSE2), and handed over in place;
+// can end a field, made 64 bytes at a time with vector compares (AVX-512BW
+// or AVX2 where the CPU has it, chosen at run time, else SSE2), and handed
+// over in place;
 // the margin lets a counting rule read a field's fixed columns before it
 // knows the field's length, and what it sums stays in registers for the
 // whole block (a sink's Tally). Every other field, and the last bytes of a
@@ -36,15 +37,25 @@
 
 namespace kav {
 
-// How the usual fields are found: the bitmap made with 16-byte (SSE2) or
-// 32-byte (AVX2) compares, or byte by byte where neither exists. kBest is
-// AVX2 when this CPU has it, else SSE2.
-enum class ScanWidth { kBest, kSse2, kAvx2, kPortable };
+// How the usual fields are found: the bitmap made with 16-byte (SSE2),
+// 32-byte (AVX2) or 64-byte (AVX-512BW) compares, or byte by byte where
+// none exists. kBest is the widest this CPU has.
+enum class ScanWidth { kBest, kSse2, kAvx2, kAvx512, kPortable };
 
 // True when this CPU can run the AVX2 scan.
 inline bool CpuHasAvx2() {
 #if defined(KAV_FIELD_SCAN_X86)
   static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+// True when this CPU can run the AVX-512BW scan.
+inline bool CpuHasAvx512() {
+#if defined(KAV_FIELD_SCAN_X86)
+  static const bool has = __builtin_cpu_supports("avx512bw");
   return has;
 #else
   return false;
@@ -72,8 +83,12 @@ inline bool StopsField(unsigned char c) {
 // The candidate bits of the 64 bytes at p, bit i for byte p[i]: every byte
 // up to Ctrl-Z, and the comma, a superset of the stops (it takes in a tab
 // and the other control bytes). One function per ScanWidth.
+// Each Mask type is made once for a block's scan, with the constants its
+// compares take; in the vector ones they are held like variables (the empty
+// asm hides their values), as the compiler would otherwise build each anew
+// for every chunk.
 struct PortableMask {
-  static uint64_t Mask64(const unsigned char* p) {
+  uint64_t Mask64(const unsigned char* p) const {
     uint64_t mask = 0;
     for (int i = 0; i < 64; ++i)
       if (p[i] <= kCtrlZ || p[i] == kComma) mask |= uint64_t{1} << i;
@@ -82,32 +97,63 @@ struct PortableMask {
 };
 
 #if defined(KAV_FIELD_SCAN_X86)
-inline unsigned CandidateMask16(const unsigned char* p) {
+inline unsigned CandidateMask16(const unsigned char* p, __m128i ctrl_z, __m128i comma) {
   const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(static_cast<char>(kCtrlZ))), x);
-  const __m128i comma = _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(kComma)));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, comma)));
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(x, ctrl_z), x);
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(x, comma))));
+}
+inline unsigned CandidateMask16(const unsigned char* p) {
+  return CandidateMask16(p, _mm_set1_epi8(static_cast<char>(kCtrlZ)), _mm_set1_epi8(static_cast<char>(kComma)));
 }
 
-struct Sse2Mask {
-  static uint64_t Mask64(const unsigned char* p) {
-    return static_cast<uint64_t>(CandidateMask16(p)) | (static_cast<uint64_t>(CandidateMask16(p + 16)) << 16) |
-           (static_cast<uint64_t>(CandidateMask16(p + 32)) << 32) |
-           (static_cast<uint64_t>(CandidateMask16(p + 48)) << 48);
+class Sse2Mask {
+ public:
+  Sse2Mask() { asm("" : "+x"(ctrl_z_), "+x"(comma_)); }
+  uint64_t Mask64(const unsigned char* p) const {
+    return static_cast<uint64_t>(CandidateMask16(p, ctrl_z_, comma_)) |
+           (static_cast<uint64_t>(CandidateMask16(p + 16, ctrl_z_, comma_)) << 16) |
+           (static_cast<uint64_t>(CandidateMask16(p + 32, ctrl_z_, comma_)) << 32) |
+           (static_cast<uint64_t>(CandidateMask16(p + 48, ctrl_z_, comma_)) << 48);
   }
+
+ private:
+  __m128i ctrl_z_ = _mm_set1_epi8(static_cast<char>(kCtrlZ)), comma_ = _mm_set1_epi8(static_cast<char>(kComma));
 };
 
-__attribute__((target("avx2"), always_inline)) inline uint32_t CandidateMask32(const unsigned char* p) {
-  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(x, _mm256_set1_epi8(static_cast<char>(kCtrlZ))), x);
-  const __m256i comma = _mm256_cmpeq_epi8(x, _mm256_set1_epi8(static_cast<char>(kComma)));
-  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(low, comma)));
-}
-
-struct Avx2Mask {
-  __attribute__((target("avx2"))) static uint64_t Mask64(const unsigned char* p) {
-    return static_cast<uint64_t>(CandidateMask32(p)) | (static_cast<uint64_t>(CandidateMask32(p + 32)) << 32);
+class Avx2Mask {
+ public:
+  __attribute__((target("avx2"))) Avx2Mask()
+      : ctrl_z_(_mm256_set1_epi8(static_cast<char>(kCtrlZ))), comma_(_mm256_set1_epi8(static_cast<char>(kComma))) {
+    asm("" : "+x"(ctrl_z_), "+x"(comma_));
   }
+  __attribute__((target("avx2"))) uint64_t Mask64(const unsigned char* p) const {
+    return static_cast<uint64_t>(Half(p)) | (static_cast<uint64_t>(Half(p + 32)) << 32);
+  }
+
+ private:
+  __attribute__((target("avx2"), always_inline)) uint32_t Half(const unsigned char* p) const {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(x, ctrl_z_), x);
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(low, _mm256_cmpeq_epi8(x, comma_))));
+  }
+
+  __m256i ctrl_z_, comma_;
+};
+
+// AVX-512BW compares give the 64 bits at once, in mask registers.
+class Avx512Mask {
+ public:
+  __attribute__((target("avx512bw"))) Avx512Mask()
+      : ctrl_z_(_mm512_set1_epi8(static_cast<char>(kCtrlZ))), comma_(_mm512_set1_epi8(static_cast<char>(kComma))) {
+    asm("" : "+v"(ctrl_z_), "+v"(comma_));
+  }
+  __attribute__((target("avx512bw"))) uint64_t Mask64(const unsigned char* p) const {
+    const __m512i x = _mm512_loadu_si512(p);
+    return _mm512_cmple_epu8_mask(x, ctrl_z_) | _mm512_cmpeq_epi8_mask(x, comma_);
+  }
+
+ private:
+  __m512i ctrl_z_, comma_;
 };
 #endif
 
@@ -236,7 +282,8 @@ class FieldScanner {
   // run it, else the next narrower.
   static ScanWidth Chosen(ScanWidth width) {
 #if defined(KAV_FIELD_SCAN_X86)
-    if (width == ScanWidth::kBest) width = ScanWidth::kAvx2;
+    if (width == ScanWidth::kBest) width = ScanWidth::kAvx512;
+    if (width == ScanWidth::kAvx512 && !CpuHasAvx512()) width = ScanWidth::kAvx2;
     if (width == ScanWidth::kAvx2 && !CpuHasAvx2()) width = ScanWidth::kSse2;
     return width;
 #else
@@ -257,6 +304,12 @@ class FieldScanner {
                                                                                   const unsigned char* end,
                                                                                   Sink& sink) {
     return ScanUsualFieldsWith<field_bytes::Avx2Mask>(start, end, sink);
+  }
+  // The same for AVX-512BW.
+  template <typename Sink>
+  __attribute__((target("avx512bw"), flatten)) const unsigned char* ScanUsualFieldsAvx512(
+      const unsigned char* start, const unsigned char* end, Sink& sink) {
+    return ScanUsualFieldsWith<field_bytes::Avx512Mask>(start, end, sink);
   }
 #endif
   bool ReadSlowly(FieldHead& field);
@@ -296,6 +349,7 @@ template <typename Sink>
 const unsigned char* FieldScanner<Input>::ScanUsualFields(const unsigned char* start, const unsigned char* end,
                                                           Sink& sink) {
 #if defined(KAV_FIELD_SCAN_X86)
+  if (width_ == ScanWidth::kAvx512) return ScanUsualFieldsAvx512(start, end, sink);
   if (width_ == ScanWidth::kAvx2) return ScanUsualFieldsAvx2(start, end, sink);
   if (width_ == ScanWidth::kSse2) return ScanUsualFieldsWith<field_bytes::Sse2Mask>(start, end, sink);
 #endif
@@ -315,8 +369,9 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
   if (static_cast<size_t>(end - start) < kMargin + 64) return pos;
   const unsigned char* const last_chunk = end - kMargin - 64;
   typename Sink::Tally fields(sink);
+  const Mask masks;
   const unsigned char* chunk = pos;
-  uint64_t mask = Mask::Mask64(chunk);  // candidates in the chunk not yet passed
+  uint64_t mask = masks.Mask64(chunk);  // candidates in the chunk not yet passed
   for (;;) {
     while (mask == 0) {
       chunk += 64;
@@ -324,9 +379,9 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
         sink.Take(fields);
         return pos;
       }
-      mask = Mask::Mask64(chunk);
+      mask = masks.Mask64(chunk);
     }
-    const unsigned char* stop = chunk + __builtin_ctzll(mask);
+    const unsigned char* stop = chunk + static_cast<unsigned>(__builtin_ctzll(mask));
     mask &= mask - 1;
     if (stop < pos) continue;  // the second byte of a line end that ended the last chunk
     const unsigned char c = *stop;
@@ -335,10 +390,12 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
       continue;                  // a tab or another control byte
     }
     const unsigned char* first = pos;
-    while (*first == kBlank) ++first;  // ends at `stop` at the latest
-    if (*first == kQuote) break;
-    if (*first == kTab)
-      while (first != stop && (*first == kTab || *first == kBlank)) ++first;
+    if (*first <= kQuote) {  // a blank, tab or quote, or a byte that rarely starts a field
+      while (*first == kBlank) ++first;  // ends at `stop` at the latest
+      if (*first == kQuote) break;
+      if (*first == kTab)
+        while (first != stop && (*first == kTab || *first == kBlank)) ++first;
+    }
     fields.Field(first, stop);
     pos = stop + 1;
     if (c != kComma) {
@@ -346,9 +403,11 @@ const unsigned char* FieldScanner<Input>::ScanUsualFieldsWith(const unsigned cha
         line_end_ = c;  // its second byte may come after NULs
         break;
       }
-      if (*pos == (c == kCr ? kLf : kCr)) {
+      if ((*pos ^ c) == (kCr ^ kLf)) {  // the other of CR and LF: the pair's second byte
         ++pos;
-        mask &= ~(uint64_t{2} << (stop - chunk));  // its bit, when in this chunk
+        // Its bit is the lowest left when it lies in this chunk; one in the
+        // next chunk is passed over there.
+        mask &= mask - 1;
       }
     }
   }
@@ -407,20 +466,22 @@ void FieldScanner<Input>::ReadUnquoted(FieldHead& field) {
 }
 
 // A counting rule that has a fast form: Size(head) gives the size of the
-// file a field lists, or nothing; SizeInPlace(first, stop) gives the same
-// for a usual field in place (as a Tally's Field takes it), as 0 where the
-// field lists no file: the rule counts no file of 0 bytes.
+// file a field lists, or nothing; SizeColumns(first, stop) gives, for a
+// usual field in place (as a Tally's Field takes it), the eight columns
+// whose EightColumnNumber is that size, or null where the field lists no
+// file: the rule counts no file of 0 bytes.
 template <typename Rule>
 concept InPlaceRule = requires(const FieldHead& head, const unsigned char* p) {
   { Rule::Size(head) } -> std::same_as<std::optional<int64_t>>;
-  { Rule::SizeInPlace(p, p) } -> std::same_as<int64_t>;
+  { Rule::SizeColumns(p, p) } -> std::same_as<const unsigned char*>;
 };
 
 // Counts into an AreaCounts what a rule takes. With an InPlaceRule the
-// usual fields of a block are counted in plain sums held in registers,
-// which cannot overflow within one block (it holds far fewer than
-// 2^63 / 10^8 fields, and a file list size has at most 8 digits), and added
-// to the counts after it as AreaCounts adds: saturating.
+// usual fields of a block are counted in plain sums held in registers
+// (ColumnSums for the bytes), which cannot overflow within one block (it
+// holds far fewer than 2^63 / 10^8 fields, and a file list size has at most
+// 8 digits), and added to the counts after it as AreaCounts adds:
+// saturating.
 template <typename Rule>
 class CountSink {
  public:
@@ -440,14 +501,13 @@ class CountSink {
    public:
     explicit InPlaceTally(CountSink&) {}
     void Field(const unsigned char* first, const unsigned char* stop) {
-      const int64_t size = Rule::SizeInPlace(first, stop);
-      files_ += size != 0;
-      bytes_ += size;
+      if (const unsigned char* columns = Rule::SizeColumns(first, stop)) files_ += bytes_.Add(columns);
     }
 
    private:
     friend class CountSink;
-    int64_t files_ = 0, bytes_ = 0;
+    int64_t files_ = 0;
+    ColumnSums bytes_;
   };
   class HeadTally {
    public:
@@ -464,7 +524,8 @@ class CountSink {
 
   void Take(const InPlaceTally& tally) {
     counts_.files = tally.files_ > AreaCounts::kMost - counts_.files ? AreaCounts::kMost : counts_.files + tally.files_;
-    counts_.bytes = tally.bytes_ > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + tally.bytes_;
+    const int64_t bytes = tally.bytes_.Total();
+    counts_.bytes = bytes > AreaCounts::kMost - counts_.bytes ? AreaCounts::kMost : counts_.bytes + bytes;
   }
   void Take(const HeadTally&) {}
   // For HeadSink: a field's head.

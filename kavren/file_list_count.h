@@ -23,19 +23,21 @@ std::optional<int64_t> FileListEntrySize(const FieldHead& field);
 // The same rule in the two forms the field scanner takes (InPlaceRule in
 // field_scanner.h): on a field's head, and on a field in place, its text
 // [first, stop) with its trailing blanks, where the columns can be read
-// whether or not the field holds them.
+// whether or not the field holds them; in place it gives where the size's
+// eight columns are, which are summed as EightColumnNumber reads them.
 struct FileListRule {
   static std::optional<int64_t> Size(const FieldHead& field) { return FileListEntrySize(field); }
-  static int64_t SizeInPlace(const unsigned char* first, const unsigned char* stop) {
-    if (stop - first < 31 || first[26] != '-' || first[29] != '-' || first[27] == '-') return 0;
+  // The size columns of a field in place that lists a file, or null.
+  static const unsigned char* SizeColumns(const unsigned char* first, const unsigned char* stop) {
+    if (stop - first < 31 || first[26] != '-' || first[29] != '-' || first[27] == '-') return nullptr;
     if (first[30] == ' ') {
       // 31 characters without the trailing blanks only if one after column
       // 31 is no blank.
       const unsigned char* p = first + 31;
       while (p != stop && *p == ' ') ++p;
-      if (p == stop) return 0;
+      if (p == stop) return nullptr;
     }
-    return EightColumnNumber(first + 14);  // columns 15-22
+    return first + 14;  // columns 15-22
   }
 };
 

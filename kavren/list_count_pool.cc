@@ -52,8 +52,9 @@ ListCountPool::~ListCountPool() {
 }
 
 unsigned ListCountPool::DefaultThreads() {
-  // The pass counts too (each list no thread has begun), so it takes one
-  // CPU of its own: on two CPUs one thread reads ahead beside it.
+  // The pass counts too (each list no thread has begun when its turn comes
+  // or while the pass waits), so it takes one CPU of its own: on two CPUs
+  // one thread reads ahead beside it.
   const unsigned cpus = UsableCpuCount();
   return cpus <= 1 ? 0 : std::min(cpus - 1, 8u);
 }
@@ -92,6 +93,22 @@ AreaCounts ListCountPool::TakeOldest() {
       if (CountExistingList(oldest.path_text, map_, oldest.counts)) return oldest.counts;
       return FileListCount(oldest.path_text, map_);
     }
+    // While a thread counts it and no thread is free, the pass counts lists
+    // further on that none has begun, one at a time: it is one of the
+    // counting CPUs. With a thread free it only waits, as it has the areas'
+    // other work to come back to.
+    while (!front.done && !unstarted_.empty() && idle_ == 0) {
+      List* next = unstarted_.front();
+      unstarted_.pop_front();
+      next->started = true;
+      lock.unlock();
+      AreaCounts counts;
+      const bool counted = CountExistingList(next->path_text, map_, counts);
+      lock.lock();
+      next->counts = counts;
+      next->counted = counted;
+      next->done = true;
+    }
     awaited_ = &front;
     done_.wait(lock, [&] { return front.done; });
     awaited_ = nullptr;
@@ -111,8 +128,9 @@ void ListCountPool::Work() {
       work_.wait(lock, [&] { return stopping_ || !unstarted_.empty(); });
       --idle_;
       if (stopping_) return;
-      // An even share of what is waiting, so that other threads get some.
-      const size_t share = std::clamp<size_t>(unstarted_.size() / threads_.size(), 1, kMaxBatch);
+      // An even share of what is waiting, so that the other threads and the
+      // pass get some.
+      const size_t share = std::clamp<size_t>(unstarted_.size() / (threads_.size() + 1), 1, kMaxBatch);
       batch.clear();
       while (batch.size() < share && !unstarted_.empty()) {
         batch.push_back(unstarted_.front());

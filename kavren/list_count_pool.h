@@ -13,7 +13,9 @@
 //
 // The threads take the lists in batches and are woken only when there is
 // work for them; the pass is woken only when the list it waits for is done.
-// A list no thread has started when its turn comes is counted by the pass.
+// A list no thread has started when its turn comes is counted by the pass,
+// and while the pass waits for one it counts those after it that no thread
+// has started, when no thread is free to.
 #pragma once
 
 #include <condition_variable>

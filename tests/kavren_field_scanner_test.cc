@@ -20,10 +20,21 @@ namespace {
 
 using test::TempDir;
 
-std::vector<std::string> ScannedHeads(const std::string& path) {
+// Every scan width this build and CPU can run; kBest picks the widest.
+std::vector<ScanWidth> RunnableWidths() {
+  std::vector<ScanWidth> widths = {ScanWidth::kPortable};
+#if defined(KAV_FIELD_SCAN_X86)
+  widths.push_back(ScanWidth::kSse2);
+  if (CpuHasAvx2()) widths.push_back(ScanWidth::kAvx2);
+  if (CpuHasAvx512()) widths.push_back(ScanWidth::kAvx512);
+#endif
+  return widths;
+}
+
+std::vector<std::string> ScannedHeads(const std::string& path, ScanWidth width = ScanWidth::kBest) {
   TextInput input(path, TextInput::Open::kExisting);
   std::vector<std::string> heads;
-  FieldScanner<TextInput>(input).ForEachField(
+  FieldScanner<TextInput>(input, width).ForEachField(
       [&](const FieldHead& field) { heads.emplace_back(field.text()); });
   return heads;
 }
@@ -77,7 +88,7 @@ TEST(FieldScannerTest, GivesTheFieldsOfTheItemRead) {
     SCOPED_TRACE(c.what);
     test::WriteFile(dir / "list", c.content);
     EXPECT_EQ(ReferenceHeads(dir / "list"), c.fields);
-    EXPECT_EQ(ScannedHeads(dir / "list"), c.fields);
+    for (const ScanWidth width : RunnableWidths()) EXPECT_EQ(ScannedHeads(dir / "list", width), c.fields);
   }
 }
 
@@ -111,7 +122,7 @@ TEST(FieldScannerTest, FieldsAcrossBlockEndsAreReadWhole) {
 // in the block: each tricky line stands amid ordinary entries, at every
 // place within a 64-byte chunk, so that it is read in place, with the lines
 // around it ended by CR LF and by LF alone; the fields and the counts of
-// both rule forms must be those of the item read.
+// both rule forms must be those of the item read, with every scan width.
 TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
   const std::string date = "01-02-93";
   const std::string nul(1, '\0');
@@ -165,11 +176,17 @@ TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
       content += c.line + end;
       for (int i = 0; i < 8; ++i) content += filler + end;
       test::WriteFile(dir / "list", content);
-      ASSERT_EQ(ScannedHeads(dir / "list"), ReferenceHeads(dir / "list"));
       const AreaCounts expected{16 + c.adds.files, 1600 + c.adds.bytes};
       ASSERT_EQ(FileListCount(dir / "list", DriveMap{}), expected);
       TextInput input(dir / "list", TextInput::Open::kExisting);
       ASSERT_EQ(CountEntries(input, FileListEntrySize), expected);
+      const std::vector<std::string> reference = ReferenceHeads(dir / "list");
+      for (const ScanWidth width : RunnableWidths()) {
+        SCOPED_TRACE(testing::Message() << "width " << static_cast<int>(width));
+        ASSERT_EQ(ScannedHeads(dir / "list", width), reference);
+        TextInput in_place(dir / "list", TextInput::Open::kExisting);
+        ASSERT_EQ(CountEntries(in_place, FileListRule{}, width), expected);
+      }
     }
   }
 }
@@ -221,6 +238,30 @@ TEST(EightColumnNumberTest, ReadsAsTheColumnNumber) {
     std::memcpy(head + 14, text, 8);
     const FieldHead field{head, kFieldHeadWidth};
     EXPECT_EQ(EightColumnNumber(head + 14), ColumnNumber(field, 15, 22));
+  }
+}
+
+// The sizes summed column by column: exact on either side of each point
+// where the lanes are folded, with sizes read the long way in between.
+TEST(ColumnSumsTest, SumsAsTheColumnNumbersAdd) {
+  const struct {
+    const char* columns;
+    int64_t value;
+  } sizes[] = {{"99999999", 99999999}, {"   41929", 41929}, {"       0", 0}, {"12345 78", 12345}, {"  12K   ", 12}};
+  for (const bool mixed : {false, true}) {
+    for (const int count : {1, 7280, 7281, 7282, 14562, 14563, 30000}) {
+      SCOPED_TRACE(testing::Message() << count << (mixed ? " mixed sizes" : " sizes of nines, the lanes' worst case"));
+      ColumnSums sums;
+      int64_t expected = 0, nonzero = 0, told = 0;
+      for (int i = 0; i < count; ++i) {
+        const auto& size = sizes[mixed ? i % 5 : 0];
+        told += sums.Add(reinterpret_cast<const unsigned char*>(size.columns));
+        expected += size.value;
+        nonzero += size.value != 0;
+      }
+      EXPECT_EQ(sums.Total(), expected);
+      EXPECT_EQ(told, nonzero);
+    }
   }
 }
 

@@ -77,7 +77,7 @@ TEST_P(ListCountPoolTest, EndsWithListsNeverTaken) {
   }  // the threads stop and are joined here
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, ListCountPoolTest, testing::Values(0u, 1u, 4u));
+INSTANTIATE_TEST_SUITE_P(Threads, ListCountPoolTest, testing::Values(0u, 1u, 2u, 4u));
 
 }  // namespace
 }  // namespace kav
