@@ -45,8 +45,12 @@ int ItemReader::Get() {
       ++line_;
       pair_ = c == kCr ? kLf : kCr;
     }
+    line_length_ = 0;
   } else {
     pair_ = 0;
+    // A line longer than the limit fails whatever it holds, blanks too,
+    // where a cut could change a setting.
+    if (++line_length_ > kLongestHeldText && long_text_ == LongText::kFails) throw LongLineFailure(in_.path(), line_);
   }
   return c;
 }

@@ -37,8 +37,8 @@ size_t LineEndLength(std::string_view bytes, size_t at);
 class ItemReader {
  public:
   // What a text longer than kLongestHeldText does: the file lists, which
-  // are only counted, have it cut; KAVREN.CFG fails, since a cut would
-  // silently change a setting.
+  // are only counted, have it cut; KAVREN.CFG fails on any line longer than
+  // that (blanks count), since a cut would silently change a setting.
   enum class LongText { kCut, kFails };
 
   explicit ItemReader(TextInput& input, LongText long_text = LongText::kCut) : in_(input), long_text_(long_text) {}
@@ -77,6 +77,7 @@ class ItemReader {
   int line_ = 1;       // the line of the next byte
   int item_line_ = 0;
   int pair_ = 0;       // the byte that would complete the line end just read, or 0
+  size_t line_length_ = 0;  // bytes read so far on the current line
 };
 
 }  // namespace kav

@@ -165,8 +165,8 @@ TEST(ItemReaderLines, CountsEachLineEndOnce) {
 }
 
 // An item or line longer than 1 MiB: cut for the counted lists, the failure
-// for KAVREN.CFG, naming the line it begins on. Blanks past the limit that
-// the item loses anyway change nothing.
+// for KAVREN.CFG, naming the line, blanks and all. In the lists, blanks
+// past the limit that the item loses anyway change nothing.
 TEST(ItemReaderLongText, CutsOrFailsPastOneMebibyte) {
   const size_t most = kLongestHeldText;
   const std::string full(most, 'x'), over(most + 1, 'x'), blanks(2 * most, ' ');
@@ -182,10 +182,10 @@ TEST(ItemReaderLongText, CutsOrFailsPastOneMebibyte) {
       {"one byte more", over + "\r\n", 'T', full, fails},
       {"one byte more at the end of the file", over, 'T', full, fails},
       {"one byte more with LF", over + "\n", 'T', full, fails},
-      {"trailing blanks past the limit", "A" + blanks + "\r\n", 'T', "A", "A"},
+      {"trailing blanks past the limit", "A" + blanks + "\r\n", 'T', "A", fails},
       {"text after blanks past the limit", "A" + blanks + "B\r\n", 'T', "A", fails},
       {"a quoted item", "\"" + over + "\"\r\n", 'T', full, fails},
-      {"blanks before a number", blanks + "9600\r\n", 'N', "9600", "9600"},
+      {"blanks before a number", blanks + "9600\r\n", 'N', "9600", fails},
       {"a number's digits", std::string(most + 1, '1') + "\r\n", 'N', "", fails},
   };
   for (const auto& c : cases) {

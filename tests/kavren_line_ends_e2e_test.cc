@@ -136,6 +136,7 @@ TEST(LongLines, InTheDropFileOrTheConfigurationAreTheFailureExit) {
       {"TRIBBS.SYS", line_changed(drop, 4, blanks, "\r\n"), KRLV_BIN, "TRIBBS.SYS: line 4 is longer than 1 MiB"},
       {"TRIBBS.SYS", line_changed(drop, 19, blanks, "\r\n").substr(0, drop.size() + blanks.size() - 2), KAVREN_BIN,
        "TRIBBS.SYS: line 19 is longer than 1 MiB"},
+      {"KAVREN.CFG", line_changed(config, 4, blanks, "\r\n"), KAVREN_BIN, "KAVREN.CFG: line 4 is longer than 1 MiB"},
       {"KAVREN.CFG", line_changed(config, 8, std::string(1048577, 'T'), "\n"), KRLV_BIN,
        "KAVREN.CFG: line 8 is longer than 1 MiB"},
       {"KAVREN.CFG", line_changed(config, 12, std::string(1048577, 'T'), "\r\n"), KAVREN_BIN,
