@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "host/descriptor.h"
 #include "host/failure.h"
@@ -27,13 +28,10 @@ OutputFile::OutputFile(const std::string& path, Creation creation) : path_(path)
     throw Failure("cannot create", path, "not a regular file");
   }
   NoteNameCreated(path);
-  buffer_.reserve(kBufferSize);
 }
 
 OutputFile::OutputFile(int fd, std::string name, WriteErrors errors)
-    : path_(std::move(name)), fd_(fd), owned_(false), errors_(errors) {
-  buffer_.reserve(kBufferSize);
-}
+    : path_(std::move(name)), fd_(fd), owned_(false), errors_(errors) {}
 
 OutputFile::~OutputFile() {
   if (fd_ < 0) return;
@@ -47,22 +45,27 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Write(std::string_view bytes) {
   if (fd_ < 0) throw Failure("cannot write", path_, "file is closed");
-  if (buffer_.size() + bytes.size() > kBufferSize) {
+  if (bytes.size() > kBufferSize - used_) {
     Flush();
     if (bytes.size() >= kBufferSize) {
       WriteOut(bytes.data(), bytes.size());
       return;
     }
   }
-  buffer_.append(bytes);
+  // Made on the first write, so a file written in large blocks only never
+  // has one.
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
 }
 
 void OutputFile::Flush() {
-  if (buffer_.empty()) return;
-  std::string pending;
-  pending.swap(buffer_);
-  buffer_.reserve(kBufferSize);
-  WriteOut(pending.data(), pending.size());
+  if (used_ == 0) return;
+  // Emptied first, so a failed write is not written a second time by the
+  // destructor's flush.
+  const size_t length = used_;
+  used_ = 0;
+  WriteOut(buffer_.get(), length);
 }
 
 void OutputFile::WriteOut(const char* data, size_t length) {

@@ -5,6 +5,7 @@
 // was written before a failure elsewhere.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,7 +57,8 @@ class OutputFile final : public ByteSink {
   bool owned_ = true;
   WriteErrors errors_ = WriteErrors::kReport;
   int lost_error_ = 0;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // kBufferSize bytes, of which used_ hold bytes to write
+  size_t used_ = 0;
 };
 
 }  // namespace kav
