@@ -67,37 +67,50 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-void BenchSize(int size, const Options& options) {
+// A synthetic board of `size` conferences and areas with its caches filled.
+std::string MakeBoard(int size, const Options& options) {
   std::string board = (fs::temp_directory_path() / ("lists-bench-" + std::to_string(size) + "-XXXXXX")).string();
   if (::mkdtemp(board.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   MustRun({MKBOARD_BIN, "--synthetic", "--conferences", std::to_string(size), "--areas", std::to_string(size),
            "--lines", "1", board},
           ".", {.show_errors = true});
   MustRun({options.kavren, "UPDATE"}, board);
+  return board;
+}
+
+void BenchSize(int size, const Options& options) {
   const std::string records = std::to_string(size / 1000) + "k + " + std::to_string(size / 1000) + "k";
   struct Pair {
     double goal;
+    std::string board;
     std::vector<std::string> program, floor;
     RunSeries run, floor_runs;
   };
-  const std::vector<std::string> watched = {board, board + "/C/TRIBBS/SCREENS"};
+  // Each run has a board of its own, so that its deletion step meets only
+  // what its own last round wrote, as the floor does: krlv would otherwise
+  // delete the caller run's screens in every round, and the caller run
+  // krlv's.
   std::vector<Pair> pairs;
   for (const auto& [label, argv, reads] : std::vector<std::tuple<std::string, std::vector<std::string>, bench::Reads>>{
            {"caller run", {options.kavren}, bench::Reads::kCallerRun},
            {"krlv 30", {options.krlv, "30"}, bench::Reads::kLevelRun}}) {
-    const std::string scratch = board + "/floor-out-" + std::to_string(pairs.size());
-    pairs.push_back({kGoal, argv, bench::FloorCommand(argv, board, bench::FloorInputs(board, reads), watched, scratch),
+    const std::string board = MakeBoard(size, options);
+    const std::vector<std::string> watched = {board, board + "/C/TRIBBS/SCREENS"};
+    pairs.push_back({kGoal, board, argv,
+                     bench::FloorCommand(argv, board, bench::FloorInputs(board, reads), watched, board + "/floor-out"),
                      RunSeries(label + ", " + records), RunSeries("floor")});
   }
   const bench::RunOptions pinned = {.cpus = options.cpus};
   for (int i = 0; i < options.runs; ++i) {
     for (Pair& pair : pairs) {
-      pair.floor_runs.Add(MustRun(pair.floor, board, pinned));
-      pair.run.Add(MustRun(pair.program, board, pinned));
+      pair.floor_runs.Add(MustRun(pair.floor, pair.board, pinned));
+      pair.run.Add(MustRun(pair.program, pair.board, pinned));
     }
   }
-  for (const Pair& pair : pairs) bench::PrintRow(pair.run, pair.floor_runs, pair.goal);
-  fs::remove_all(board);
+  for (const Pair& pair : pairs) {
+    bench::PrintRow(pair.run, pair.floor_runs, pair.goal);
+    fs::remove_all(pair.board);
+  }
 }
 
 }  // namespace
