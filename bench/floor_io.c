@@ -42,13 +42,13 @@ static int ReadExactly(const char* path, off_t offset, long long length) {
   return 1;
 }
 
-static int ReadInput(char* spec) {
-  char* at = strrchr(spec, '@');
-  if (at == NULL) return ReadExactly(spec, 0, -1);
+static int ReadInput(char* input) {
+  char* at = strrchr(input, '@');
+  if (at == NULL) return ReadExactly(input, 0, -1);
   *at = '\0';
   char* plus = strchr(at + 1, '+');
   if (plus == NULL) return 0;
-  return ReadExactly(spec, (off_t)strtoll(at + 1, NULL, 10), strtoll(plus + 1, NULL, 10));
+  return ReadExactly(input, (off_t)strtoll(at + 1, NULL, 10), strtoll(plus + 1, NULL, 10));
 }
 
 static int WriteOutput(const char* path, unsigned long long size) {

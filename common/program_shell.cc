@@ -17,7 +17,7 @@ constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kVersionOption = "--version";
 
 // The options every program takes, after its own.
-constexpr OptionSpec kCommonOptions[] = {
+constexpr OptionDescription kCommonOptions[] = {
     {"-C", "DIR", "run as if started in DIR"},
     {"-h", "", ""},  // shown with --help
     {kHelpOption, "", "print this help and exit"},
@@ -31,11 +31,11 @@ bool IsOption(const std::string& arg) {
   return arg.size() >= 2 && arg[0] == '-' && (arg[1] == '-' || IsLetter(arg[1]));
 }
 
-const OptionSpec* FindOption(const ProgramSpec& spec, std::string_view name) {
-  for (const OptionSpec& option : spec.options) {
+const OptionDescription* FindOption(const ProgramDescription& description, std::string_view name) {
+  for (const OptionDescription& option : description.options) {
     if (option.name == name) return &option;
   }
-  for (const OptionSpec& option : kCommonOptions) {
+  for (const OptionDescription& option : kCommonOptions) {
     if (option.name == name) return &option;
   }
   return nullptr;
@@ -55,14 +55,14 @@ ParsedLine Decided(ParsedLine::Action action) {
 }
 
 // The name column of one option in the help: "-C DIR", "-h, --help".
-std::string HelpName(const OptionSpec& option) {
+std::string HelpName(const OptionDescription& option) {
   std::string name = option.name == kHelpOption ? "-h, --help" : std::string(option.name);
   if (!option.value.empty()) name += " " + std::string(option.value);
   return name;
 }
 
-void AppendOptionLines(std::string& help, std::span<const OptionSpec> options, size_t width) {
-  for (const OptionSpec& option : options) {
+void AppendOptionLines(std::string& help, std::span<const OptionDescription> options, size_t width) {
+  for (const OptionDescription& option : options) {
     if (option.help.empty()) continue;
     std::string name = HelpName(option);
     name.resize(width, ' ');
@@ -102,7 +102,8 @@ namespace {
 
 // Reads the option args[i] (and its value, moving i past it) into `line`;
 // returns true when it decides the line (help, version or a refusal).
-bool ReadOption(const ProgramSpec& spec, const std::vector<std::string>& args, size_t& i, ParsedLine& line) {
+bool ReadOption(const ProgramDescription& description, const std::vector<std::string>& args, size_t& i,
+                ParsedLine& line) {
   const std::string& arg = args[i];
   // The name, and a value given in the same argument.
   const bool is_long = arg[1] == '-';
@@ -110,7 +111,7 @@ bool ReadOption(const ProgramSpec& spec, const std::vector<std::string>& args, s
   const std::string name = arg.substr(0, cut);
   std::optional<std::string> joined;
   if (cut < arg.size()) joined = arg.substr(is_long ? cut + 1 : cut);
-  const OptionSpec* option = FindOption(spec, name);
+  const OptionDescription* option = FindOption(description, name);
   if (!option || (!is_long && joined && option->value.empty())) {
     line = Refused("unknown option " + (is_long ? name : arg));
   } else if (joined && option->value.empty()) {
@@ -135,7 +136,7 @@ bool ReadOption(const ProgramSpec& spec, const std::vector<std::string>& args, s
 
 }  // namespace
 
-ParsedLine ParseArguments(const ProgramSpec& spec, const std::vector<std::string>& args) {
+ParsedLine ParseArguments(const ProgramDescription& description, const std::vector<std::string>& args) {
   ParsedLine line;
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -143,55 +144,55 @@ ParsedLine ParseArguments(const ProgramSpec& spec, const std::vector<std::string
       line.arguments.words.push_back(args[i]);
     } else if (args[i] == "--") {
       options_ended = true;
-    } else if (ReadOption(spec, args, i, line)) {
+    } else if (ReadOption(description, args, i, line)) {
       return line;
     }
   }
-  if (spec.check) {
-    if (std::optional<std::string> refusal = spec.check(line.arguments)) return Refused(*refusal);
+  if (description.check) {
+    if (std::optional<std::string> refusal = description.check(line.arguments)) return Refused(*refusal);
   }
   return line;
 }
 
-std::string HelpText(const ProgramSpec& spec) {
+std::string HelpText(const ProgramDescription& description) {
   size_t width = 0;
-  for (const OptionSpec& option : spec.options) width = std::max(width, HelpName(option).size());
-  for (const OptionSpec& option : kCommonOptions) width = std::max(width, HelpName(option).size());
+  for (const OptionDescription& option : description.options) width = std::max(width, HelpName(option).size());
+  for (const OptionDescription& option : kCommonOptions) width = std::max(width, HelpName(option).size());
   width += 2;
-  std::string help(spec.synopsis);
-  if (!spec.about.empty()) help += "\n" + std::string(spec.about);
+  std::string help(description.synopsis);
+  if (!description.about.empty()) help += "\n" + std::string(description.about);
   help += "\nOptions:\n";
-  AppendOptionLines(help, spec.options, width);
+  AppendOptionLines(help, description.options, width);
   AppendOptionLines(help, kCommonOptions, width);
-  if (!spec.notes.empty()) help += "\n" + std::string(spec.notes);
+  if (!description.notes.empty()) help += "\n" + std::string(description.notes);
   help += "\nGuide: " + std::string(kGuidePath);
-  if (!spec.man_page.empty()) help += ", man " + std::string(spec.man_page);
+  if (!description.man_page.empty()) help += ", man " + std::string(description.man_page);
   help += "\n";
   return help;
 }
 
-std::string VersionText(const ProgramSpec& spec) {
-  return std::string(spec.name) + " " + kProgramVersion + "\n" + "Copyright " + kCopyright + "\n" +
+std::string VersionText(const ProgramDescription& description) {
+  return std::string(description.name) + " " + kProgramVersion + "\n" + "Copyright " + kCopyright + "\n" +
          "License: " + kLicence + "; the whole text is in " + kDocDirectory + "/copyright\n";
 }
 
-std::string ShortUsage(const ProgramSpec& spec) {
-  return std::string(spec.synopsis) + "Run '" + std::string(spec.name) + " --help' for more.\n";
+std::string ShortUsage(const ProgramDescription& description) {
+  return std::string(description.synopsis) + "Run '" + std::string(description.name) + " --help' for more.\n";
 }
 
-int RunShell(const ProgramSpec& spec, const std::vector<std::string>& args, const ProgramMain& run) {
-  const std::string program(spec.name);
-  const ParsedLine line = ParseArguments(spec, args);
+int RunShell(const ProgramDescription& description, const std::vector<std::string>& args, const ProgramMain& run) {
+  const std::string program(description.name);
+  const ParsedLine line = ParseArguments(description, args);
   try {
     switch (line.action) {
       case ParsedLine::Action::kHelp:
-        PrintStandardOutput(HelpText(spec));
+        PrintStandardOutput(HelpText(description));
         return kSuccessStatus;
       case ParsedLine::Action::kVersion:
-        PrintStandardOutput(VersionText(spec));
+        PrintStandardOutput(VersionText(description));
         return kSuccessStatus;
       case ParsedLine::Action::kRefuse:
-        WriteStandardError(program + ": " + line.refusal + "\n" + ShortUsage(spec));
+        WriteStandardError(program + ": " + line.refusal + "\n" + ShortUsage(description));
         return kUsageStatus;
       case ParsedLine::Action::kRun:
         break;
@@ -216,8 +217,8 @@ int RunShell(const ProgramSpec& spec, const std::vector<std::string>& args, cons
   }
 }
 
-int RunShell(const ProgramSpec& spec, int argc, char** argv, const ProgramMain& run) {
-  return RunShell(spec, std::vector<std::string>(argv + 1, argv + argc), run);
+int RunShell(const ProgramDescription& description, int argc, char** argv, const ProgramMain& run) {
+  return RunShell(description, std::vector<std::string>(argv + 1, argv + argc), run);
 }
 
 }  // namespace kav

@@ -20,7 +20,7 @@
 
 namespace kav {
 
-struct OptionSpec {
+struct OptionDescription {
   std::string_view name;   // "--json", "-C"
   std::string_view value;  // the value's name in the help ("DIR"); empty: takes none
   std::string_view help;   // its lines in the help; '\n' starts another
@@ -41,11 +41,11 @@ struct Arguments {
   std::string Tail() const;
 };
 
-struct ProgramSpec {
+struct ProgramDescription {
   std::string_view name = {};      // "kavren": begins every message
   std::string_view synopsis = {};  // the "usage:" lines, each ending in a line end
   std::string_view about = {};     // the help between the synopsis and the options
-  std::span<const OptionSpec> options = {};  // the program's own; -C, -h, --help and --version are added
+  std::span<const OptionDescription> options = {};  // the program's own; -C, -h, --help and --version are added
   std::string_view notes = {};     // the help after the options: files, exit statuses
   std::string_view man_page = {};  // "kavren" when one is installed, else empty
   // Refuses a command line that reads but makes no run: the reason, or
@@ -60,12 +60,12 @@ struct ParsedLine {
   Arguments arguments;  // kRun
 };
 
-ParsedLine ParseArguments(const ProgramSpec& spec, const std::vector<std::string>& args);
+ParsedLine ParseArguments(const ProgramDescription& description, const std::vector<std::string>& args);
 
-std::string HelpText(const ProgramSpec& spec);
-std::string VersionText(const ProgramSpec& spec);
+std::string HelpText(const ProgramDescription& description);
+std::string VersionText(const ProgramDescription& description);
 // The synopsis and where more is, for a refusal on standard error.
-std::string ShortUsage(const ProgramSpec& spec);
+std::string ShortUsage(const ProgramDescription& description);
 
 // Thrown by a run before it has opened or touched anything, for a command
 // line that names what cannot be used (a directory that is not there): the
@@ -86,7 +86,7 @@ using ProgramMain = std::function<int(const Arguments&)>;
 // turn (one that cannot be is a refusal too), then `run`. When `run`
 // throws OutputLost, the message goes to standard error and the status
 // is 1; when it throws Refusal, 2.
-int RunShell(const ProgramSpec& spec, const std::vector<std::string>& args, const ProgramMain& run);
-int RunShell(const ProgramSpec& spec, int argc, char** argv, const ProgramMain& run);
+int RunShell(const ProgramDescription& description, const std::vector<std::string>& args, const ProgramMain& run);
+int RunShell(const ProgramDescription& description, int argc, char** argv, const ProgramMain& run);
 
 }  // namespace kav

@@ -2,9 +2,9 @@
 
 namespace kav {
 
-int StartProgram(const ProgramSpec& spec, const FailureTexts& failure, int argc, char** argv,
+int StartProgram(const ProgramDescription& description, const FailureTexts& failure, int argc, char** argv,
                  const ProgramBody& body) {
-  return RunShell(spec, argc, argv, [&](const Arguments& arguments) {
+  return RunShell(description, argc, argv, [&](const Arguments& arguments) {
     return RunProgram(failure, [&](Console& console, KeySource& keys) { body(arguments, console, keys); });
   });
 }

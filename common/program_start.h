@@ -17,7 +17,7 @@ using ProgramBody = std::function<void(const Arguments&, Console&, KeySource&)>;
 // Returns the exit status: 0 after help or the version, 1 when they cannot
 // be written, 2 for bad usage or a -C directory that cannot be entered,
 // else RunProgram's.
-int StartProgram(const ProgramSpec& spec, const FailureTexts& failure, int argc, char** argv,
+int StartProgram(const ProgramDescription& description, const FailureTexts& failure, int argc, char** argv,
                  const ProgramBody& body);
 
 }  // namespace kav

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr kav::OptionSpec kOptions[] = {
+constexpr kav::OptionDescription kOptions[] = {
     {"--as", "USER", "with --level and --into: write the lists of the caller\nwith user record number USER", true},
     {"--level", "LEVEL", "the security level of that caller", true},
     {"--into", "DIR", "the directory the lists go into, which must exist", true},
@@ -39,7 +39,7 @@ std::optional<std::string> Check(const kav::Arguments& arguments) {
   return kav::ListsForRefusal(*ListsFor(arguments));
 }
 
-const kav::ProgramSpec kSpec{
+const kav::ProgramDescription kDescription{
     .name = "kavren",
     .synopsis = "usage: kavren [-C DIR] [WORD]\n"
                 "       kavren [-C DIR] --as USER --level LEVEL --into DIR\n"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   const kav::FailureTexts failure{"kavren", "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
                                   "Read KAVREN.DOC...", std::string(kav::kDocDirectory) + "/KAVREN.DOC"};
-  return kav::RunShell(kSpec, argc, argv, [&](const kav::Arguments& line) {
+  return kav::RunShell(kDescription, argc, argv, [&](const kav::Arguments& line) {
     const std::optional<kav::ListsForRequest> lists_for = ListsFor(line);
     // A missing DIR is refused before anything is read.
     if (lists_for) {

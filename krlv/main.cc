@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr kav::OptionSpec kOptions[] = {
+constexpr kav::OptionDescription kOptions[] = {
     {"--into", "DIR",
      "write the lists of every LEVEL given into DIR, which must\n"
      "exist; nothing is deleted and ScreenDir is not used",
@@ -26,7 +26,7 @@ std::optional<std::string> CheckInto(const kav::Arguments& arguments) {
   return kav::IntoRefusal({*into, arguments.words});
 }
 
-const kav::ProgramSpec kSpec{
+const kav::ProgramDescription kDescription{
     .name = "krlv",
     .synopsis = "usage: krlv [-C DIR] LEVEL | WORD\n"
                 "       krlv [-C DIR] --into DIR LEVEL [LEVEL...]\n"
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   const kav::FailureTexts failure{"krlv", "KAVREN-LV encountering unknown ERROR.......Disengaging KAVREN-LV !!!",
                                   "Read KRLV.DOC...", std::string(kav::kDocDirectory) + "/KRLV.DOC"};
-  return kav::StartProgram(kSpec, failure, argc, argv,
+  return kav::StartProgram(kDescription, failure, argc, argv,
                            [](const kav::Arguments& run, kav::Console& console, kav::KeySource&) {
                              if (const std::optional<std::string> into = run.Value("--into"))
                                kav::RunLevelsInto({*into, run.words}, console);

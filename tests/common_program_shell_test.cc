@@ -30,11 +30,11 @@ using ::testing::Not;
 using ::testing::StartsWith;
 using Action = ParsedLine::Action;
 
-constexpr OptionSpec kTestOptions[] = {
+constexpr OptionDescription kTestOptions[] = {
     {"--into", "DIR", "write there", true},
     {"--json", "", "as JSON"},
 };
-const ProgramSpec kTestSpec{.name = "test", .synopsis = "usage: test\n", .options = kTestOptions};
+const ProgramDescription kTestProgram{.name = "test", .synopsis = "usage: test\n", .options = kTestOptions};
 
 struct ParseCase {
   const char* name;
@@ -84,7 +84,7 @@ class ParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, ReadsOptionsAndKeepsEveryOtherWord) {
   const ParseCase& c = GetParam();
-  const ParsedLine line = ParseArguments(kTestSpec, c.args);
+  const ParsedLine line = ParseArguments(kTestProgram, c.args);
   EXPECT_EQ(line.action, c.action);
   EXPECT_EQ(line.refusal, c.refusal);
   if (c.action != Action::kRun) return;
@@ -97,36 +97,36 @@ INSTANTIATE_TEST_SUITE_P(Args, ParseTest, testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseArguments, OptionsKeepTheirValuesInOrder) {
-  const ParsedLine line = ParseArguments(kTestSpec, {"10", "--into", "/srv/lists", "--json", "20"});
+  const ParsedLine line = ParseArguments(kTestProgram, {"10", "--into", "/srv/lists", "--json", "20"});
   ASSERT_EQ(line.action, Action::kRun) << line.refusal;
   EXPECT_EQ(line.arguments.Value("--into"), "/srv/lists");
   EXPECT_TRUE(line.arguments.Has("--json"));
   EXPECT_EQ(line.arguments.Value("--json"), "");
   EXPECT_EQ(line.arguments.Tail(), "10 20");
-  EXPECT_EQ(ParseArguments(kTestSpec, {"--into=/a b"}).arguments.Value("--into"), "/a b");
-  EXPECT_EQ(ParseArguments(kTestSpec, {"--into="}).arguments.Value("--into"), "");
+  EXPECT_EQ(ParseArguments(kTestProgram, {"--into=/a b"}).arguments.Value("--into"), "/a b");
+  EXPECT_EQ(ParseArguments(kTestProgram, {"--into="}).arguments.Value("--into"), "");
 }
 
 // The program's own check runs only on a line that reads, and refuses it.
 TEST(ParseArguments, TheProgramsCheckRefusesALineThatReads) {
-  ProgramSpec spec = kTestSpec;
-  spec.check = [](const Arguments& arguments) -> std::optional<std::string> {
+  ProgramDescription description = kTestProgram;
+  description.check = [](const Arguments& arguments) -> std::optional<std::string> {
     if (arguments.words.empty()) return "no file given";
     return std::nullopt;
   };
-  EXPECT_EQ(ParseArguments(spec, {}).refusal, "no file given");
-  EXPECT_EQ(ParseArguments(spec, {"--help"}).action, Action::kHelp);
-  EXPECT_EQ(ParseArguments(spec, {"--bogus"}).refusal, "unknown option --bogus");
-  EXPECT_EQ(ParseArguments(spec, {"a"}).action, Action::kRun);
+  EXPECT_EQ(ParseArguments(description, {}).refusal, "no file given");
+  EXPECT_EQ(ParseArguments(description, {"--help"}).action, Action::kHelp);
+  EXPECT_EQ(ParseArguments(description, {"--bogus"}).refusal, "unknown option --bogus");
+  EXPECT_EQ(ParseArguments(description, {"a"}).action, Action::kRun);
 }
 
 // The help lists every option of the table, the program's first, each
 // continuation line under the first, and ends with where to read more.
 TEST(HelpText, ListsTheTableAndEndsWithTheGuide) {
-  constexpr OptionSpec options[] = {{"--long-name", "FILE", "first line\nsecond line"}};
-  ProgramSpec spec{.name = "test", .synopsis = "usage: test\n", .about = "About.\n", .options = options,
+  constexpr OptionDescription options[] = {{"--long-name", "FILE", "first line\nsecond line"}};
+  ProgramDescription description{.name = "test", .synopsis = "usage: test\n", .about = "About.\n", .options = options,
                    .notes = "Notes.\n", .man_page = "test"};
-  EXPECT_EQ(HelpText(spec), std::string("usage: test\n"
+  EXPECT_EQ(HelpText(description), std::string("usage: test\n"
                                         "\n"
                                         "About.\n"
                                         "\n"
@@ -141,8 +141,8 @@ TEST(HelpText, ListsTheTableAndEndsWithTheGuide) {
                                         "\n"
                                         "Guide: ") +
                                 kGuidePath + ", man test\n");
-  spec.man_page = "";
-  EXPECT_THAT(HelpText(spec), EndsWith(std::string("Guide: ") + kGuidePath + "\n"));
+  description.man_page = "";
+  EXPECT_THAT(HelpText(description), EndsWith(std::string("Guide: ") + kGuidePath + "\n"));
 }
 
 // A built program, and the name its cases are known by.

@@ -507,7 +507,7 @@ TEST(ListScreenCheck, AcceptsWhatAListOpensWithAndRefusesTheRest) {
 
 // The command line as krview's shell reads it.
 kav::ParsedLine ParseKrview(const std::vector<std::string>& arguments) {
-  return kav::ParseArguments(Spec(), arguments);
+  return kav::ParseArguments(Description(), arguments);
 }
 
 TEST(CommandLine, ReadsTheFilesAndTheOptions) {

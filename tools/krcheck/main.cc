@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr kav::OptionSpec kOptions[] = {
+constexpr kav::OptionDescription kOptions[] = {
     {"--into", "DIR",
      "check DIR too, as krlv --into DIR would write there (DIR taken\n"
      "from the board's working directory, as krlv takes it)"},
@@ -32,7 +32,7 @@ std::optional<std::string> Check(const kav::Arguments& arguments) {
   return std::nullopt;
 }
 
-const kav::ProgramSpec kSpec{
+const kav::ProgramDescription kDescription{
     .name = "krcheck",
     .synopsis = "usage: krcheck [-C DIR] [--into DIR] [--json | --quiet]\n"
                 "       krcheck -h | --help | --version\n",
@@ -59,7 +59,7 @@ kav::krcheck::CheckOptions ReadCheckOptions(const kav::Arguments& arguments) {
 
 int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
-  return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
+  return kav::RunShell(kDescription, argc, argv, [](const kav::Arguments& arguments) {
     std::FILE* const out = kav::StandardOutputStream();
     int status;
     try {

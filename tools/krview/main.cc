@@ -18,7 +18,7 @@ constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end b
 int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   using namespace kav::krview;
-  return kav::RunShell(Spec(), argc, argv, [](const kav::Arguments& arguments) {
+  return kav::RunShell(Description(), argc, argv, [](const kav::Arguments& arguments) {
     try {
       RunViewer(ReadOptions(arguments));
       return kav::kSuccessStatus;

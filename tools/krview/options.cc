@@ -4,7 +4,7 @@ namespace kav::krview {
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionDescription kOptions[] = {
     {"--all", "", "on a terminal, every page in colour, with no waiting"},
     {"--png", "DIR", "write DIR/page-N.png, one 640x400 picture a page"},
     {"--html", "OUT.html", "write one HTML document of every page of the files"},
@@ -34,8 +34,8 @@ std::optional<std::string> Check(const Arguments& arguments) {
 
 }  // namespace
 
-const ProgramSpec& Spec() {
-  static const ProgramSpec spec{
+const ProgramDescription& Description() {
+  static const ProgramDescription description{
       .name = "krview",
       .synopsis = "usage: krview [-C DIR] [--all] [--png DIR] FILE.ans\n"
                   "       krview [-C DIR] --html OUT.html FILE.ans...\n"
@@ -51,7 +51,7 @@ const ProgramSpec& Spec() {
       .man_page = "krview",
       .check = Check,
   };
-  return spec;
+  return description;
 }
 
 Options ReadOptions(const Arguments& arguments) {

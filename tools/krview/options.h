@@ -25,7 +25,7 @@ struct Options {
 // missing or empty file name, a second file where only one is shown, an
 // empty --png or --html value, a file with --html-index and options that
 // do not go together.
-const ProgramSpec& Spec();
+const ProgramDescription& Description();
 
 // The options of a command line that the shell has accepted.
 Options ReadOptions(const Arguments& arguments);

@@ -27,7 +27,7 @@ constexpr const char* kSynthetic = "--synthetic";
 constexpr const char* kCountOptions[] = {"--conferences", "--areas", "--lines", "--users", "--seed"};
 constexpr int64_t kCountLimit = 100'000'000;
 
-constexpr kav::OptionSpec kOptions[] = {
+constexpr kav::OptionDescription kOptions[] = {
     {kSynthetic, "", "write a large board made up from the counts below"},
     {"--conferences", "N", "message conferences"},
     {"--areas", "N", "file areas"},
@@ -49,7 +49,7 @@ std::optional<std::string> Check(const kav::Arguments& arguments) {
   return std::nullopt;
 }
 
-const kav::ProgramSpec kSpec{
+const kav::ProgramDescription kDescription{
     .name = "mkboard",
     .synopsis = "usage: mkboard [-C DIR] DESCRIPTION OUTDIR\n"
                 "       mkboard [-C DIR] --synthetic [--conferences N] [--areas N] [--lines N]\n"
@@ -101,7 +101,7 @@ int Run(const kav::Arguments& arguments) {
 
 int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
-  return kav::RunShell(kSpec, argc, argv, [](const kav::Arguments& arguments) {
+  return kav::RunShell(kDescription, argc, argv, [](const kav::Arguments& arguments) {
     try {
       return Run(arguments);
     } catch (const kav::OutputLost&) {
