@@ -28,15 +28,11 @@ void EncodeConferenceCache(const ConferenceCacheRecord& r, unsigned char* out) {
 }
 
 ConferenceCacheRecord DecodeConferenceCache(const unsigned char* in) {
-  ConferenceCacheRecord r;
-  DecodeConferenceCache(in, r);
-  return r;
-}
-
-void DecodeConferenceCache(const unsigned char* in, ConferenceCacheRecord& r) {
   namespace c = layout::conference_cache;
+  ConferenceCacheRecord r;
   GetText(in + c::kName, c::kNameWidth, r.name);
   GetText(in + c::kNetwork, c::kNetworkWidth, r.network);
+  return r;
 }
 
 void EncodeAreaCache(const AreaCacheRecord& r, unsigned char* out) {
@@ -49,18 +45,14 @@ void EncodeAreaCache(const AreaCacheRecord& r, unsigned char* out) {
 }
 
 AreaCacheRecord DecodeAreaCache(const unsigned char* in) {
-  AreaCacheRecord r;
-  DecodeAreaCache(in, r);
-  return r;
-}
-
-void DecodeAreaCache(const unsigned char* in, AreaCacheRecord& r) {
   namespace a = layout::area_cache;
+  AreaCacheRecord r;
   r.byte_count = DecodeInt32(in + a::kByteCount);
   r.file_count = DecodeInt32(in + a::kFileCount);
   GetText(in + a::kName, a::kNameWidth, r.name);
   GetText(in + a::kByteCountText, a::kCountTextWidth, r.byte_count_text);
   GetText(in + a::kFileCountText, a::kCountTextWidth, r.file_count_text);
+  return r;
 }
 
 namespace {

@@ -35,11 +35,6 @@ ConferenceCacheRecord DecodeConferenceCache(const unsigned char* in);
 void EncodeAreaCache(const AreaCacheRecord& record, unsigned char* out);
 AreaCacheRecord DecodeAreaCache(const unsigned char* in);
 
-// Decoding into a record that a list reuses from row to row, so that its
-// texts keep their storage.
-void DecodeConferenceCache(const unsigned char* in, ConferenceCacheRecord& into);
-void DecodeAreaCache(const unsigned char* in, AreaCacheRecord& into);
-
 // A record's texts where they lie in the cache's bytes, for a list that
 // writes them out at once: nothing is copied. They stand as long as the
 // bytes they were read from.

@@ -106,9 +106,6 @@ std::string ItemReader::Collect(bool blank_ends) {
       break;
     }
     if (text.empty() && (c == kTab || c == kBlank)) continue;
-    // Blanks past the limit are dropped: they are trailing blanks, which
-    // the item loses anyway, unless more text follows, which overflows.
-    if (c == kBlank && text.size() == kLongestHeldText) continue;
     Hold(text, c);
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();

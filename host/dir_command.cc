@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/directory_names.h"
+#include "host/file_ops.h"
 #include "host/leftover_temporaries.h"
 #include "host/output_file.h"
 #include "host/path_lookup.h"
@@ -111,8 +112,7 @@ std::string DirectoryHeader(std::string_view path) {
 // removed first, as DEL removes one, and a new file made in its place; what
 // the link pointed to stays as it was.
 void RemoveLinkAt(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+  if (IsSymbolicLink(path) && ::unlink(path.c_str()) == 0) NoteNameRemoved(path);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-#include "host/leftover_temporaries.h"
 
 namespace kav {
 
@@ -15,7 +14,6 @@ std::optional<std::vector<std::string>> DirectoryNames(const std::string& dir) {
     if (name != "." && name != "..") names.push_back(std::move(name));
   }
   ::closedir(d);
-  NoteScannedNames(dir, names);
   return names;
 }
 

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <mutex>
 #include <set>
-#include <unordered_map>
 
 #include "host/descriptor.h"
 #include "host/directory_names.h"
@@ -24,10 +23,8 @@ constexpr std::string_view kPrefix = ".kavren-";
 constexpr std::string_view kSuffix = ".tmp";
 
 std::mutex g_mutex;
-// The directories cleared in this run, and the temporary-shaped names of
-// those read but not yet cleared.
+// The directories cleared in this run.
 std::set<std::string> g_swept;
-std::unordered_map<std::string, std::vector<std::string>> g_scanned;
 
 // One spelling per directory: "" and "." are the working directory, and
 // trailing slashes are dropped.
@@ -131,19 +128,13 @@ std::vector<FoundTemporary> FindTemporaries(const std::string& dir) {
 
 void RemoveLeftoverTemporaries(const std::string& dir) {
   const std::string key = KeyOf(dir);
-  std::vector<std::string> names;
-  bool scanned = false;
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_swept.insert(key).second) return;
-    auto it = g_scanned.find(key);
-    if (it != g_scanned.end()) {
-      scanned = true;
-      names = std::move(it->second);
-      g_scanned.erase(it);
-    }
   }
-  if (!scanned) names = TemporaryNames(DirectoryNames(key).value_or(std::vector<std::string>{}));
+  // The names come from the run's index of the directory, which the path
+  // lookup reads once a run anyway.
+  const std::vector<std::string> names = TemporaryNames(IndexedNames(key).value_or(std::vector<std::string>{}));
   const int64_t now = NowNs();
   for (const std::string& name : names) {
     Look look(PathIn(key, name), now);
@@ -151,17 +142,10 @@ void RemoveLeftoverTemporaries(const std::string& dir) {
   }
 }
 
-void NoteScannedNames(const std::string& dir, const std::vector<std::string>& names) {
-  const std::string key = KeyOf(dir);
-  std::vector<std::string> found = TemporaryNames(names);
-  std::lock_guard<std::mutex> lock(g_mutex);
-  if (g_swept.count(key) == 0) g_scanned[key] = std::move(found);
-}
-
 void ForgetLeftoverSweeps() {
+  ForgetNameIndexes();
   std::lock_guard<std::mutex> lock(g_mutex);
   g_swept.clear();
-  g_scanned.clear();
 }
 
 }  // namespace kav

@@ -38,12 +38,8 @@ std::vector<FoundTemporary> FindTemporaries(const std::string& dir);
 // Never fails: a leftover that cannot be removed waits for a later run.
 void RemoveLeftoverTemporaries(const std::string& dir);
 
-// Called by the directory scan with the names it read, so that the removal
-// need not read the same directory again.
-void NoteScannedNames(const std::string& dir, const std::vector<std::string>& names);
-
-// Forgets which directories were read and cleared (for tests, which play
-// several runs in one process).
+// Forgets which directories were read and cleared, and their name indexes
+// (for tests, which play several runs in one process).
 void ForgetLeftoverSweeps();
 
 }  // namespace kav

@@ -105,6 +105,11 @@ std::string LookUp(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
+void ForgetNameIndexes() {
+  std::lock_guard<std::mutex> lock(g_index_mutex);
+  g_indexes.clear();
+}
+
 std::optional<std::vector<std::string>> IndexedNames(const std::string& dir) {
   std::lock_guard<std::mutex> lock(g_index_mutex);
   const NameIndex* index = IndexOf(IndexKey(dir));

@@ -31,6 +31,10 @@ std::string ResolvePath(std::string_view dos_path, const DriveMap& map);
 // directory. Nothing when the directory cannot be read.
 std::optional<std::vector<std::string>> IndexedNames(const std::string& dir);
 
+// Forgets every directory's index, as a new run starts without one (for
+// tests, which play several runs in one process).
+void ForgetNameIndexes();
+
 // The run's own changes to a directory, so that its index stays true: a
 // file created at or renamed to `host_path`, a file removed from there.
 void NoteNameCreated(const std::string& host_path);
