@@ -444,12 +444,14 @@ TEST(KrcheckConfigRead, ItemsKnowTheLinesTheyCameFrom) {
     const char* name;
     std::vector<std::string> items;
     std::vector<int> first_lines;
+    std::vector<int> last_lines;  // none given: each item ends on its first line
   };
   const Case cases[] = {
-      {"one item a line", kPlainItems, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"comma in a title", PlainItemsWith({{6, "Files, Programs"}}), {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10}},
-      {"word after a number", PlainItemsWith({{3, "2400 ASK"}}), {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}},
-      {"quoted item over two lines", PlainItemsWith({{7, "\"Two\r\nLines\""}}), {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}},
+      {"one item a line", kPlainItems, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}},
+      {"comma in a title", PlainItemsWith({{6, "Files, Programs"}}), {1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10}, {}},
+      {"word after a number", PlainItemsWith({{3, "2400 ASK"}}), {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}, {}},
+      {"quoted item over two lines", PlainItemsWith({{7, "\"Two\r\nLines\""}}), {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12},
+       {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}},
   };
   TempDir dir;
   for (const Case& c : cases) {
@@ -461,11 +463,10 @@ TEST(KrcheckConfigRead, ItemsKnowTheLinesTheyCameFrom) {
       const ConfigRead read = ReadConfig(dir / "KAVREN.CFG");
       ASSERT_TRUE(read.positions_known);
       ASSERT_EQ(read.items.size(), c.first_lines.size());
+      const std::vector<int>& last_lines = c.last_lines.empty() ? c.first_lines : c.last_lines;
       for (size_t k = 0; k < read.items.size(); ++k) {
         EXPECT_EQ(read.items[k].first_line, c.first_lines[k]) << k + 1;
-        if (k != 7 || c.first_lines[8] == 9) {
-          EXPECT_EQ(read.items[k].last_line, read.items[k].first_line) << k + 1;
-        }
+        EXPECT_EQ(read.items[k].last_line, last_lines[k]) << k + 1;
       }
     }
   }
