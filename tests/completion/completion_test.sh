@@ -2,11 +2,11 @@
 # Sources the bash completion of the four programs, as bash-completion loads
 # it, and checks what a few command lines complete to.
 #
-#   tests/completion_test.sh [COMPLETION-DIR]   (default: completion/ of this tree)
+#   tests/completion/completion_test.sh [COMPLETION-DIR]   (default: completion/ of this tree)
 #
 # Needs bash-completion (/usr/share/bash-completion/bash_completion).
 set -uo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
+here=$(cd "$(dirname "$0")/../.." && pwd)
 dir=${1:-$here/completion}
 framework=/usr/share/bash-completion/bash_completion
 

@@ -2,5 +2,5 @@
 # and the template service's commands, expanded from a board's conf file,
 # refresh a changed demo board's caches and level lists.
 add_test(NAME contrib_units
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/units_test.sh ${PROJECT_SOURCE_DIR}/contrib
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/units_test.sh ${PROJECT_SOURCE_DIR}/contrib
           ${CMAKE_BINARY_DIR}/bin ${PROJECT_SOURCE_DIR}/demo/board.txt)

@@ -1,0 +1,17 @@
+# common/: the item read, the numbers as text, the settings, the drop file,
+# the host records, the area caches, the warnings, the progress line and the
+# command line.
+kav_test(common_item_reader_test common/item_reader_test.cc)
+kav_test(common_number_text_test common/number_text_test.cc)
+kav_test(common_settings_test common/settings_test.cc)
+kav_test(common_drop_file_test common/drop_file_test.cc)
+kav_test(common_host_records_test common/host_records_test.cc)
+kav_test(common_board_files_test common/board_files_test.cc)
+kav_test(common_area_caches_test common/area_caches_test.cc)
+kav_test(common_board_file_warnings_test common/board_file_warnings_test.cc support/board_with_caches.cc
+  LIBS kavboard)
+add_dependencies(common_board_file_warnings_test kavren krlv)
+kav_test(common_warnings_test common/warnings_test.cc)
+kav_test(common_program_shell_test common/program_shell_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(common_program_shell_test kavren krlv krview krcheck mkboard)
+kav_test(common_progress_line_test common/progress_line_test.cc)

@@ -1,0 +1,36 @@
+# End to end: the built programs run on boards from the board builder and on
+# hand-made ones, on pipes and on terminals: the failure exit and the end on
+# a signal, quoted texts, kavren's caller and update runs and their safety
+# among several nodes, krlv, and the screens of both played into a terminal
+# emulator (libvterm) as a caller sees them.
+kav_test(common_failure_exit_e2e_test e2e/common_failure_exit_test.cc)
+add_dependencies(common_failure_exit_e2e_test kavren krlv)
+kav_test(common_terminal_end_e2e_test e2e/common_terminal_end_test.cc)
+add_dependencies(common_terminal_end_e2e_test kavren krlv)
+kav_test(common_quoted_texts_e2e_test e2e/common_quoted_texts_test.cc)
+add_dependencies(common_quoted_texts_e2e_test kavren krlv)
+kav_test(kavren_caller_e2e_test e2e/kavren_caller_test.cc LIBS kavboard)
+add_dependencies(kavren_caller_e2e_test kavren)
+kav_test(kavren_lists_for_e2e_test e2e/kavren_lists_for_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(kavren_lists_for_e2e_test kavren)
+kav_test(kavren_update_e2e_test e2e/kavren_update_test.cc support/update_board.cc)
+add_dependencies(kavren_update_e2e_test kavren)
+kav_test(kavren_safety_nodes_e2e_test e2e/kavren_safety_nodes_test.cc support/safety_board.cc)
+add_dependencies(kavren_safety_nodes_e2e_test kavren krlv)
+kav_test(kavren_safety_files_e2e_test e2e/kavren_safety_files_test.cc support/safety_board.cc)
+add_dependencies(kavren_safety_files_e2e_test kavren krlv)
+kav_test(kavren_safety_caches_e2e_test e2e/kavren_safety_caches_test.cc support/safety_board.cc)
+add_dependencies(kavren_safety_caches_e2e_test kavren krlv mkboard)
+kav_test(kavren_line_ends_e2e_test e2e/kavren_line_ends_test.cc LIBS kavboard)
+add_dependencies(kavren_line_ends_e2e_test kavren krlv)
+kav_test(kavren_leftover_temporaries_e2e_test e2e/kavren_leftover_temporaries_test.cc support/safety_board.cc)
+add_dependencies(kavren_leftover_temporaries_e2e_test kavren krlv)
+kav_test(krlv_e2e_test e2e/krlv_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(krlv_e2e_test krlv)
+kav_test(krlv_console_e2e_test e2e/krlv_console_test.cc support/board_with_caches.cc LIBS kavboard)
+add_dependencies(krlv_console_e2e_test krlv)
+kav_test(krlv_into_e2e_test e2e/krlv_into_test.cc support/safety_board.cc)
+add_dependencies(krlv_into_e2e_test krlv)
+kav_test(screens_render_e2e_test e2e/screens_render_test.cc support/caller_terminal.cc support/board_with_caches.cc
+  LIBS kavboard PkgConfig::VTERM)
+add_dependencies(screens_render_e2e_test kavren krlv)

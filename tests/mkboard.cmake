@@ -1,2 +1,0 @@
-kav_test(mkboard_test mkboard_test.cc LIBS kavboard kavren_run)
-add_dependencies(mkboard_test mkboard)  # one test runs the mkboard program
