@@ -10,4 +10,6 @@ long long MonotonicMs() {
   return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
 }
 
+long long WallClockSeconds() { return static_cast<long long>(::time(nullptr)); }
+
 }  // namespace kav

@@ -12,6 +12,7 @@
 #include "host/descriptor.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
+#include "host/working_directory.h"
 
 namespace kav {
 
@@ -32,6 +33,13 @@ FileFacts Examine(const std::string& path) {
   facts.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
   facts.owner = static_cast<uint32_t>(st.st_uid);
   return facts;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  const auto file_or_directory = [](const struct stat& st) { return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode); };
+  return file_or_directory(sa) && file_or_directory(sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::vector<std::string> RegularFilesIn(const std::string& dir) {
@@ -74,10 +82,11 @@ std::string UserName(uint32_t uid) {
 }
 
 std::string WorkingDirectory() {
-  std::string buffer(4096, '\0');
-  if (::getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
-  buffer.resize(std::strlen(buffer.c_str()));
-  return buffer;
+  try {
+    return CurrentDirectory();
+  } catch (const Failure&) {
+    return ".";
+  }
 }
 
 }  // namespace kav

@@ -24,6 +24,11 @@ struct FileFacts {
 // not exist.
 FileFacts Examine(const std::string& path);
 
+// True when host paths `a` and `b` (links followed, each taken as it is
+// written) lead to one regular file or one directory: the same device and
+// inode. False when either cannot be examined or is of another kind.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // The names of the regular files in directory `dir`, in byte order; empty
 // when it cannot be read.
 std::vector<std::string> RegularFilesIn(const std::string& dir);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "host/descriptor.h"
@@ -99,6 +100,11 @@ bool IsSymbolicLink(const std::string& path) {
 bool IsDanglingLink(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+void SetFileSize(const std::string& path, uint64_t size) {
+  if (size > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) throw SystemFailure("cannot size", path, EINVAL);
+  if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) throw SystemFailure("cannot size", path, errno);
 }
 
 void RemoveQuietly(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,11 @@ void SetModeOf(int fd, mode_t mode, const std::string& name);
 // second, when that link's target does not exist.
 bool IsSymbolicLink(const std::string& path);
 bool IsDanglingLink(const std::string& path);
+
+// Makes the file at `path` (links followed) exactly `size` bytes long: cut,
+// or grown with zero bytes that take no room on disk. Throws Failure
+// ("cannot size", `path`).
+void SetFileSize(const std::string& path, uint64_t size);
 
 // Removes a file if it exists; errors are ignored (used to clean up).
 void RemoveQuietly(const std::string& path);

@@ -55,4 +55,6 @@ void SetSignalEndRestore(void (*restore)()) { g_restore.store(restore); }
 
 void SetSignalEndColourReset(int fd) { g_colour_fd.store(fd); }
 
+void RaiseInterrupt() { ::raise(SIGINT); }
+
 }  // namespace kav

@@ -21,4 +21,9 @@ void SetSignalEndRestore(void (*restore)());
 // handler resets with ESC[0m (a write and nothing more); -1 for none.
 void SetSignalEndColourReset(int fd);
 
+// Sends the program SIGINT, as Ctrl-C read as a key is to end it: the
+// handler runs and the program ends by that signal. Returns only when the
+// signal is ignored.
+void RaiseInterrupt();
+
 }  // namespace kav

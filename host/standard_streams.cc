@@ -31,26 +31,6 @@ void PrintStandardOutput(std::string_view text) {
   if (int error = WriteAll(1, text)) throw OutputLost(error);
 }
 
-namespace {
-int stream_error = 0;
-
-ssize_t WriteStreamBytes(void*, const char* data, size_t size) {
-  if (const int error = WriteAll(1, std::string_view(data, size))) {
-    if (stream_error == 0) stream_error = error;
-    errno = error;
-    return -1;
-  }
-  return static_cast<ssize_t>(size);
-}
-}  // namespace
-
-std::FILE* StandardOutputStream() {
-  static std::FILE* const stream = ::fopencookie(nullptr, "w", {nullptr, WriteStreamBytes, nullptr, nullptr});
-  return stream ? stream : stdout;
-}
-
-int StandardOutputStreamError() { return stream_error; }
-
 void OpenClosedStandardDescriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;

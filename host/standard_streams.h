@@ -3,7 +3,6 @@
 // version, the reports, the cause line and the warnings.
 #pragma once
 
-#include <cstdio>
 #include <string_view>
 
 #include "host/failure.h"
@@ -26,13 +25,6 @@ void WriteStandardError(std::string_view text);
 // Writes all of `text` to standard output like WriteStandardOutput, for
 // what was asked for (help, a report): throws OutputLost when it cannot.
 void PrintStandardOutput(std::string_view text);
-
-// Standard output as a buffered stdio stream, for a report written piece
-// by piece (krcheck's). The errno of its first write that failed is kept,
-// since the stream itself only keeps that one failed.
-std::FILE* StandardOutputStream();
-// 0 while every write of that stream has gone out.
-int StandardOutputStreamError();
 
 // Opens each of descriptors 0, 1 and 2 that is closed on /dev/null (0 for
 // reading, 1 and 2 for writing), so that no file the program opens later

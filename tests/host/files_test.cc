@@ -166,6 +166,23 @@ TEST(FileOps, CopyStartsOnlyFromARegularFileAndTakesItsReadAndWriteBits) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "nowhere")));
 }
 
+// A board builder's directory listing stands for large files without
+// writing them: the size is set, the bytes read as zeros.
+TEST(FileOps, SetFileSizeGrowsWithZerosAndCuts) {
+  test::TempDir dir;
+  test::WriteFile(dir / "big.zip", "PK");
+  SetFileSize(dir / "big.zip", 5);
+  EXPECT_EQ(test::ReadFile(dir / "big.zip"), "PK\0\0\0"s);
+  SetFileSize(dir / "big.zip", 1);
+  EXPECT_EQ(test::ReadFile(dir / "big.zip"), "P");
+  SetFileSize(dir / "big.zip", 3'000'000'000ULL);
+  struct stat st;
+  ASSERT_EQ(::stat((dir / "big.zip").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 3'000'000'000LL);
+  EXPECT_LT(st.st_blocks * 512LL, 1'000'000LL);  // no room taken for the zeros
+  EXPECT_FAILURE(SetFileSize(dir / "none", 1), "cannot size " + (dir / "none") + ": No such file or directory");
+}
+
 TEST(FileOps, IsDanglingLinkOnlyForALinkToNothing) {
   test::TempDir dir;
   test::WriteFile(dir / "file", "");

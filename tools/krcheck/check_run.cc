@@ -55,7 +55,7 @@ void RunSections(Report& report, const Board& board, const CheckOptions& options
 // The JSON document in two passes over the board, so that neither the
 // areas nor the findings are held: the first writes the facts, the second
 // the findings after them, and the status of what the second found.
-int PrintJson(const Board& board, const CheckOptions& options, std::FILE* out) {
+int PrintJson(const Board& board, const CheckOptions& options, ByteSink& out) {
   JsonWriter writer(out);
   Report facts(Report::Form::kJson, &writer);
   RunSections(facts, board, options);
@@ -73,7 +73,7 @@ int PrintJson(const Board& board, const CheckOptions& options, std::FILE* out) {
 
 }  // namespace
 
-int RunCheck(const CheckOptions& options, std::FILE* out) {
+int RunCheck(const CheckOptions& options, ByteSink& out) {
   Board board;
   board.cwd = WorkingDirectory();
   board.config_path = ResolvePath(kConfigFileName, DriveMap{});
@@ -88,7 +88,7 @@ int RunCheck(const CheckOptions& options, std::FILE* out) {
   Report report(Report::Form::kText);
   RunSections(report, board, options);
   const std::string text = options.output == Output::kQuiet ? report.ProblemText() : report.Text();
-  std::fwrite(text.data(), 1, text.size(), out);
+  out.Write(text);
   return report.ExitStatus();
 }
 

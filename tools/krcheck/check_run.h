@@ -2,10 +2,10 @@
 // KAVREN.CFG and the caches: the report and the exit status.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "common/exit_status.h"
+#include "host/output_file.h"
 
 namespace kav::krcheck {
 
@@ -28,6 +28,6 @@ struct CheckOptions {
 // Failure when there is no KAVREN.CFG in the working directory or it cannot
 // be read, before anything is printed (the caller exits with kCannotRun).
 // The plain report is printed at the end; the JSON document as it is made.
-int RunCheck(const CheckOptions& options, std::FILE* out);
+int RunCheck(const CheckOptions& options, ByteSink& out);
 
 }  // namespace kav::krcheck

@@ -63,7 +63,7 @@ void JsonWriter::End() {
 }
 
 void JsonWriter::Flush() {
-  if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+  if (!buffer_.empty()) out_.Write(buffer_);
   buffer_.clear();
 }
 

@@ -5,11 +5,12 @@
 // indented to where it stands.
 #pragma once
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "host/output_file.h"
 
 namespace kav::krcheck {
 
@@ -17,7 +18,7 @@ class JsonWriter {
  public:
   // Writes to `out`, buffered; Flush (or the end of the outermost value)
   // hands the bytes to `out`.
-  explicit JsonWriter(std::FILE* out) : out_(out) {}
+  explicit JsonWriter(ByteSink& out) : out_(out) {}
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
   ~JsonWriter() { Flush(); }
@@ -41,7 +42,7 @@ class JsonWriter {
   void Place();  // what stands before a value: an array's separator and indent
   void Indent(size_t depth) { buffer_.append(2 * depth, ' '); }
 
-  std::FILE* out_;
+  ByteSink& out_;
   std::string buffer_;
   std::vector<Level> levels_;
   bool after_key_ = false;

@@ -4,11 +4,10 @@
 // that writes there removes (those no live run holds, older than a minute),
 // the first few by name.
 // krcheck itself removes nothing.
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "host/file_facts.h"
 #include "host/leftover_temporaries.h"
 #include "tools/krcheck/sections.h"
 
@@ -43,10 +42,7 @@ void LeftoverWarning(Report& report, const std::string& what, const std::string&
 void LeftoverWarnings(Report& report, const std::vector<WrittenPlace>& places) {
   for (size_t i = 0; i < places.size(); ++i) {
     bool seen = false;
-    for (size_t j = 0; j < i && !seen; ++j) {
-      std::error_code error;
-      seen = std::filesystem::equivalent(places[i].dir, places[j].dir, error);
-    }
+    for (size_t j = 0; j < i && !seen; ++j) seen = IsSameFile(places[i].dir, places[j].dir);
     if (!seen) LeftoverWarning(report, places[i].what, places[i].dir);
   }
 }

@@ -2,14 +2,13 @@
 // read its KAVREN.CFG and reach its files on this host, and what is wrong.
 // It only reads: nothing is written, created or removed. Exit status 0 when
 // nothing is wrong, 1 when something is, 2 when it cannot run at all.
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "common/program_shell.h"
 #include "host/failure.h"
+#include "host/output_file.h"
 #include "host/process.h"
 #include "host/standard_streams.h"
 #include "tools/krcheck/check_run.h"
@@ -60,7 +59,9 @@ kav::krcheck::CheckOptions ReadCheckOptions(const kav::Arguments& arguments) {
 int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   return kav::RunShell(kDescription, argc, argv, [](const kav::Arguments& arguments) {
-    std::FILE* const out = kav::StandardOutputStream();
+    // Write errors are kept, not thrown, so that the run goes on to its end
+    // and its status; the report then counts as lost.
+    kav::OutputFile out(1, "standard output", kav::OutputFile::WriteErrors::kIgnore);
     int status;
     try {
       status = kav::krcheck::RunCheck(ReadCheckOptions(arguments), out);
@@ -69,10 +70,8 @@ int main(int argc, char** argv) {
       return kav::krcheck::kCannotRun;
     }
     // A report that could not be written is OutputLost: the shell says so.
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-      const int error = kav::StandardOutputStreamError();
-      throw kav::OutputLost(error != 0 ? error : EIO);
-    }
+    out.Flush();
+    if (out.lost_error() != 0) throw kav::OutputLost(out.lost_error());
     return status;
   });
 }

@@ -1,9 +1,7 @@
 #include "html_pages.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -11,8 +9,13 @@
 #include "common/board_file_names.h"
 #include "common/settings.h"
 #include "cp437_glyphs.h"
+#include "folder_files.h"
+#include "host/clock.h"
 #include "host/console.h"
+#include "host/directory_names.h"
+#include "host/environment.h"
 #include "host/failure.h"
+#include "host/file_facts.h"
 #include "host/file_presence.h"
 #include "host/output_file.h"
 #include "host/path_lookup.h"
@@ -22,8 +25,6 @@
 #include "page_facts.h"
 
 namespace kav::krview {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -50,8 +51,9 @@ std::string Utf8Of(std::string_view cp437, const Cp437Glyphs& glyphs) {
 // is no such file), and the day.
 PageFacts FactsOfThePage(const Cp437Glyphs& glyphs) {
   PageFacts facts;
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  facts.made_on = MadeOnDate(epoch ? std::optional<std::string_view>(epoch) : std::nullopt, std::time(nullptr));
+  const std::optional<std::string> epoch = EnvironmentValue("SOURCE_DATE_EPOCH");
+  facts.made_on = MadeOnDate(epoch ? std::optional<std::string_view>(*epoch) : std::nullopt,
+                             static_cast<std::time_t>(WallClockSeconds()));
   std::string config = ResolvePath(kConfigFileName, DriveMap{});
   if (IsMissingFromItsDirectory(config)) return facts;
   Discard nothing;
@@ -84,19 +86,17 @@ std::vector<std::string> WriteHtmlPage(const std::vector<std::string>& files, co
 // The level lists in dir by level, message list first: "msg20.ans",
 // "dirs20.ans" under 20.
 std::map<long, std::vector<std::string>> LevelListsIn(const std::string& dir) {
-  std::error_code error;
-  fs::file_status status = fs::status(dir, error);
-  if (error) throw Failure("cannot write the index into", dir, error.message());
-  if (!fs::is_directory(status)) throw Failure("cannot write the index into", dir, "not a directory");
+  RequireFolder("cannot write the index into", dir);
+  const std::optional<std::vector<std::string>> names = DirectoryNames(dir);
+  // The listing tells no reason; opening the folder again does.
+  if (!names) throw Failure("cannot read", dir, ReadOpenError(dir).value_or("it cannot be listed"));
   std::map<long, std::vector<std::string>> levels;
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
+  for (const std::string& name : *names) {
     std::optional<LevelList> list = LevelListOf(name);
     if (!list) continue;
     std::vector<std::string>& files = levels[list->level];
-    files.insert(list->message ? files.begin() : files.end(), (fs::path(dir) / name).string());
+    files.insert(list->message ? files.begin() : files.end(), InFolder(dir, name));
   }
-  if (error) throw Failure("cannot read", dir, error.message());
   return levels;
 }
 
@@ -114,12 +114,12 @@ void WriteHtmlIndex(const std::string& dir) {
   std::vector<IndexEntry> entries;
   for (const auto& [level, files] : levels) {
     std::string page = "level-" + std::to_string(level) + ".html";
-    std::vector<std::string> titles = WriteHtmlPage(files, (fs::path(dir) / page).string(), facts, glyphs);
+    std::vector<std::string> titles = WriteHtmlPage(files, InFolder(dir, page), facts, glyphs);
     std::string note;
     for (const std::string& title : titles) note += (note.empty() ? "" : " \xC2\xB7 ") + title;
     entries.push_back(IndexEntry{page, "Level " + std::to_string(level), note});
   }
-  ReplacementFile index((fs::path(dir) / "index.html").string());
+  ReplacementFile index(InFolder(dir, "index.html"));
   kav::krview::WriteHtmlIndex(entries, facts, index.out());
   index.Commit();
 }

@@ -1,6 +1,5 @@
 #include "viewer.h"
 
-#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "cp437_glyphs.h"
 #include "host/output_file.h"
 #include "host/raw_terminal.h"
+#include "host/signal_end.h"
 #include "html_pages.h"
 #include "list_screen_check.h"
 #include "page_keys.h"
@@ -92,7 +92,7 @@ void WarnWhenTheTerminalIsSmall() {
 // same.
 [[noreturn]] void Interrupt(OutputFile& out) {
   out.Flush();
-  std::raise(SIGINT);
+  RaiseInterrupt();
   throw Interrupted{};
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,15 +11,12 @@
 namespace kav::mkboard {
 
 // Writes `lines`, each followed by CR LF, as the whole content of `path`.
-void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes `bytes` as the whole content of `path`.
-void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // Creates `path` holding `size` zero bytes, without writing them (sparse).
-void WriteSizedFile(const std::filesystem::path& path, int64_t size);
-
-// Creates `dir` and its missing parents.
-void MakeDirectories(const std::filesystem::path& dir);
+void WriteSizedFile(const std::string& path, int64_t size);
 
 }  // namespace kav::mkboard

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <system_error>
+#include <cerrno>
 
 #include "host/directory_names.h"
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "host/text_case.h"
+#include "host/working_directory.h"
+#include "tools/mkboard/host_path_text.h"
 
 namespace kav::mkboard {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,37 +19,37 @@ bool IsDrive(const std::string& text) {
   return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
 
-bool IsWithin(const fs::path& path, const fs::path& dir) {
-  const fs::path relative = path.lexically_relative(dir);
-  return !relative.empty() && *relative.begin() != "..";
-}
-
 }  // namespace
 
-fs::path AbsoluteBoardDir(const std::string& dir) {
-  std::error_code error;
-  fs::path path = fs::absolute(dir, error).lexically_normal();
-  if (error) throw Failure("cannot find directory", dir, error.message());
-  if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) {
-    path = path.parent_path();
+std::string AbsoluteBoardDir(const std::string& dir) {
+  if (dir.empty()) throw SystemFailure("cannot find directory", dir, EINVAL);
+  std::string path = dir;
+  if (!IsAbsolute(dir)) {
+    try {
+      path = JoinPath(CurrentDirectory(), dir);
+    } catch (const Failure& failure) {
+      throw Failure("cannot find directory", dir, failure.detail());
+    }
   }
+  path = NormalPath(path);
+  if (path.back() == '/' && path != "/") path = ParentPath(path);
   return path;
 }
 
-BoardPaths::BoardPaths(fs::path board_dir, const std::vector<std::string>& map_lines)
+BoardPaths::BoardPaths(std::string board_dir, const std::vector<std::string>& map_lines)
     : board_dir_(std::move(board_dir)) {
   for (const std::string& line : map_lines) map_.AddLine(line);
   // The programs run in the board directory: a relative drive starts there.
   for (auto& [letter, target] : map_.drives) {
-    if (!fs::path(target).is_absolute()) target = (board_dir_ / target).string();
+    if (!IsAbsolute(target)) target = JoinPath(board_dir_, target);
   }
 }
 
-std::optional<fs::path> BoardPaths::Resolve(const std::string& text) const {
+std::optional<std::string> BoardPaths::Resolve(const std::string& text) const {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', '/');
   if (IsDrive(path) && !map_.Drive(path[0])) return std::nullopt;
-  if (!IsDrive(path) && !fs::path(path).is_absolute()) path = board_dir_.string() + "/" + path;
+  if (!IsDrive(path) && !IsAbsolute(path)) path = board_dir_ + "/" + path;
   // The directory part is resolved by the programs' own lookup, which reads
   // the disk as it is; the last name is looked up in the directory's names
   // as the builder knows them, so a new file costs no new read.
@@ -60,21 +60,21 @@ std::optional<fs::path> BoardPaths::Resolve(const std::string& text) const {
   resolved.erase(std::unique(resolved.begin(), resolved.end(), [](char a, char b) { return a == '/' && b == '/'; }),
                  resolved.end());
   if (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
-  const fs::path dir = fs::path(resolved).lexically_normal();
-  if (name.empty() || name == "." || name == ".." || !IsWithin(dir / name, board_dir_)) {
-    return (dir / name).lexically_normal();
+  const std::string dir = NormalPath(resolved);
+  if (name.empty() || name == "." || name == ".." || !IsWithin(JoinPath(dir, name), board_dir_)) {
+    return NormalPath(JoinPath(dir, name));
   }
   NoteWalked(dir);
-  return dir / LookUp(dir, name);
+  return JoinPath(dir, LookUp(dir, name));
 }
 
-void BoardPaths::NoteWalked(const fs::path& dir) const {
-  fs::path parent = board_dir_;
-  for (const fs::path& component : dir.lexically_relative(board_dir_)) {
+void BoardPaths::NoteWalked(const std::string& dir) const {
+  std::string parent = board_dir_;
+  for (const std::string& component : RelativeNames(dir, board_dir_)) {
     if (component.empty() || component == ".") continue;
     const auto known = known_.find(parent);
-    if (known != known_.end()) known->second.Add(component.string());
-    parent /= component;
+    if (known != known_.end()) known->second.Add(component);
+    parent = JoinPath(parent, component);
   }
 }
 
@@ -84,11 +84,11 @@ void BoardPaths::KnownNames::Add(const std::string& name) {
 
 // The entry of `dir` for `name`, chosen by the programs' MatchName among the
 // names that differ from it only in case.
-std::string BoardPaths::LookUp(const fs::path& dir, const std::string& name) const {
+std::string BoardPaths::LookUp(const std::string& dir, const std::string& name) const {
   auto [known, fresh] = known_.try_emplace(dir);
   KnownNames& names = known->second;
   if (fresh) {
-    for (const std::string& entry : DirectoryNames(dir.string()).value_or(std::vector<std::string>{})) {
+    for (const std::string& entry : DirectoryNames(dir).value_or(std::vector<std::string>{})) {
       names.Add(entry);
     }
   }
@@ -99,17 +99,17 @@ std::string BoardPaths::LookUp(const fs::path& dir, const std::string& name) con
 }
 
 bool BoardPaths::IsInside(const std::string& text) const {
-  const std::optional<fs::path> path = Resolve(text);
+  const std::optional<std::string> path = Resolve(text);
   return path && IsWithin(*path, board_dir_);
 }
 
-fs::path BoardPaths::Place(const std::string& text, const std::string& what) const {
-  const std::optional<fs::path> path = Resolve(text);
+std::string BoardPaths::Place(const std::string& text, const std::string& what) const {
+  const std::optional<std::string> path = Resolve(text);
   if (!path) throw Failure("cannot place " + what, text, "its drive is not mapped");
   if (!IsWithin(*path, board_dir_)) {
     throw Failure(
         "cannot place " + what, text,
-        "it resolves to " + path->string() + ", outside the board " + board_dir_.string());
+        "it resolves to " + *path + ", outside the board " + board_dir_);
   }
   return *path;
 }

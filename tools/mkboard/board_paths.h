@@ -8,7 +8,6 @@
 // one directory reads it once. The builder writes only inside the board.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,20 +19,20 @@
 namespace kav::mkboard {
 
 // The absolute, normalised form of `dir`, without a trailing slash.
-std::filesystem::path AbsoluteBoardDir(const std::string& dir);
+std::string AbsoluteBoardDir(const std::string& dir);
 
 class BoardPaths {
  public:
   // `map_lines` are the board's NAME=HOST-PATH lines; lines that map no
   // drive (COM ports, anything else) are ignored here.
-  BoardPaths(std::filesystem::path board_dir, const std::vector<std::string>& map_lines);
+  BoardPaths(std::string board_dir, const std::vector<std::string>& map_lines);
 
   // The host path of `text`, or nothing when its drive is not mapped.
-  std::optional<std::filesystem::path> Resolve(const std::string& text) const;
+  std::optional<std::string> Resolve(const std::string& text) const;
 
   // The host path of `text`, which must lie inside the board; throws
   // kav::Failure naming `what` otherwise.
-  std::filesystem::path Place(const std::string& text, const std::string& what) const;
+  std::string Place(const std::string& text, const std::string& what) const;
 
   // True when `text` resolves to a path inside the board.
   bool IsInside(const std::string& text) const;
@@ -46,14 +45,14 @@ class BoardPaths {
     std::map<std::string, std::vector<std::string>> by_upper;  // the names alike without case
     void Add(const std::string& name);
   };
-  std::string LookUp(const std::filesystem::path& dir, const std::string& name) const;
+  std::string LookUp(const std::string& dir, const std::string& name) const;
   // Adds the components of `dir` (inside the board, just resolved and about
   // to be made) to the names of the directories already known.
-  void NoteWalked(const std::filesystem::path& dir) const;
+  void NoteWalked(const std::string& dir) const;
 
-  std::filesystem::path board_dir_;
+  std::string board_dir_;
   DriveMap map_;
-  mutable std::map<std::filesystem::path, KnownNames> known_;
+  mutable std::map<std::string, KnownNames> known_;
 };
 
 }  // namespace kav::mkboard

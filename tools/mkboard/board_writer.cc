@@ -1,16 +1,14 @@
 // WriteBoard: lays a Board out on disk, each file from its own small step.
-#include <filesystem>
-
+#include "host/directory_creation.h"
 #include "host/output_file.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_files.h"
 #include "tools/mkboard/board_paths.h"
 #include "tools/mkboard/file_list_line.h"
+#include "tools/mkboard/host_path_text.h"
 #include "tools/mkboard/host_records.h"
 
 namespace kav::mkboard {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,19 +31,19 @@ std::string DirectoryOf(const std::string& item) {
 
 // The host path of `name` in the directory that a setting names, formed as
 // the programs form it: the directory, one backslash, the name.
-fs::path PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
-  const fs::path path = paths.Place(DirectoryOf(setting) + "\\" + name, name);
-  MakeDirectories(path.parent_path());
+std::string PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
+  const std::string path = paths.Place(DirectoryOf(setting) + "\\" + name, name);
+  CreateDirectories(ParentPath(path));
   return path;
 }
 
-void WriteConfig(const Board& board, const fs::path& board_dir) {
+void WriteConfig(const Board& board, const std::string& board_dir) {
   std::vector<std::string> lines = board.raw_config_lines;
   if (lines.empty()) {
     for (const SettingItem& item : kSettingItems) lines.push_back(board.settings.*item.member);
   }
   lines.insert(lines.end(), board.map_lines.begin(), board.map_lines.end());
-  WriteLines(board_dir / "KAVREN.CFG", lines);
+  WriteLines(JoinPath(board_dir, "KAVREN.CFG"), lines);
 }
 
 void WriteDropFile(const Board& board, const BoardPaths& paths) {
@@ -69,8 +67,8 @@ void WriteHostFiles(const Board& board, const BoardPaths& paths) {
 }
 
 void WriteAreaList(const Area& area, const BoardPaths& paths) {
-  const fs::path path = paths.Place(area.list, "the file list of area " + area.name);
-  MakeDirectories(path.parent_path());
+  const std::string path = paths.Place(area.list, "the file list of area " + area.name);
+  CreateDirectories(ParentPath(path));
   std::vector<std::string> lines;
   if (area.list_header) lines = ListHeaderLines(area.name);
   lines.insert(lines.end(), area.list_lines.begin(), area.list_lines.end());
@@ -82,18 +80,18 @@ void WriteAreaList(const Area& area, const BoardPaths& paths) {
 // directory that does not exist.
 void WriteAreaDirectory(const Area& area, const BoardPaths& paths) {
   if (area.dir_files.empty()) {
-    if (paths.IsInside(area.path)) MakeDirectories(*paths.Resolve(area.path));
+    if (paths.IsInside(area.path)) CreateDirectories(*paths.Resolve(area.path));
     return;
   }
-  MakeDirectories(paths.Place(area.path, "the directory of area " + area.name));
+  CreateDirectories(paths.Place(area.path, "the directory of area " + area.name));
   for (const DirFile& file : area.dir_files) {
     WriteSizedFile(PlaceIn(paths, area.path, file.name), file.size);
   }
 }
 
 void WriteEmptyFile(const std::string& text, const BoardPaths& paths) {
-  const fs::path path = paths.Place(text, "an empty file");
-  MakeDirectories(path.parent_path());
+  const std::string path = paths.Place(text, "an empty file");
+  CreateDirectories(ParentPath(path));
   WriteWholeFile(path, "");
 }
 
@@ -121,14 +119,14 @@ Board SubstituteBoardDir(Board board, const std::string& board_dir) {
 }
 
 void WriteBoard(const Board& description, const std::string& dir) {
-  const fs::path board_dir = AbsoluteBoardDir(dir);
-  MakeDirectories(board_dir);
-  const Board board = SubstituteBoardDir(description, board_dir.string());
+  const std::string board_dir = AbsoluteBoardDir(dir);
+  CreateDirectories(board_dir);
+  const Board board = SubstituteBoardDir(description, board_dir);
   const BoardPaths paths(board_dir, board.map_lines);
   WriteConfig(board, board_dir);
   WriteDropFile(board, paths);
   WriteHostFiles(board, paths);
-  MakeDirectories(paths.Place(DirectoryOf(board.settings.screen_dir), "the screen directory"));
+  CreateDirectories(paths.Place(DirectoryOf(board.settings.screen_dir), "the screen directory"));
   for (const Area& area : board.areas) {
     if (!area.list_lines.empty() || area.write_list) WriteAreaList(area, paths);
     WriteAreaDirectory(area, paths);

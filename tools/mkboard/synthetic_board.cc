@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "host/directory_creation.h"
 #include "host/output_file.h"
-#include "tools/mkboard/board_files.h"
 #include "tools/mkboard/board_paths.h"
 #include "tools/mkboard/file_list_line.h"
+#include "tools/mkboard/host_path_text.h"
 
 namespace kav::mkboard {
 
@@ -126,9 +127,9 @@ void AppendEntry(Random& random, std::string& out) {
 
 void WriteSyntheticList(Random& random, const Area& area, int lines, const BoardPaths& paths) {
   constexpr size_t kChunk = 1 << 20;
-  const auto path = paths.Place(area.list, "the file list of area " + area.name);
-  MakeDirectories(path.parent_path());
-  OutputFile file(path.string());
+  const std::string path = paths.Place(area.list, "the file list of area " + area.name);
+  CreateDirectories(ParentPath(path));
+  OutputFile file(path);
   std::string chunk;
   for (const std::string& line : ListHeaderLines(area.name)) chunk += line + "\r\n";
   for (int i = 0; i < lines; ++i) {
@@ -168,8 +169,8 @@ Board MakeSyntheticBoard(const SyntheticOptions& options) {
 void WriteSyntheticBoard(const SyntheticOptions& options, const std::string& dir) {
   const Board board = MakeSyntheticBoard(options);
   WriteBoard(board, dir);
-  const auto board_dir = AbsoluteBoardDir(dir);
-  const Board placed = SubstituteBoardDir(board, board_dir.string());
+  const std::string board_dir = AbsoluteBoardDir(dir);
+  const Board placed = SubstituteBoardDir(board, board_dir);
   const BoardPaths paths(board_dir, placed.map_lines);
   Random random(options.seed + 1);
   for (const Area& area : placed.areas) WriteSyntheticList(random, area, options.lines, paths);

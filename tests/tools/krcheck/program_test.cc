@@ -29,6 +29,7 @@
 #include "host/failure.h"
 #include "support/file_stamp.h"
 #include "support/run_program.h"
+#include "support/string_sink.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
 #include "tools/krcheck/cache_needs.h"
@@ -245,10 +246,9 @@ TEST(KrcheckJsonWriter, WritesWhatDumpWrites) {
       {{"areas", Json::array({{{"number", 1}, {"path", {{"what", "ListPath"}}}}, {{"number", 2}}})}},
   };
   for (const Json& doc : cases) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
+    kav::test::StringSink written;
     {
-      JsonWriter writer(file);
+      JsonWriter writer(written);
       writer.BeginObject();
       for (const auto& [key, value] : doc.items()) {
         writer.Key(key);
@@ -262,11 +262,7 @@ TEST(KrcheckJsonWriter, WritesWhatDumpWrites) {
       }
       writer.End();
     }
-    std::rewind(file);
-    std::string written;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written += static_cast<char>(c);
-    std::fclose(file);
-    EXPECT_EQ(written, doc.dump(2) + "\n");
+    EXPECT_EQ(written.bytes(), doc.dump(2) + "\n");
   }
 }
 
@@ -308,10 +304,9 @@ TEST(KrcheckReport, EveryFormGivesTheSameReport) {
   EXPECT_EQ(text.ProblemText(), whole.ProblemText());
   EXPECT_THAT(whole.Text(), HasSubstr("  ? 3 more areas have an empty ListPath\n"));
 
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
+  kav::test::StringSink sink;
   {
-    JsonWriter writer(file);
+    JsonWriter writer(sink);
     Report facts(Report::Form::kJson, &writer);
     sections(facts);
     facts.EndFacts();
@@ -324,10 +319,7 @@ TEST(KrcheckReport, EveryFormGivesTheSameReport) {
     writer.Value(findings.ExitStatus());
     writer.End();
   }
-  std::rewind(file);
-  std::string written;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written += static_cast<char>(c);
-  std::fclose(file);
+  const std::string& written = sink.bytes();
   EXPECT_EQ(written, whole.JsonText());
   EXPECT_EQ(nlohmann::json::parse(written)["caches"][1]["records_missing"], nlohmann::json({3, 4, 5, 6, 7}));
 }
