@@ -1,3 +1,3 @@
-kav_test(mkboard_test tools/mkboard/program_test.cc LIBS kavboard kavren_run)
+kav_test(mkboard_test tools/mkboard/program_test.cc LIBS kavboard)
 add_dependencies(mkboard_test mkboard)  # one test runs the mkboard program
 kav_test(mkboard_host_path_text_test tools/mkboard/host_path_text_test.cc LIBS kavboard)
