@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/area_caches.h"
+#include "common/board_paths.h"
 #include "common/host_records.h"
 #include "common/settings.h"
 #include "host/console.h"
@@ -35,6 +36,6 @@ AreaCacheRecord AreaCacheOf(const std::string& name, const AreaCounts& counts);
 // in the working directory. A file list with lines but no file counted is
 // warned of (list_layout_warning.h).
 void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings,
-              RecordFile& cache, Console& console);
+              const BoardPaths& paths, RecordFile& cache, Console& console);
 
 }  // namespace kav
