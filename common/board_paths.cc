@@ -1,6 +1,7 @@
 #include "common/board_paths.h"
 
 #include "common/board_file_names.h"
+#include "common/file_list_count.h"
 #include "host/path_lookup.h"
 #include "host/text_case.h"
 
@@ -77,9 +78,7 @@ void BoardPaths::NoteWaitNoticeDeleted(bool every_name_gone) {
 }
 
 std::optional<std::string> BoardPaths::AreaList(std::string_view list_path_text) const {
-  const size_t used = list_path_text.find_last_not_of(' ');
-  if (used == std::string_view::npos) return std::nullopt;
-  return ResolvePath(list_path_text.substr(0, used + 1), map_);
+  return ListHostPath(list_path_text, map_);
 }
 
 }  // namespace kav

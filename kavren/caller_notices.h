@@ -9,9 +9,6 @@
 
 namespace kav {
 
-// The device the notice goes to: "COM" and the port number, then ":".
-std::string WaitNoticeDevice(float com_port);
-
 // The notice's four lines, each ended by CR LF.
 std::string WaitNoticeText();
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/file_list_count.h"
+#include "common/list_layout_warning.h"
 #include "host/cpu_count.h"
 #include "host/text_input.h"
-#include "kavren/file_list_count.h"
-#include "kavren/list_layout_warning.h"
 
 namespace kav {
 

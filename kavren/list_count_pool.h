@@ -30,8 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/area_counts.h"
 #include "common/board_paths.h"
-#include "kavren/area_counts.h"
 
 namespace kav {
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
+#include "common/area_counts.h"
 #include "common/host_records.h"
 #include "host/text_input.h"
-#include "kavren/area_counts.h"
 
 namespace kav {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/area_counts.h"
 #include "common/board_file_names.h"
+#include "common/field_head.h"
 #include "host/drive_map.h"
 #include "host/text_input.h"
-#include "kavren/area_counts.h"
-#include "kavren/field_head.h"
 
 namespace kav {
 

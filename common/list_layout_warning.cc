@@ -1,7 +1,8 @@
-#include "kavren/list_layout_warning.h"
+#include "common/list_layout_warning.h"
 
 #include <string>
 
+#include "common/file_list_count.h"
 #include "common/warning.h"
 #include "host/quoted_file_text.h"
 
