@@ -10,9 +10,8 @@
 #include "common/word_items.h"
 #include "host/file_ops.h"
 #include "host/replacement_file.h"
-#include "kavren/caller_rules.h"
-#include "screens/area_view.h"
 #include "screens/list_writers.h"
+#include "screens/visibility_rules.h"
 
 namespace kav {
 
@@ -68,7 +67,7 @@ void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Se
   if (msgs) {
     screen::MessageListRules rules{
         [&](uint64_t n, const ConferenceRecord& r) {
-          return CallerSeesConference(r, slice.Member(n), caller.security_level);
+          return screen::CallerSeesConference(r, slice.Member(n), caller.security_level);
         },
         "KAVREN processing MESSAGE Conference # "};
     const auto cache = OpenCache<ConferenceCache>(paths.ConferenceCache(), files.create_caches);
