@@ -32,7 +32,7 @@ void BoardSections(Report& report, const Board& board, const CheckOptions& optio
   HostData host = HostFileSection(report, settings, paths);
   host.board_owner = board.config_file.owner;
   CacheSection(report, host, paths);
-  AreaListSection(report, settings, host);
+  AreaListSection(report, settings, paths, host);
   ScreenSection(report, settings);
 }
 

@@ -53,7 +53,7 @@ void CacheSection(Report& report, const HostData& host, const BoardPaths& paths)
 
 // Each area's file list (or, for a CD-ROM area counted from a listing, its
 // directory) through the drive map.
-void AreaListSection(Report& report, const Settings& settings, const HostData& host);
+void AreaListSection(Report& report, const Settings& settings, const BoardPaths& paths, const HostData& host);
 
 // ScreenDir's files that krlv would delete although they are not lists.
 void ScreenSection(Report& report, const Settings& settings);
