@@ -7,9 +7,7 @@
 
 namespace kav {
 
-namespace {
-std::string Joined(const std::string& directory, const char* name) { return directory + "\\" + name; }
-}  // namespace
+std::string DosPathIn(const std::string& directory, const std::string& name) { return directory + "\\" + name; }
 
 std::string ConfigFilePath() { return ResolvePath(kConfigFileName, DriveMap{}); }
 
@@ -21,7 +19,7 @@ BoardPaths::BoardPaths(const Settings& settings)
 
 const BoardFileSpot& BoardPaths::Spot(std::optional<BoardFileSpot>& spot, const char* setting,
                                       const std::string& directory, const char* name) const {
-  if (!spot) spot = BoardFileSpot{UpperCase(name), setting, directory, ResolvePath(Joined(directory, name), map_)};
+  if (!spot) spot = BoardFileSpot{UpperCase(name), setting, directory, ResolvePath(DosPathIn(directory, name), map_)};
   return *spot;
 }
 
@@ -42,7 +40,7 @@ const BoardFileSpot& BoardPaths::UsersFile() const {
 }
 
 const std::string& BoardPaths::ScreenDirectory() const {
-  if (!screen_directory_) screen_directory_ = ResolvePath(Joined(screen_dir_, ""), map_);
+  if (!screen_directory_) screen_directory_ = ResolvePath(DosPathIn(screen_dir_, ""), map_);
   return *screen_directory_;
 }
 

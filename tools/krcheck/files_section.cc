@@ -69,6 +69,13 @@ Json CallerJson(const CallerInfo& caller) {
 
 // The caller from the drop file, read with the programs' own reader. For a
 // remote caller, the COM device the wait notice goes to must open.
+// A board file where the runs look for it, under the name the board writes.
+PathFacts ShowBoardFile(Report& report, const BoardFileSpot& spot, const DriveMap& map,
+                        const std::string& missing_means) {
+  return ShowFile(report, spot.name.c_str(), DosPathIn(spot.directory, spot.name), spot.host_path, map,
+                  missing_means);
+}
+
 std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_path, const DriveMap& map) {
   CallerInfo caller;
   try {
@@ -256,18 +263,18 @@ void DirectorySection(Report& report, const Settings& s, const std::string& into
 HostData HostFileSection(Report& report, const Settings& s, const BoardPaths& paths) {
   report.Heading("Files, as the programs would open them here:");
   HostData host;
-  const PathFacts drop = ShowFile(report, "TRIBBS.SYS", s.drop_file_dir + "\\TRIBBS.SYS", paths.DropFile().host_path, s.map,
-                                  "the programs read no caller, and kavren takes every call for a local logon; "
-                                  "the board writes it at each logon into DropFileDir");
+  const PathFacts drop = ShowBoardFile(report, paths.DropFile(), s.map,
+                                       "the programs read no caller, and kavren takes every call for a local "
+                                       "logon; the board writes it at each logon into DropFileDir");
   std::optional<CallerInfo> caller;
   if (drop.facts.is_regular) caller = ShowCaller(report, drop.host, s.map);
-  const PathFacts mconf = ShowFile(report, "MCONF.DAT", s.bbs_data_dir + "\\MCONF.DAT", paths.ConferenceFile().host_path, s.map,
-                                   "the programs read it as empty and list no conference");
-  const PathFacts farea = ShowFile(report, "FAREA.DAT", s.bbs_data_dir + "\\FAREA.DAT", paths.AreaFile().host_path, s.map,
-                                   "the programs read it as empty and list no file area");
+  const PathFacts mconf = ShowBoardFile(report, paths.ConferenceFile(), s.map,
+                                        "the programs read it as empty and list no conference");
+  const PathFacts farea = ShowBoardFile(report, paths.AreaFile(), s.map,
+                                        "the programs read it as empty and list no file area");
   // Shown under its upper-case name, as the board writes it; the runs look
   // it up in lower case, which finds the same file when it is there.
-  const std::string users_text = s.bbs_data_dir + "\\USERS.SUP";
+  const std::string users_text = DosPathIn(s.bbs_data_dir, "USERS.SUP");
   const PathFacts users = ShowFile(report, "USERS.SUP", users_text, ResolvePath(users_text, s.map), s.map,
                                    "no caller is a member of anything or granted any area");
   ShowFile(report, kConferenceCacheName, kConferenceCacheName, paths.ConferenceCache(), DriveMap{}, "");
