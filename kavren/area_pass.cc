@@ -84,9 +84,10 @@ class AreasAhead {
   uint64_t read_ = 0;
 };
 
-// The counts of area n's file list. A dangling link at the list's name
-// cannot be followed and no list is created through it: the failure exit,
-// with a cause that names the area and the link.
+// Area n's file list, counted. A dangling link at the list's name cannot be
+// followed and no list is created through it: the failure exit, with a
+// cause that names the area and the link (the path looked up again, as the
+// run ends there).
 CountedList FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& area, const BoardPaths& paths) {
   try {
     return ahead.ListCounts();

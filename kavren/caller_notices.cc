@@ -18,6 +18,8 @@ std::string WaitNoticeText() {
 
 void SendWaitNotice(const CallerInfo& caller, BoardPaths& paths, Console& console) {
   const std::string device = WaitNoticeDevice(caller.com_port);
+  // DEL removes every krwait.txt of any case; the new notice then takes the
+  // name as written, unless a name DEL could not remove still stands for it.
   EnsureFileExists(paths.WaitNotice());
   paths.NoteWaitNoticeDeleted(DeleteMatching("", kWaitNoticeFile, console));
   const std::string text = WaitNoticeText();
