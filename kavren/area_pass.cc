@@ -71,6 +71,9 @@ class AreasAhead {
   // file list, counted.
   CountedList ListCounts() { return lists_.TakeOldest(); }
 
+  // Where that list was looked for, when its count failed.
+  const std::optional<std::string>& FailedList() const { return lists_.in_turn(); }
+
  private:
   static constexpr size_t kAreasAhead = 64;
 
@@ -86,13 +89,12 @@ class AreasAhead {
 
 // Area n's file list, counted. A dangling link at the list's name cannot be
 // followed and no list is created through it: the failure exit, with a
-// cause that names the area and the link (the path looked up again, as the
-// run ends there).
-CountedList FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& area, const BoardPaths& paths) {
+// cause that names the area and the link.
+CountedList FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& area) {
   try {
     return ahead.ListCounts();
   } catch (const Failure&) {
-    const std::optional<std::string> path = paths.AreaList(FieldText(area.list_path.data(), layout::kPathTextWidth));
+    const std::optional<std::string>& path = ahead.FailedList();
     if (!path || !IsDanglingLink(*path)) throw;
     std::string name = FieldText(area.name.data(), layout::kNameTextWidth);
     name.erase(name.find_last_not_of(' ') + 1);
@@ -122,7 +124,7 @@ void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, co
       counts = ListingCount(FieldText(area.record.area_path.data(), layout::kPathTextWidth), paths.map(),
                             paths.Listing());
     } else {
-      const CountedList list = FileListCounts(ahead, n, area.record, paths);
+      const CountedList list = FileListCounts(ahead, n, area.record);
       WarnWhenListCountsNothing(n, area.record, list.counts, list.has_text);
       counts = list.counts;
     }

@@ -124,6 +124,7 @@ CountedList ListCountPool::TakeOldest() {
       // Looked up once, now: nothing happens between the two counts.
       oldest.result.path = paths_.AreaList(oldest.path_text);
       if (CountExistingList(oldest.result)) return std::move(oldest.result);
+      in_turn_ = oldest.result.path;
       return CountInTurn(std::move(oldest.result.path));
     }
     // While a thread counts it and no thread is free, the pass counts lists
@@ -149,7 +150,8 @@ CountedList ListCountPool::TakeOldest() {
     lists_.pop_front();
   }
   if (oldest.counted) return std::move(oldest.result);
-  return CountInTurn(paths_.AreaList(oldest.path_text));
+  in_turn_ = paths_.AreaList(oldest.path_text);
+  return CountInTurn(in_turn_);
 }
 
 void ListCountPool::Work() {

@@ -62,6 +62,10 @@ class ListCountPool {
   // what it throws.
   CountedList TakeOldest();
 
+  // The path of the list that TakeOldest() last counted in its turn (one
+  // that was not read ahead), kept when that count failed.
+  const std::optional<std::string>& in_turn() const { return in_turn_; }
+
   size_t pending() const { return lists_.size(); }
 
   // The number of threads for this process: none when it may use one CPU
@@ -82,6 +86,7 @@ class ListCountPool {
   void WakeWorkers();
 
   const BoardPaths& paths_;
+  std::optional<std::string> in_turn_;  // the pass's own; no thread touches it
   std::mutex mutex_;
   std::condition_variable work_;  // the threads wait here for lists
   std::condition_variable done_;  // the pass waits here for its list

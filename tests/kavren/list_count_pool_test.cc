@@ -69,7 +69,9 @@ TEST_P(ListCountPoolTest, RaisesAListsFailureInItsTurn) {
   pool.Submit(std::string(80, ' '));
   pool.Submit(dir / "AFTER.LST");
   EXPECT_FAILURE(pool.TakeOldest(), "cannot open " + (dir / "NOWHERE/X.LST") + ": No such file or directory");
+  EXPECT_EQ(pool.in_turn(), std::optional<std::string>(dir / "NOWHERE/X.LST"));  // for the failure's cause
   EXPECT_FAILURE(pool.TakeOldest(), "cannot open " + (dir / "ADIR.LST") + ": Is a directory");
+  EXPECT_EQ(pool.in_turn(), std::optional<std::string>(dir / "ADIR.LST"));
   EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{0, 0}));
   EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{2, 10}));
 }
