@@ -1,4 +1,5 @@
 // WriteBoard: lays a Board out on disk, each file from its own small step.
+#include "common/board_paths.h"
 #include "host/directory_creation.h"
 #include "host/output_file.h"
 #include "tools/mkboard/board.h"
@@ -32,7 +33,7 @@ std::string DirectoryOf(const std::string& item) {
 // The host path of `name` in the directory that a setting names, formed as
 // the programs form it: the directory, one backslash, the name.
 std::string PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
-  const std::string path = paths.Place(DirectoryOf(setting) + "\\" + name, name);
+  const std::string path = paths.Place(DosPathIn(DirectoryOf(setting), name), name);
   CreateDirectories(ParentPath(path));
   return path;
 }
