@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "common/host_records.h"
+#include "common/settings.h"
+#include "dos/path_lookup.h"
+#include "host/console.h"
+#include "host/cpu_count.h"
 #include "measured_run.h"
 #include "option_pairs.h"
 #include "run_series.h"
-#include "common/host_records.h"
-#include "common/settings.h"
-#include "host/console.h"
-#include "host/cpu_count.h"
-#include "host/path_lookup.h"
 
 namespace {
 

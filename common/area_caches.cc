@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/byte_order.h"
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 
 namespace kav {
 

@@ -1,10 +1,10 @@
 #include "common/board_file_spot.h"
 
 #include "common/warning.h"
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 #include "host/file_presence.h"
-#include "host/path_lookup.h"
 #include "host/quoted_file_text.h"
-#include "host/text_case.h"
 
 namespace kav {
 

@@ -1,9 +1,9 @@
 #include "common/settings.h"
 
 #include "common/item_reader.h"
-#include "host/text_case.h"
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
 #include "host/text_input.h"
 
 namespace kav {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "dos/path_lookup.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
-#include "host/path_lookup.h"
 #include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
 #include "kavren/list_layout_warning.h"

@@ -1,15 +1,15 @@
 #include "kavren/caller_notices.h"
 
 #include "common/banner.h"
-#include "common/product_identity.h"
 #include "common/number_text.h"
+#include "common/product_identity.h"
 #include "common/warning.h"
+#include "dos/copy_command.h"
+#include "dos/del_command.h"
+#include "dos/path_lookup.h"
 #include "host/clock.h"
-#include "host/copy_command.h"
-#include "host/del_command.h"
 #include "host/file_ops.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 

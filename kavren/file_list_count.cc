@@ -1,6 +1,6 @@
 #include "kavren/file_list_count.h"
 
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 #include "kavren/field_scanner.h"
 
 namespace kav {

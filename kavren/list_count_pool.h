@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "kavren/area_counts.h"
 
 namespace kav {

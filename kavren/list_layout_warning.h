@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "common/host_records.h"
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "host/text_input.h"
 #include "kavren/area_counts.h"
 

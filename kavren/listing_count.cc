@@ -1,6 +1,6 @@
 #include "kavren/listing_count.h"
 
-#include "host/dir_command.h"
+#include "dos/dir_command.h"
 #include "host/text_input.h"
 #include "kavren/field_scanner.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "host/text_input.h"
 #include "kavren/area_counts.h"
 #include "kavren/field_head.h"

@@ -13,7 +13,7 @@
 
 #include "common/area_caches.h"
 #include "common/number_text.h"
-#include "host/dir_command.h"
+#include "dos/dir_command.h"
 #include "host/failure.h"
 #include "host/text_input.h"
 #include "kavren/area_pass.h"

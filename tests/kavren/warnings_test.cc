@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/copy_command.h"
+#include "dos/copy_command.h"
 #include "host/text_input.h"
 #include "kavren/list_layout_warning.h"
 #include "support/board_with_caches.h"

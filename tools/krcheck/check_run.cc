@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "common/settings.h"
+#include "dos/path_lookup.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
+#include "host/file_facts.h"
 #include "tools/krcheck/config_read.h"
 #include "tools/krcheck/path_facts.h"
-#include "host/file_facts.h"
 #include "tools/krcheck/report.h"
 #include "tools/krcheck/sections.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "host/dir_command.h"
+#include "dos/dir_command.h"
 #include "host/failure.h"
 #include "kavren/listing_count.h"
 #include "support/expect_failure.h"

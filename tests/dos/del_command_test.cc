@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "host/del_command.h"
-#include "host/wildcard.h"
+#include "dos/del_command.h"
+#include "dos/wildcard.h"
 #include "support/ansi_bytes.h"
 #include "support/captured_console.h"
 #include "support/in_directory.h"
