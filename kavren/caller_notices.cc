@@ -1,8 +1,8 @@
 #include "kavren/caller_notices.h"
 
 #include "common/banner.h"
-#include "common/number_text.h"
 #include "common/product_identity.h"
+#include "common/wait_notice_device.h"
 #include "common/warning.h"
 #include "dos/copy_command.h"
 #include "dos/del_command.h"
@@ -12,8 +12,6 @@
 #include "host/output_file.h"
 
 namespace kav {
-
-std::string WaitNoticeDevice(float com_port) { return "COM" + TrimmedNumber(com_port) + ":"; }
 
 std::string WaitNoticeText() {
   return std::string(" \r\n") + "Engaging KAV-REN " + kProgramVersion + "\r\n" + kCreditLine + "\r\n \r\n";
