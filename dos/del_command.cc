@@ -17,8 +17,9 @@ namespace {
 // is judged, never what a link points to, so a matching link goes, dangling
 // or not, and its target stays.
 bool IsDeletable(const std::string& path) {
-  if (IsSymbolicLink(path)) return !Examine(path).is_directory;
-  return Examine(path).is_regular;
+  const FileFacts target = Examine(path);
+  if (target.is_directory) return false;
+  return target.is_regular || IsSymbolicLink(path);
 }
 
 }  // namespace
