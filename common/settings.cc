@@ -1,5 +1,6 @@
 #include "common/settings.h"
 
+#include "common/board_paths.h"
 #include "common/item_reader.h"
 #include "dos/path_lookup.h"
 #include "dos/text_case.h"
@@ -36,15 +37,7 @@ bool StartsWithByteOrderMark(TextInput& input) {
 }
 
 Settings LoadSettings(Console& console) {
-  return LoadSettings(console, ResolvePath(kConfigFileName, DriveMap{}));
-}
-
-std::string DataFilePath(const Settings& settings, const std::string& name) {
-  return ResolvePath(settings.bbs_data_dir + "\\" + name, settings.map);
-}
-
-std::string ScreenFilePath(const Settings& settings, const std::string& name) {
-  return ResolvePath(settings.screen_dir + "\\" + name, settings.map);
+  return LoadSettings(console, ConfigFilePath());
 }
 
 void ExtendTitles(Settings& settings) {
