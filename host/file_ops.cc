@@ -11,8 +11,8 @@
 
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/name_notices.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -107,8 +107,15 @@ void SetFileSize(const std::string& path, uint64_t size) {
   if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) throw SystemFailure("cannot size", path, errno);
 }
 
-void RemoveQuietly(const std::string& path) {
-  if (::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool RemoveQuietly(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return false;
+  NoteNameRemoved(path);
+  return true;
 }
 
 }  // namespace kav

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cerrno>
 
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
-#include "host/text_case.h"
 #include "host/working_directory.h"
 #include "tools/mkboard/host_path_text.h"
 
