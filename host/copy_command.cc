@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "host/clock.h"
 #include "host/descriptor.h"
+#include "host/file_status.h"
 #include "host/path_lookup.h"
 #include "host/quoted_file_text.h"
 
@@ -23,8 +23,9 @@ namespace {
 bool ReadWhole(const std::string& path, std::string& bytes) {
   int fd = OpenDescriptor(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // a FIFO or a device copies nothing
+  // A FIFO or a device copies nothing, and neither does a file that cannot
+  // be examined: COPY says of all of them that the file is not found.
+  if (!StatusOfDescriptor(fd).regular()) {
     ::close(fd);
     return false;
   }

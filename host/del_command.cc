@@ -1,12 +1,12 @@
 #include "host/del_command.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/file_status.h"
 #include "host/path_lookup.h"
 #include "host/wildcard.h"
 
@@ -14,15 +14,21 @@ namespace kav {
 
 namespace {
 
-// A regular file, or a link that stands for no directory: the entry itself
-// is judged, never what a link points to, so a matching link goes, dangling
-// or not, and its target stays.
-bool IsDeletable(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return false;
-  if (S_ISREG(st.st_mode)) return true;
-  if (!S_ISLNK(st.st_mode)) return false;
-  return ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
+// What DEL does with a name that matches.
+enum class Verdict { kSkip, kDelete, kDenied };
+
+// A regular file, or a link that stands for no directory, is deleted: the
+// entry itself is judged, never what a link points to, so a matching link
+// goes, dangling or not, and its target stays. A link whose target cannot
+// be reached stands for no directory either. A name gone meanwhile is
+// skipped; a name that cannot be examined matched all the same and cannot
+// be deleted.
+Verdict VerdictOn(const std::string& path) {
+  const FileStatus entry = StatusOf(path, Links::kNoFollow);
+  if (entry.failed()) return Verdict::kDenied;
+  if (entry.regular()) return Verdict::kDelete;
+  if (!entry.link()) return Verdict::kSkip;
+  return StatusOf(path).directory() ? Verdict::kSkip : Verdict::kDelete;
 }
 
 }  // namespace
@@ -45,16 +51,18 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
   }
   const std::string prefix = dir.back() == '/' ? dir : dir + "/";
   std::vector<std::string> victims;
+  bool denied = false;
   for (const std::string& name : *names) {
     if (!WildcardMatch(wildcard, name)) continue;
-    if (IsDeletable(prefix + name)) victims.push_back(name);
+    const Verdict verdict = VerdictOn(prefix + name);
+    if (verdict == Verdict::kDelete) victims.push_back(name);
+    denied |= verdict == Verdict::kDenied;
   }
-  bool denied = false;
   for (const std::string& name : victims) {
     if (::unlink((prefix + name).c_str()) == 0) NoteNameRemoved(prefix + name);
     else denied = true;
   }
-  if (victims.empty()) console.PrintLine("File not found");
+  if (victims.empty() && !denied) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
 }
 

@@ -1,6 +1,5 @@
 #include "host/dir_command.h"
 
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
@@ -10,7 +9,9 @@
 #include <vector>
 
 #include "host/directory_names.h"
+#include "host/failure.h"
 #include "host/file_ops.h"
+#include "host/file_status.h"
 #include "host/leftover_temporaries.h"
 #include "host/output_file.h"
 #include "host/path_lookup.h"
@@ -65,16 +66,24 @@ void WriteLine(OutputFile& out, std::string_view line) {
   out.Write("\r\n");
 }
 
+// The listing stands for what the count takes as the area's files, so a
+// path that cannot be examined is the run's failure, not a name left out.
+FileStatus Examined(const std::string& path) {
+  FileStatus status = StatusOf(path);
+  if (status.failed()) throw SystemFailure("cannot examine", path, status.error);
+  return status;
+}
+
+// False for a name that is gone, a dangling link, or what is neither file
+// nor directory: DIR lists none of them.
 bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entry) {
-  struct stat st;
-  std::string path = dir + "/" + name;
-  if (::stat(path.c_str(), &st) != 0) return false;
-  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return false;
+  const FileStatus st = Examined(dir + "/" + name);
+  if (!st.directory() && !st.regular()) return false;
   entry.name = name;
-  entry.is_directory = S_ISDIR(st.st_mode);
-  entry.size = entry.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
+  entry.is_directory = st.directory();
+  entry.size = entry.is_directory ? 0 : st.size;
   struct tm t;
-  time_t mtime = st.st_mtime;
+  time_t mtime = st.modified.tv_sec;
   // A time the calendar cannot hold keeps the entry's default date, so the
   // columns never move.
   if (::localtime_r(&mtime, &t) == nullptr) return true;
@@ -147,6 +156,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
                            const std::string& listing_path) {
   std::string shown(dos_path);
   std::string host = dos_path.empty() ? std::string(".") : ResolvePath(dos_path, map);
+  const FileStatus listed = Examined(host);
   if (dos_path.empty()) {
     char cwd[4096];
     if (::getcwd(cwd, sizeof cwd)) shown = cwd;
@@ -162,9 +172,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
   std::string dir = host;
   std::string wildcard;
   std::vector<std::string> names;
-  struct stat st;
-  bool is_dir = ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  if (is_dir) {
+  if (listed.directory()) {
     names = {".", ".."};
     for (std::string& n : NamesIn(dir, "")) names.push_back(std::move(n));
   } else {
@@ -172,7 +180,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     dir = cut == std::string::npos ? "." : host.substr(0, cut == 0 ? 1 : cut);
     std::string last = cut == std::string::npos ? host : host.substr(cut + 1);
     if (last.find_first_of("*?") != std::string::npos) names = NamesIn(dir, last);
-    else if (!IsTemporaryName(last) && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names = {last};
+    else if (!IsTemporaryName(last) && listed.regular()) names = {last};
   }
 
   uint64_t files = 0, bytes = 0, dirs = 0;

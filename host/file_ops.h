@@ -8,8 +8,6 @@
 
 namespace kav {
 
-bool FileExists(const std::string& path);
-
 // Throws Failure naming `path` unless it is a directory (a link to one
 // will do).
 void RequireDirectory(const std::string& path);

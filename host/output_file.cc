@@ -1,7 +1,6 @@
 #include "host/output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/file_status.h"
 #include "host/path_lookup.h"
 #include "host/standard_streams.h"
 
@@ -21,10 +21,11 @@ OutputFile::OutputFile(const std::string& path, Creation creation) : path_(path)
   flags |= creation == Creation::kNewOnly ? O_EXCL : O_TRUNC;
   fd_ = OpenDescriptor(path, flags, 0666);
   if (fd_ < 0) throw SystemFailure("cannot create", path, errno);
-  struct stat st;
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const FileStatus st = StatusOfDescriptor(fd_);
+  if (!st.regular()) {
     ::close(fd_);
     fd_ = -1;
+    if (st.failed()) throw SystemFailure("cannot create", path, st.error);
     throw Failure("cannot create", path, "not a regular file");
   }
   NoteNameCreated(path);

@@ -1,7 +1,6 @@
 #include "host/path_lookup.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,16 +10,18 @@
 #include <utility>
 
 #include "host/directory_names.h"
+#include "host/file_status.h"
 #include "host/name_index.h"
 
 namespace kav {
 
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
-}
+// Whether an entry of exactly this name stands there. One that cannot be
+// examined is looked for in the directory's names instead, so the path
+// keeps the name as the directory holds it; the open that follows reports
+// why it cannot be reached.
+bool Exists(const std::string& path) { return StatusOf(path, Links::kNoFollow).present(); }
 
 // A directory's index with the state of the directory it was read from;
 // a directory changed by anyone but this run (or one that replaced it at the
@@ -35,16 +36,19 @@ struct DirectoryIndex {
 std::mutex g_index_mutex;
 std::unordered_map<std::string, DirectoryIndex> g_indexes;
 
-bool SameState(const DirectoryIndex& index, const struct stat& st) {
-  return index.device == st.st_dev && index.inode == st.st_ino && index.modified.tv_sec == st.st_mtim.tv_sec &&
-         index.modified.tv_nsec == st.st_mtim.tv_nsec;
+bool SameState(const DirectoryIndex& index, const FileStatus& st) {
+  return index.device == st.device && index.inode == st.inode && index.modified.tv_sec == st.modified.tv_sec &&
+         index.modified.tv_nsec == st.modified.tv_nsec;
 }
 
-void TakeState(DirectoryIndex& index, const struct stat& st) {
-  index.device = st.st_dev;
-  index.inode = st.st_ino;
-  index.modified = st.st_mtim;
+void TakeState(DirectoryIndex& index, const FileStatus& st) {
+  index.device = st.device;
+  index.inode = st.inode;
+  index.modified = st.modified;
 }
+
+// The directory's status; "" is the working directory.
+FileStatus DirectoryStatus(const std::string& dir) { return StatusOf(dir.empty() ? "." : dir); }
 
 // The key of a directory's index: "" for the working directory however it
 // is written ("", "."), and no trailing slash, so that every way of naming
@@ -56,11 +60,12 @@ std::string IndexKey(std::string dir) {
 }
 
 // The index of `dir` (an index key), read now when there is none or it is
-// out of date; nullptr when the directory cannot be read. Called with the
-// mutex held.
+// out of date; nullptr when the directory is not there or cannot be read or
+// examined: its names are then unknown, and a path through it keeps the
+// names as written. Called with the mutex held.
 const NameIndex* IndexOf(const std::string& dir) {
-  struct stat st;
-  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return nullptr;
+  const FileStatus st = DirectoryStatus(dir);
+  if (!st.present()) return nullptr;
   auto it = g_indexes.find(dir);
   if (it != g_indexes.end() && SameState(it->second, st)) return &it->second.names;
   std::optional<std::vector<std::string>> names = DirectoryNames(dir);
@@ -88,8 +93,8 @@ void NoteChange(const std::string& host_path, bool created) {
   if (it == g_indexes.end()) return;
   if (created) it->second.names.Add(name);
   else it->second.names.Remove(name);
-  struct stat st;
-  if (::stat(dir.empty() ? "." : dir.c_str(), &st) == 0) TakeState(it->second, st);
+  const FileStatus st = DirectoryStatus(dir);
+  if (st.present()) TakeState(it->second, st);
   else g_indexes.erase(it);
 }
 

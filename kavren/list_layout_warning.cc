@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/warning.h"
-#include "host/file_ops.h"
+#include "host/file_status.h"
 #include "host/quoted_file_text.h"
 #include "kavren/file_list_count.h"
 
@@ -26,7 +26,9 @@ void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const Are
   if (counts.files != 0) return;
   const std::string list_text = FieldText(area.list_path.data(), layout::kPathTextWidth);
   const std::optional<std::string> path = ListHostPath(list_text, map);
-  if (!path || !FileExists(*path)) return;
+  // A list that is not there or cannot be examined gives no warning: the
+  // warning only explains a count, and the count met the list already.
+  if (!path || !StatusOf(*path).present()) return;
   TextInput list(*path, TextInput::Open::kExisting);
   if (!HasText(list)) return;
   Warn("area " + std::to_string(n) + " \"" + QuotedFileText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
