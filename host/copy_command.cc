@@ -1,16 +1,13 @@
 #include "host/copy_command.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "host/clock.h"
 #include "host/descriptor.h"
 #include "host/file_status.h"
 #include "host/path_lookup.h"
@@ -54,24 +51,6 @@ class SigpipeIgnored {
   struct sigaction old_ {};
 };
 
-// Writes all of `bytes` to a non-blocking descriptor before `deadline`;
-// returns 0 or the errno of the failure (ETIMEDOUT when the time ran out).
-int WriteBefore(int fd, std::string_view bytes, long long deadline) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno != EAGAIN && errno != EINTR) return errno;
-    long long left = deadline - MonotonicMs();
-    if (left <= 0) return ETIMEDOUT;
-    struct pollfd p{fd, POLLOUT, 0};
-    ::poll(&p, 1, static_cast<int>(left));
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::optional<std::string> CopyToDevice(std::string_view dos_file, std::string_view device, const DriveMap& map,
@@ -101,7 +80,7 @@ std::optional<std::string> CopyBytesToDevice(std::string_view bytes, std::string
   int error;
   {
     SigpipeIgnored guard;
-    error = WriteBefore(fd, bytes, deadline_ms);
+    error = WriteAll(fd, bytes, deadline_ms);
   }
   ::close(fd);
   if (error != 0) {

@@ -64,15 +64,9 @@ std::optional<mode_t> CopyFileInto(const std::string& from, int to_fd, const std
       throw SystemFailure("cannot read", from, e);
     }
     if (n == 0) break;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(to_fd, block.data() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        const int e = errno;
-        ::close(fd);
-        throw SystemFailure("cannot write", to_name, e);
-      }
-      done += w;
+    if (const int e = WriteAll(to_fd, std::string_view(block.data(), static_cast<size_t>(n)))) {
+      ::close(fd);
+      throw SystemFailure("cannot write", to_name, e);
     }
   }
   ::close(fd);

@@ -70,21 +70,14 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::WriteOut(const char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = ::write(fd_, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      if (errors_ == WriteErrors::kIgnore) {
-        if (lost_error_ == 0) lost_error_ = error;
-        return;
-      }
-      if (fd_ == 1 && !owned_) throw OutputLost(error);
-      throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, error);
-    }
-    data += n;
-    length -= static_cast<size_t>(n);
+  const int error = WriteAll(fd_, std::string_view(data, length));
+  if (error == 0) return;
+  if (errors_ == WriteErrors::kIgnore) {
+    if (lost_error_ == 0) lost_error_ = error;
+    return;
   }
+  if (fd_ == 1 && !owned_) throw OutputLost(error);
+  throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, error);
 }
 
 void OutputFile::Sync() {

@@ -25,8 +25,7 @@ struct termios g_saved {};
 // a line end so the shell's prompt starts on a line of its own.
 void RestoreFromSignal() {
   ::tcsetattr(g_keyboard, TCSANOW, &g_saved);
-  ssize_t ignored = ::write(g_screen, "\n", 1);
-  (void)ignored;
+  WriteAll(g_screen, "\n");
 }
 
 void StopRestoring() {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "host/descriptor.h"
 #include "host/live_temporaries.h"
 
 namespace kav {
@@ -24,8 +25,7 @@ void OnEndSignal(int sig) {
   const int saved_errno = errno;
   RemoveLiveTemporaries();
   if (const int fd = g_colour_fd.load(); fd >= 0) {
-    ssize_t ignored = ::write(fd, kColourReset, sizeof kColourReset - 1);
-    (void)ignored;
+    WriteAll(fd, std::string_view(kColourReset, sizeof kColourReset - 1));
   }
   if (void (*restore)() = g_restore.load()) restore();
   errno = saved_errno;
