@@ -33,7 +33,7 @@ Verdict VerdictOn(const std::string& path) {
 
 }  // namespace
 
-void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console) {
+bool DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console) {
   size_t cut = dos_pattern.find_last_of("\\/");
   std::string_view wildcard = cut == std::string_view::npos ? dos_pattern : dos_pattern.substr(cut + 1);
   std::string dir;
@@ -43,20 +43,26 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
     dir = ResolvePath(dos_pattern.substr(0, 2), map);
     wildcard = dos_pattern.substr(2);
   }
-  if (dir.empty()) dir = ".";
+  return DeleteMatching(dir, wildcard, console);
+}
+
+bool DeleteMatching(const std::string& host_dir, std::string_view wildcard, Console& console) {
+  const std::string dir = host_dir.empty() ? "." : host_dir;
   const std::optional<std::vector<std::string>> names = IndexedNames(dir);
   if (!names) {
     console.PrintLine("Path not found");
-    return;
+    return true;
   }
   const std::string prefix = dir.back() == '/' ? dir : dir + "/";
   std::vector<std::string> victims;
+  bool kept = false;  // a name that matches and is no file to delete
   bool denied = false;
   for (const std::string& name : *names) {
     if (!WildcardMatch(wildcard, name)) continue;
     const Verdict verdict = VerdictOn(prefix + name);
     if (verdict == Verdict::kDelete) victims.push_back(name);
-    denied |= verdict == Verdict::kDenied;
+    else if (verdict == Verdict::kSkip) kept = true;
+    else denied = true;
   }
   for (const std::string& name : victims) {
     if (::unlink((prefix + name).c_str()) == 0) NoteNameRemoved(prefix + name);
@@ -64,6 +70,7 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
   }
   if (victims.empty() && !denied) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
+  return !kept && !denied;
 }
 
 }  // namespace kav
