@@ -11,8 +11,8 @@
 #include "host/descriptor.h"
 #include "host/failure.h"
 #include "host/file_status.h"
+#include "host/name_notices.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -87,8 +87,12 @@ bool IsDanglingLink(const std::string& path) {
   return target.missing() && target.error == ENOENT;
 }
 
-void RemoveQuietly(const std::string& path) {
-  if (::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+bool NameTaken(const std::string& path) { return StatusOf(path, Links::kNoFollow).present(); }
+
+bool RemoveQuietly(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return false;
+  NoteNameRemoved(path);
+  return true;
 }
 
 }  // namespace kav

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 #include "tools/krcheck/report.h"
 
 namespace kav::krcheck {

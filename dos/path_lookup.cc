@@ -1,6 +1,4 @@
-#include "host/path_lookup.h"
-
-#include <fcntl.h>
+#include "dos/path_lookup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,46 +7,26 @@
 #include <unordered_map>
 #include <utility>
 
+#include "dos/name_index.h"
 #include "host/directory_names.h"
-#include "host/file_status.h"
-#include "host/name_index.h"
+#include "host/directory_state.h"
+#include "host/file_ops.h"
+#include "host/name_notices.h"
 
 namespace kav {
 
 namespace {
 
-// Whether an entry of exactly this name stands there. One that cannot be
-// examined is looked for in the directory's names instead, so the path
-// keeps the name as the directory holds it; the open that follows reports
-// why it cannot be reached.
-bool Exists(const std::string& path) { return StatusOf(path, Links::kNoFollow).present(); }
-
 // A directory's index with the state of the directory it was read from;
 // a directory changed by anyone but this run (or one that replaced it at the
 // same path) is read again.
 struct DirectoryIndex {
-  dev_t device = 0;
-  ino_t inode = 0;
-  struct timespec modified {};
+  DirectoryState state;
   NameIndex names;
 };
 
 std::mutex g_index_mutex;
 std::unordered_map<std::string, DirectoryIndex> g_indexes;
-
-bool SameState(const DirectoryIndex& index, const FileStatus& st) {
-  return index.device == st.device && index.inode == st.inode && index.modified.tv_sec == st.modified.tv_sec &&
-         index.modified.tv_nsec == st.modified.tv_nsec;
-}
-
-void TakeState(DirectoryIndex& index, const FileStatus& st) {
-  index.device = st.device;
-  index.inode = st.inode;
-  index.modified = st.modified;
-}
-
-// The directory's status; "" is the working directory.
-FileStatus DirectoryStatus(const std::string& dir) { return StatusOf(dir.empty() ? "." : dir); }
 
 // The key of a directory's index: "" for the working directory however it
 // is written ("", "."), and no trailing slash, so that every way of naming
@@ -60,19 +38,18 @@ std::string IndexKey(std::string dir) {
 }
 
 // The index of `dir` (an index key), read now when there is none or it is
-// out of date; nullptr when the directory is not there or cannot be read or
-// examined: its names are then unknown, and a path through it keeps the
-// names as written. Called with the mutex held.
+// out of date; nullptr when the directory cannot be read. Called with the
+// mutex held.
 const NameIndex* IndexOf(const std::string& dir) {
-  const FileStatus st = DirectoryStatus(dir);
-  if (!st.present()) return nullptr;
+  const std::optional<DirectoryState> state = StateOf(dir);
+  if (!state) return nullptr;
   auto it = g_indexes.find(dir);
-  if (it != g_indexes.end() && SameState(it->second, st)) return &it->second.names;
+  if (it != g_indexes.end() && it->second.state == *state) return &it->second.names;
   std::optional<std::vector<std::string>> names = DirectoryNames(dir);
   if (!names) return nullptr;
   DirectoryIndex& index = g_indexes[dir];
   index.names = NameIndex(std::move(*names));
-  TakeState(index, st);
+  index.state = *state;
   return &index.names;
 }
 
@@ -93,8 +70,7 @@ void NoteChange(const std::string& host_path, bool created) {
   if (it == g_indexes.end()) return;
   if (created) it->second.names.Add(name);
   else it->second.names.Remove(name);
-  const FileStatus st = DirectoryStatus(dir);
-  if (st.present()) TakeState(it->second, st);
+  if (const std::optional<DirectoryState> state = StateOf(dir)) it->second.state = *state;
   else g_indexes.erase(it);
 }
 
@@ -102,11 +78,23 @@ void NoteChange(const std::string& host_path, bool created) {
 std::string LookUp(const std::string& dir, const std::string& name) {
   if (name == "." || name == "..") return name;
   std::string exact = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
-  if (Exists(exact)) return name;
+  if (NameTaken(exact)) return name;
   std::lock_guard<std::mutex> lock(g_index_mutex);
   const NameIndex* index = IndexOf(IndexKey(dir));
   return index ? index->Find(name) : name;
 }
+
+void NoteCreated(const std::string& host_path) { NoteChange(host_path, true); }
+void NoteRemoved(const std::string& host_path) { NoteChange(host_path, false); }
+
+// The indexes hear of every name the run's writers create and remove, and
+// lend their names to the sweep of leftover temporaries, which then reads
+// no directory a second time. Registered as the program starts, before any
+// index can exist.
+const NameListener kIndexListener{NoteCreated, NoteRemoved, IndexedNames, ForgetNameIndexes};
+struct IndexListens {
+  IndexListens() { ListenToNames(&kIndexListener); }
+} g_index_listens;
 
 }  // namespace
 
@@ -122,8 +110,6 @@ std::optional<std::vector<std::string>> IndexedNames(const std::string& dir) {
   return index->Names();
 }
 
-void NoteNameCreated(const std::string& host_path) { NoteChange(host_path, true); }
-void NoteNameRemoved(const std::string& host_path) { NoteChange(host_path, false); }
 
 std::string MatchName(const std::vector<std::string>& names, const std::string& wanted) {
   if (std::find(names.begin(), names.end(), wanted) != names.end()) return wanted;

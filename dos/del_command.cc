@@ -1,14 +1,13 @@
-#include "host/del_command.h"
-
-#include <unistd.h>
+#include "dos/del_command.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dos/path_lookup.h"
+#include "dos/wildcard.h"
 #include "host/file_status.h"
-#include "host/path_lookup.h"
-#include "host/wildcard.h"
+#include "host/file_ops.h"
 
 namespace kav {
 
@@ -18,17 +17,17 @@ namespace {
 enum class Verdict { kSkip, kDelete, kDenied };
 
 // A regular file, or a link that stands for no directory, is deleted: the
-// entry itself is judged, never what a link points to, so a matching link
+// entry itself is removed, never what a link points to, so a matching link
 // goes, dangling or not, and its target stays. A link whose target cannot
-// be reached stands for no directory either. A name gone meanwhile is
-// skipped; a name that cannot be examined matched all the same and cannot
-// be deleted.
+// be reached stands for no directory either. A name that cannot be
+// examined matched all the same and cannot be deleted.
 Verdict VerdictOn(const std::string& path) {
+  const FileStatus target = StatusOf(path);
+  if (target.directory()) return Verdict::kSkip;
+  if (target.regular()) return Verdict::kDelete;
   const FileStatus entry = StatusOf(path, Links::kNoFollow);
-  if (entry.failed()) return Verdict::kDenied;
-  if (entry.regular()) return Verdict::kDelete;
-  if (!entry.link()) return Verdict::kSkip;
-  return StatusOf(path).directory() ? Verdict::kSkip : Verdict::kDelete;
+  if (entry.link()) return Verdict::kDelete;
+  return entry.failed() ? Verdict::kDenied : Verdict::kSkip;
 }
 
 }  // namespace
@@ -65,8 +64,7 @@ bool DeleteMatching(const std::string& host_dir, std::string_view wildcard, Cons
     else denied = true;
   }
   for (const std::string& name : victims) {
-    if (::unlink((prefix + name).c_str()) == 0) NoteNameRemoved(prefix + name);
-    else denied = true;
+    if (!RemoveQuietly(prefix + name)) denied = true;
   }
   if (victims.empty() && !denied) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");

@@ -1,21 +1,18 @@
-#include "host/dir_command.h"
-
-#include <sys/statvfs.h>
-#include <time.h>
-#include <unistd.h>
+#include "dos/dir_command.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "dos/path_lookup.h"
+#include "dos/wildcard.h"
 #include "host/directory_names.h"
-#include "host/failure.h"
+#include "host/file_facts.h"
 #include "host/file_ops.h"
-#include "host/file_status.h"
 #include "host/leftover_temporaries.h"
+#include "host/listed_file.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
-#include "host/wildcard.h"
 
 namespace kav {
 
@@ -66,32 +63,20 @@ void WriteLine(OutputFile& out, std::string_view line) {
   out.Write("\r\n");
 }
 
-// The listing stands for what the count takes as the area's files, so a
-// path that cannot be examined is the run's failure, not a name left out.
-FileStatus Examined(const std::string& path) {
-  FileStatus status = StatusOf(path);
-  if (status.failed()) throw SystemFailure("cannot examine", path, status.error);
-  return status;
-}
-
-// False for a name that is gone, a dangling link, or what is neither file
-// nor directory: DIR lists none of them.
 bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entry) {
-  const FileStatus st = Examined(dir + "/" + name);
-  if (!st.directory() && !st.regular()) return false;
+  const std::optional<ListedFile> file = ListedFileAt(dir + "/" + name);
+  if (!file) return false;
   entry.name = name;
-  entry.is_directory = st.directory();
-  entry.size = entry.is_directory ? 0 : st.size;
-  struct tm t;
-  time_t mtime = st.modified.tv_sec;
+  entry.is_directory = file->is_directory;
+  entry.size = file->size;
   // A time the calendar cannot hold keeps the entry's default date, so the
   // columns never move.
-  if (::localtime_r(&mtime, &t) == nullptr) return true;
-  entry.year = t.tm_year + 1900;
-  entry.month = t.tm_mon + 1;
-  entry.day = t.tm_mday;
-  entry.hour = t.tm_hour;
-  entry.minute = t.tm_min;
+  if (!file->modified) return true;
+  entry.year = file->modified->year;
+  entry.month = file->modified->month;
+  entry.day = file->modified->day;
+  entry.hour = file->modified->hour;
+  entry.minute = file->modified->minute;
   return true;
 }
 
@@ -121,7 +106,7 @@ std::string DirectoryHeader(std::string_view path) {
 // removed first, as DEL removes one, and a new file made in its place; what
 // the link pointed to stays as it was.
 void RemoveLinkAt(const std::string& path) {
-  if (IsSymbolicLink(path) && ::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+  if (IsSymbolicLink(path)) RemoveQuietly(path);
 }
 
 }  // namespace
@@ -156,10 +141,11 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
                            const std::string& listing_path) {
   std::string shown(dos_path);
   std::string host = dos_path.empty() ? std::string(".") : ResolvePath(dos_path, map);
-  const FileStatus listed = Examined(host);
   if (dos_path.empty()) {
-    char cwd[4096];
-    if (::getcwd(cwd, sizeof cwd)) shown = cwd;
+    // WorkingDirectory's "." stands for a directory it could not name;
+    // the header then shows the empty path.
+    const std::string cwd = WorkingDirectory();
+    if (cwd != ".") shown = cwd;
   }
   RemoveLinkAt(listing_path);
   OutputFile out(listing_path);
@@ -172,7 +158,8 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
   std::string dir = host;
   std::string wildcard;
   std::vector<std::string> names;
-  if (listed.directory()) {
+  const std::optional<ListedFile> named = ListedFileAt(host);
+  if (named && named->is_directory) {
     names = {".", ".."};
     for (std::string& n : NamesIn(dir, "")) names.push_back(std::move(n));
   } else {
@@ -180,7 +167,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     dir = cut == std::string::npos ? "." : host.substr(0, cut == 0 ? 1 : cut);
     std::string last = cut == std::string::npos ? host : host.substr(cut + 1);
     if (last.find_first_of("*?") != std::string::npos) names = NamesIn(dir, last);
-    else if (!IsTemporaryName(last) && listed.regular()) names = {last};
+    else if (!IsTemporaryName(last) && named) names = {last};
   }
 
   uint64_t files = 0, bytes = 0, dirs = 0;
@@ -201,9 +188,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     std::snprintf(line, sizeof line, "%9llu file(s) %14llu bytes", static_cast<unsigned long long>(files),
                   static_cast<unsigned long long>(bytes));
     WriteLine(out, line);
-    struct statvfs vfs;
-    unsigned long long free_bytes = 0;
-    if (::statvfs(dir.c_str(), &vfs) == 0) free_bytes = static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
+    const unsigned long long free_bytes = FreeBytesIn(dir);
     std::snprintf(line, sizeof line, "%9llu dir(s)  %14llu bytes free", static_cast<unsigned long long>(dirs),
                   free_bytes);
     WriteLine(out, line);
