@@ -1,5 +1,6 @@
 #include "host/listed_file.h"
 
+#include <errno.h>
 #include <sys/statvfs.h>
 #include <time.h>
 
@@ -10,6 +11,10 @@ namespace kav {
 
 std::optional<ListedFile> ListedFileAt(const std::string& path) {
   const FileStatus st = StatusOf(path);
+  // A loop of links leads nowhere, as a dangling link does: neither is
+  // listed. Anything else that cannot be examined stops the listing, which
+  // would otherwise count too few files.
+  if (st.failed() && st.error == ELOOP) return std::nullopt;
   if (st.failed()) throw SystemFailure("cannot examine", path, st.error);
   if (!st.directory() && !st.regular()) return std::nullopt;
   ListedFile file;
