@@ -12,6 +12,13 @@ namespace kav {
 // signal that was ignored when the program started stays ignored.
 void InstallSignalEnd();
 
+// Ends the program as `signal` (one of the four) ends it, for a program
+// that reads the interrupt key itself (krview's pager): the same end as the
+// handler's, then the end by the signal. When the signal is ignored, it
+// stays so: the program ends with the status a shell gives an end by it
+// (128 + its number) instead.
+[[noreturn]] void EndBySignal(int signal);
+
 // `restore` runs in the handler before the program ends, and must be
 // async-signal-safe; nullptr for none. The keyboard and the pager's raw
 // terminal give the terminal's restore here.
@@ -20,10 +27,5 @@ void SetSignalEndRestore(void (*restore)());
 // The descriptor of a terminal that the console draws colours on, which the
 // handler resets with ESC[0m (a write and nothing more); -1 for none.
 void SetSignalEndColourReset(int fd);
-
-// Sends the program SIGINT, as Ctrl-C read as a key is to end it: the
-// handler runs and the program ends by that signal. Returns only when the
-// signal is ignored.
-void RaiseInterrupt();
 
 }  // namespace kav
