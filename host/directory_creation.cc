@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/failure.h"
+#include "host/file_status.h"
 
 namespace kav {
 
@@ -15,13 +16,15 @@ constexpr const char* kDoing = "cannot create directory";
 
 enum class Kind { kMissing, kDirectory, kOther, kUnknown };
 
-// What stands at `path`, links followed. A stat that fails on other
-// grounds than a missing name leaves its errno in `error`.
+// What stands at `path`, links followed. A path that cannot be examined
+// leaves its errno in `error`.
 Kind KindOf(const std::string& path, int& error) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? Kind::kDirectory : Kind::kOther;
-  error = errno;
-  return error == ENOENT || error == ENOTDIR ? Kind::kMissing : Kind::kUnknown;
+  const FileStatus status = StatusOf(path);
+  if (status.directory()) return Kind::kDirectory;
+  if (status.missing()) return Kind::kMissing;
+  if (!status.failed()) return Kind::kOther;
+  error = status.error;
+  return Kind::kUnknown;
 }
 
 // The path without its last name and the slashes before it ("/a/b" gives

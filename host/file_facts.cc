@@ -37,10 +37,10 @@ FileFacts Examine(const std::string& path) {
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-  const auto file_or_directory = [](const struct stat& st) { return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode); };
-  return file_or_directory(sa) && file_or_directory(sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  const FileStatus first = StatusOf(a);
+  const FileStatus second = StatusOf(b);
+  const auto file_or_directory = [](const FileStatus& st) { return st.regular() || st.directory(); };
+  return file_or_directory(first) && file_or_directory(second) && first.SameFileAs(second);
 }
 
 std::vector<std::string> RegularFilesIn(const std::string& dir) {
