@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include "support/exec_program.h"
-#include "support/host_record_bytes.h"
 #include "support/run_program.h"
 #include "support/safety_board.h"
 #include "support/temp_dir.h"

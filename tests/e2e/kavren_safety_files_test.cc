@@ -19,10 +19,10 @@
 #include <gtest/gtest.h>
 
 #include "support/safety_board.h"
-#include "support/host_record_bytes.h"
 #include "support/pty_program.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::test {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
        [&] {
          // A CD-ROM area whose listing is read from DIR's output.
          WriteFile(board_.data() + "/FAREA.DAT",
-                   AreaBytes(10, "CD AREA", board_.lists(), board_.lists() + "/CD.LST", true));
+                   mkboard::EncodeAreaRecord(
+                       {.name = "CD AREA", .path = board_.lists(), .list = board_.lists() + "/CD.LST", .min_level = 10, .is_cd_rom = 1}));
        },
        {"CDUPDATE"}, 0, false},
   };
@@ -153,7 +154,9 @@ TEST_F(HostileFilesTest, AFifoInPlaceOfAnyInputIsTheFailureExitAtOnce) {
 // dir.txt is written before it is read: a FIFO there is refused as it is
 // opened for writing, without waiting for a reader.
 TEST_F(HostileFilesTest, AFifoAtDirTxtIsRefusedAtOnce) {
-  WriteFile(board_.data() + "/FAREA.DAT", AreaBytes(10, "CD AREA", board_.lists(), board_.lists() + "/CD.LST", true));
+  WriteFile(board_.data() + "/FAREA.DAT",
+            mkboard::EncodeAreaRecord(
+                {.name = "CD AREA", .path = board_.lists(), .list = board_.lists() + "/CD.LST", .min_level = 10, .is_cd_rom = 1}));
   ASSERT_EQ(::mkfifo((node_ + "/dir.txt").c_str(), 0644), 0);
   LiveProgram run(LiveProgram::Kind::kPipes, KAVREN_BIN, {"CDUPDATE"}, node_, "x");
   EXPECT_EQ(run.Wait(1000), 1);
@@ -162,7 +165,7 @@ TEST_F(HostileFilesTest, AFifoAtDirTxtIsRefusedAtOnce) {
 
 // A ListPath naming an endless device is no list: the run ends.
 TEST_F(HostileFilesTest, AListPathOfDevZeroEnds) {
-  WriteFile(board_.data() + "/FAREA.DAT", AreaBytes(10, "ZERO", "", "\\DEV\\ZERO"));
+  WriteFile(board_.data() + "/FAREA.DAT", mkboard::EncodeAreaRecord({.name = "ZERO", .list = "\\DEV\\ZERO", .min_level = 10}));
   LiveProgram run(LiveProgram::Kind::kPipes, KAVREN_BIN, {"UPDATE"}, node_, "x");
   EXPECT_EQ(run.Wait(1000), 1);
   EXPECT_THAT(run.errors(), HasSubstr("/dev/zero: not a regular file"));

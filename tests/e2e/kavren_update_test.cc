@@ -15,9 +15,10 @@
 #include "common/record_layout.h"
 #include "support/file_stamp.h"
 #include "support/held_file.h"
-#include "support/host_record_bytes.h"
 #include "support/screen_bytes.h"
+#include "support/text_lines.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav::test {
 namespace {
@@ -51,9 +52,9 @@ void WriteSampleBoard(UpdateBoard& board) {
                     {"CD-ROM Games", "C:\\LISTS\\GAMES.LST", "C:\\CD\\GAMES", true},
                     {"New Uploads", "C:\\LISTS\\NEW.LST", "C:\\FILES\\NEW"}});
   board.Put("C/LISTS/UTIL.LST",
-            DosLines({"Utilities", std::string(60, '-'), ListLine("PKZIP.EXE", "42166", kDate, "Archiver, the best"),
-                   ListLine("LIST.COM", "1000", kDate, "Viewer"), ListLine("EMPTY.TXT", "0", kDate, "nothing")}));
-  board.Put("C/LISTS/GAMES.LST", DosLines({ListLine("DOOM.ZIP", "2500000", kDate, "Shareware")}));
+            DosLines({"Utilities", std::string(60, '-'), mkboard::FormatRawListLine("PKZIP.EXE", "42166", kDate, "Archiver, the best"),
+                   mkboard::FormatRawListLine("LIST.COM", "1000", kDate, "Viewer"), mkboard::FormatRawListLine("EMPTY.TXT", "0", kDate, "nothing")}));
+  board.Put("C/LISTS/GAMES.LST", DosLines({mkboard::FormatRawListLine("DOOM.ZIP", "2500000", kDate, "Shareware")}));
   board.Put("C/CD/GAMES/A.ZIP", std::string(100, 'a'));
   board.Put("C/CD/GAMES/B.ZIP", "");
   board.Put("C/CD/GAMES/C.ZIP", std::string(250, 'c'));
@@ -151,7 +152,7 @@ TEST_F(UpdateRunTest, AHostWithFewerAreasKeepsTheRecordsBeyondThem) {
   for (int n = 1; n <= 12; ++n) {
     twelve.push_back({"Area " + std::to_string(n), "C:\\LISTS\\A" + std::to_string(n) + ".LST", ""});
     board_.Put("C/LISTS/A" + std::to_string(n) + ".LST",
-               DosLines(std::vector<std::string>(n, ListLine("F.ZIP", std::to_string(n), kDate))));
+               DosLines(std::vector<std::string>(n, mkboard::FormatRawListLine("F.ZIP", std::to_string(n), kDate))));
   }
   board_.WriteAreas(twelve);
   ExpectRun("UPDATE");
@@ -271,7 +272,7 @@ TEST_F(UpdateRunTest, NoConferencesAndNoAreasWriteNothingAfterTheHeader) {
 }
 
 TEST_F(UpdateRunTest, AnAreaOfMoreThan2GiBSaturatesItsByteFieldAndKeepsTheTrueText) {
-  board_.Put("C/LISTS/UTIL.LST", DosLines(std::vector<std::string>(22, ListLine("DISK.IMG", "99999999", kDate))));
+  board_.Put("C/LISTS/UTIL.LST", DosLines(std::vector<std::string>(22, mkboard::FormatRawListLine("DISK.IMG", "99999999", kDate))));
   ExpectRun("UPDATE");
   const AreaCacheRecord record = AreaRecord(board_.Cache("filearea.krd"), 1);
   EXPECT_EQ(record.file_count, 22);

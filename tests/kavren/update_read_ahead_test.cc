@@ -13,6 +13,7 @@
 #include "kavren/file_list_count.h"
 #include "support/text_lines.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav::test {
 namespace {
@@ -37,8 +38,8 @@ AreaCounts FileListCountOf(const std::string& path) {
 const AreaCounts kOldCounts{3, 30};
 
 void PutOldListing(UpdateBoard& board) {
-  board.Put("dir.txt", DosLines({ListLine("A.ZIP", "10", kDate), ListLine("B.ZIP", "10", kDate),
-                              ListLine("C.ZIP", "10", kDate)}));
+  board.Put("dir.txt", DosLines({mkboard::FormatRawListLine("A.ZIP", "10", kDate), mkboard::FormatRawListLine("B.ZIP", "10", kDate),
+                              mkboard::FormatRawListLine("C.ZIP", "10", kDate)}));
 }
 
 // A CD-ROM directory with enough files that listing it takes a while.
@@ -61,7 +62,7 @@ std::vector<BoardArea> ListingReaders(const UpdateBoard& board) {
 // after it could be read.
 std::vector<BoardArea> LongListsBefore(UpdateBoard& board) {
   std::string list;
-  for (int i = 0; i < 20000; ++i) list += ListLine("FILE.ZIP", "1", kDate, "a file") + "\r\n";
+  for (int i = 0; i < 20000; ++i) list += mkboard::FormatRawListLine("FILE.ZIP", "1", kDate, "a file") + "\r\n";
   std::vector<BoardArea> areas;
   for (int i = 0; i < 4; ++i) {
     const std::string name = "LONG" + std::to_string(i) + ".LST";

@@ -17,9 +17,9 @@
 #include "screens/list_writers.h"
 #include "screens/row_blocks.h"
 #include "screens/vocabulary.h"
-#include "support/host_record_bytes.h"
 #include "support/string_sink.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::screen {
 namespace {
@@ -54,16 +54,17 @@ std::string ConferenceFileBytes(uint64_t count) {
   std::string bytes;
   for (uint64_t n = 1; n <= count; ++n) {
     const ConferenceRecord r = Conference(n);
-    std::string record = test::ConferenceBytes(0, "", r.is_networked ? "NET" : "", r.high_message);
-    test::PutInt16(record, layout::conference::kAliasesAllowed, r.aliases_allowed);
-    bytes += record;
+    bytes += mkboard::EncodeConferenceRecord({.network = r.is_networked ? "NET" : "",
+                                              .is_networked = r.is_networked,
+                                              .aliases_allowed = r.aliases_allowed,
+                                              .high_message = r.high_message});
   }
   return bytes;
 }
 
 std::string AreaFileBytes(uint64_t count) {
   std::string bytes;
-  for (uint64_t n = 1; n <= count; ++n) bytes += test::AreaBytes(0, "", "", "", Area(n).is_cd_rom);
+  for (uint64_t n = 1; n <= count; ++n) bytes += mkboard::EncodeAreaRecord({.is_cd_rom = Area(n).is_cd_rom});
   return bytes;
 }
 

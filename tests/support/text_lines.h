@@ -1,12 +1,19 @@
 // Lines of text in and out of one string. The two go opposite ways: a
 // fixture file is built from lines with DOS line ends; a program's console
-// text is split back into its lines.
+// text is split back into its lines. And a text padded to a field's width.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace kav::test {
+
+// `text` cut or filled with blanks to `width` characters, as a fixed-width
+// field of a record or a screen holds it.
+inline std::string Pad(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
 
 // The lines joined, each ended by CR LF.
 inline std::string DosLines(const std::vector<std::string>& lines) {

@@ -1,9 +1,8 @@
 #include "support/update_board.h"
 
-#include <algorithm>
 #include <filesystem>
 
-#include "support/host_record_bytes.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::test {
 
@@ -17,15 +16,17 @@ void UpdateBoard::WriteConfig(const std::string& cd_dir_listing, const std::stri
 }
 
 void UpdateBoard::WriteConferences(const std::vector<BoardConference>& conferences) {
-  std::string file;
-  for (const BoardConference& conference : conferences) file += ConferenceBytes(0, conference.name, conference.network);
-  WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", file);
+  std::vector<mkboard::Conference> records;
+  for (const BoardConference& c : conferences)
+    records.push_back({.name = c.name, .network = c.network, .is_networked = c.network.empty() ? uint16_t{0} : uint16_t{1}});
+  WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", mkboard::EncodeConferences(records));
 }
 
 void UpdateBoard::WriteAreas(const std::vector<BoardArea>& areas) {
-  std::string file;
-  for (const BoardArea& area : areas) file += AreaBytes(0, area.name, area.path, area.list, area.cd_rom);
-  WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", file);
+  std::vector<mkboard::Area> records;
+  for (const BoardArea& a : areas)
+    records.push_back({.name = a.name, .path = a.path, .list = a.list, .is_cd_rom = a.cd_rom ? uint16_t{1} : uint16_t{0}});
+  WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", mkboard::EncodeAreas(records));
 }
 
 void UpdateBoard::Put(const std::string& relative, std::string_view content) {
@@ -36,14 +37,6 @@ void UpdateBoard::Put(const std::string& relative, std::string_view content) {
 
 ProgramResult UpdateBoard::Run(const std::string& word, const std::string& input) const {
   return RunProgram(KAVREN_BIN, {word}, dir(), input);
-}
-
-std::string ListLine(std::string name, const std::string& size, const std::string& date,
-                     const std::string& description) {
-  name.resize(14, ' ');
-  std::string line = name + std::string(8 - std::min<size_t>(8, size.size()), ' ') + size + "  " + date;
-  if (!description.empty()) line += " " + description;
-  return line;
 }
 
 }  // namespace kav::test

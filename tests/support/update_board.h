@@ -52,13 +52,6 @@ class UpdateBoard {
   TempDir temp_;
 };
 
-// A file list entry with its columns in place: the name in 1-14, the size
-// text right-aligned in 15-22, two blanks, the date text from column 25,
-// then a blank and the description when there is one.
-std::string ListLine(std::string name, const std::string& size, const std::string& date,
-                     const std::string& description = "");
-
-
 }  // namespace kav::test
 
 namespace kav {
