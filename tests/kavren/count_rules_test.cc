@@ -23,6 +23,7 @@
 #include "support/expect_failure.h"
 #include "support/reference_fields.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 #include "support/update_board.h"
 #include "tools/mkboard/file_list_line.h"
 
@@ -211,11 +212,7 @@ TEST(ListingCountTest, ALineEndOfAnyKindCountsAsCrLf) {
   const std::string dos = test::ReadFile(dir / "dir.txt");
   const std::vector<std::string> kinds[] = {{"\n"}, {"\r"}, {"\n\r"}, {"\n", "\r\n", "\r", "\n\r"}};
   for (const auto& ends : kinds) {
-    std::string text;
-    size_t n = 0, from = 0;
-    for (size_t at; (at = dos.find("\r\n", from)) != std::string::npos; from = at + 2)
-      text += dos.substr(from, at - from) + ends[n++ % ends.size()];
-    test::WriteFile(dir / "dir.txt", text + dos.substr(from));
+    test::WriteFile(dir / "dir.txt", test::WithLineEnds(dos, ends));
     TextInput listing(dir / "dir.txt", TextInput::Open::kExisting);
     EXPECT_EQ(CountListing(listing), (AreaCounts{4, 1584})) << ends.size() << " " << testing::PrintToString(ends[0]);
   }

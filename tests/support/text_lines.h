@@ -22,6 +22,16 @@ inline std::string DosLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// `dos` with its n-th CR LF replaced by ends[n % ends.size()], as the same
+// file saved by an editor with other line ends.
+inline std::string WithLineEnds(const std::string& dos, const std::vector<std::string>& ends) {
+  std::string text;
+  size_t n = 0, from = 0;
+  for (size_t at; (at = dos.find("\r\n", from)) != std::string::npos; from = at + 2)
+    text += dos.substr(from, at - from) + ends[n++ % ends.size()];
+  return text + dos.substr(from);
+}
+
 // `text` split at each "\n"; a last line without one is kept.
 inline std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
