@@ -63,7 +63,7 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
   } cases[] = {
       {"a screen, dangling", Screen("msgall.ans"), true, [] {}, {}, 0, false},
       {"a screen", Screen("dirsall.ans"), false, [] {}, {}, 0, false},
-      {"a cache's old fixed temporary", node_ + "/filearea.krd.new", false, [] {}, {"UPDATE"}, 0, true},
+      {"a cache", node_ + "/filearea.krd", false, [] {}, {"UPDATE"}, 0, false},
       {"the wait notice, dangling", node_ + "/krwait.txt", true, [&] { board_.MakeRemote("node", 50); }, {}, 0,
        false},
       {"dir.txt", node_ + "/dir.txt", false,
@@ -87,6 +87,8 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
     EXPECT_EQ(ReadFile(board_ / "outside"), "keep");
     EXPECT_EQ(fs::status(board_ / "outside").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::is_symlink(c.link), c.link_stays);
+    EXPECT_THAT(TemporariesIn(node_), IsEmpty());
+    EXPECT_THAT(TemporariesIn(board_.screens()), IsEmpty());
     if (!c.link_stays) {
       EXPECT_TRUE(fs::is_regular_file(c.link));
     }
