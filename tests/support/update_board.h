@@ -1,6 +1,6 @@
-// A small board for the update run's tests, written byte by byte from the
-// record layout: KAVREN.CFG with drive C: mapped to the board's C/
-// directory, MCONF.DAT and FAREA.DAT in C/TRIBBS, file lists and area
+// A small board for the update run's tests, its records encoded by the board
+// builder: KAVREN.CFG with drive C: mapped to the board's C/ directory,
+// MCONF.DAT and FAREA.DAT in C/TRIBBS, file lists and area
 // directories wherever a test puts them. The caches lie in the board's own
 // directory, which is the working directory of every run.
 #pragma once
