@@ -44,7 +44,7 @@ FileAreaRecord Area(uint64_t n) {
   return r;
 }
 
-AreaCacheRecord AreaCounts(uint64_t n) {
+AreaCacheRecord CachedArea(uint64_t n) {
   const auto bytes = static_cast<int32_t>(n * 1001), files = static_cast<int32_t>(n);
   return {bytes, files, "Area " + std::to_string(n) + std::string(35 - std::to_string(n).size(), '.'),
           FormatCountField(bytes), FormatCountField(files)};
@@ -114,7 +114,7 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
   test::WriteFile(dir_ / "FAREA.DAT", AreaFileBytes(kCount));
   std::string cache(kCached * slot::kSlotLength, '\0');
   for (uint64_t n = 1; n <= kCached; ++n)
-    EncodeAreaCache(AreaCounts(n), reinterpret_cast<unsigned char*>(&cache[(n - 1) * slot::kSlotLength]));
+    EncodeAreaCache(CachedArea(n), reinterpret_cast<unsigned char*>(&cache[(n - 1) * slot::kSlotLength]));
   cache.resize(cache.size() - (slot::kSlotLength - slot::kRecordLength));
   test::WriteFile(dir_ / "filearea.krd", cache);
 
@@ -128,7 +128,7 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
   int64_t byte_total = 0, file_total = 0;
   long long row = 3;
   for (uint64_t n = 1; n <= kCount; ++n) {
-    const AreaCacheRecord counts = n <= kCached ? AreaCounts(n) : zero;
+    const AreaCacheRecord counts = n <= kCached ? CachedArea(n) : zero;
     byte_total += counts.byte_count, file_total += counts.file_count;
     expected += AreaRow(n, row, Area(n), counts, n % 7 == 0, 0);
     if (n < kCount && ++row > 21) expected += PageBreakSequence(), row = 3;
