@@ -6,7 +6,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
