@@ -15,18 +15,12 @@ void UpdateBoard::WriteConfig(const std::string& cd_dir_listing, const std::stri
   WriteFile(temp_ / "KAVREN.CFG", DosLines(items));
 }
 
-void UpdateBoard::WriteConferences(const std::vector<BoardConference>& conferences) {
-  std::vector<mkboard::Conference> records;
-  for (const BoardConference& c : conferences)
-    records.push_back({.name = c.name, .network = c.network, .is_networked = c.network.empty() ? uint16_t{0} : uint16_t{1}});
-  WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", mkboard::EncodeConferences(records));
+void UpdateBoard::WriteConferences(const std::vector<mkboard::Conference>& conferences) {
+  WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", mkboard::EncodeConferences(conferences));
 }
 
-void UpdateBoard::WriteAreas(const std::vector<BoardArea>& areas) {
-  std::vector<mkboard::Area> records;
-  for (const BoardArea& a : areas)
-    records.push_back({.name = a.name, .path = a.path, .list = a.list, .is_cd_rom = a.cd_rom ? uint16_t{1} : uint16_t{0}});
-  WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", mkboard::EncodeAreas(records));
+void UpdateBoard::WriteAreas(const std::vector<mkboard::Area>& areas) {
+  WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", mkboard::EncodeAreas(areas));
 }
 
 void UpdateBoard::Put(const std::string& relative, std::string_view content) {

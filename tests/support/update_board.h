@@ -15,20 +15,9 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
+#include "tools/mkboard/board.h"
 
 namespace kav::test {
-
-struct BoardConference {
-  std::string name;
-  std::string network;
-};
-
-struct BoardArea {
-  std::string name;
-  std::string list;  // ListPath as stored, e.g. "C:\\LISTS\\A1.LST"
-  std::string path;  // AreaPath as stored
-  bool cd_rom = false;
-};
 
 class UpdateBoard {
  public:
@@ -39,8 +28,11 @@ class UpdateBoard {
   std::string operator/(std::string_view relative) const { return temp_ / relative; }
 
   void WriteConfig(const std::string& cd_dir_listing = "YES", const std::string& data_dir = "C:\\TRIBBS");
-  void WriteConferences(const std::vector<BoardConference>& conferences);
-  void WriteAreas(const std::vector<BoardArea>& areas);
+  // MCONF.DAT and FAREA.DAT in C/TRIBBS; an area's path and list are DOS
+  // paths as stored (e.g. "C:\\LISTS\\A1.LST"), placed by Put() when a test
+  // wants them.
+  void WriteConferences(const std::vector<mkboard::Conference>& conferences);
+  void WriteAreas(const std::vector<mkboard::Area>& areas);
   // Writes `content` at `relative`, making its directories.
   void Put(const std::string& relative, std::string_view content);
 
