@@ -28,7 +28,7 @@ TEST(CountBoard, CountsBothFilesInEitherOrder) {
   test::WriteFile(dir / "FAREA.DAT", mkboard::EncodeAreas(
                                        {{.name = "X", .min_level = 1}, {.name = "Y", .min_level = 2}, {.name = "Z", .min_level = 3}}));
   for (CountOrder order : {CountOrder::kAreasFirst, CountOrder::kConferencesFirst}) {
-    const BoardCounts counts = CountBoard(DataIn(dir.path()), order);
+    const BoardCounts counts = CountBoard(BoardPaths(DataIn(dir.path())), order);
     EXPECT_EQ(counts.conferences, 2u);
     EXPECT_EQ(counts.areas, 3u);
   }
@@ -43,7 +43,7 @@ TEST(CountBoard, TheFirstFileCountedNamesTheFailure) {
   } cases[] = {{CountOrder::kAreasFirst, "FAREA.DAT"}, {CountOrder::kConferencesFirst, "MCONF.DAT"}};
   for (const Case& c : cases) {
     try {
-      CountBoard(settings, c.order);
+      CountBoard(BoardPaths(settings), c.order);
       ADD_FAILURE() << "counted in a missing directory";
     } catch (const Failure& f) {
       EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "NOWHERE/" + c.named + ": No such file or directory");
@@ -57,7 +57,8 @@ TEST(CountBoard, MissingFilesCountZeroAndAreNotCreated) {
   test::TempDir dir;
   const WarningCapture warnings;
   const Settings settings = DataIn(dir.path());
-  const BoardFiles board(settings, CountBoard(settings, CountOrder::kAreasFirst));
+  const BoardPaths paths(settings);
+  const BoardFiles board(paths, CountBoard(paths, CountOrder::kAreasFirst));
   EXPECT_EQ(board.counts.conferences, 0u);
   EXPECT_EQ(board.counts.areas, 0u);
   EXPECT_FALSE(test::Exists(dir / "MCONF.DAT"));
@@ -76,7 +77,8 @@ TEST(BoardFiles, ReadsTheFilesThatWereCounted) {
   test::WriteFile(dir / "FAREA.DAT", mkboard::EncodeAreaRecord({.name = "COUNTED", .min_level = 5}));
   test::WriteFile(dir / "farea.dat", mkboard::EncodeAreas(std::vector<mkboard::Area>(2, {.name = "OTHER", .min_level = 9})));
   const Settings settings = DataIn(dir.path());
-  const BoardFiles board(settings, CountBoard(settings, CountOrder::kConferencesFirst));
+  const BoardPaths paths(settings);
+  const BoardFiles board(paths, CountBoard(paths, CountOrder::kConferencesFirst));
   EXPECT_EQ(board.counts.conferences, 1u);
   EXPECT_EQ(board.counts.areas, 1u);
   EXPECT_EQ(board.conferences.Read(1).min_level, 7);
