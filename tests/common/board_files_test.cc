@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "support/host_record_bytes.h"
 #include "common/warning.h"
 #include "host/failure.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav {
 namespace {
@@ -23,8 +24,9 @@ Settings DataIn(const std::string& dir) {
 
 TEST(CountBoard, CountsBothFilesInEitherOrder) {
   test::TempDir dir;
-  test::WriteFile(dir / "MCONF.DAT", test::ConferenceBytes(1, "A") + test::ConferenceBytes(2, "B"));
-  test::WriteFile(dir / "FAREA.DAT", test::AreaBytes(1, "X") + test::AreaBytes(2, "Y") + test::AreaBytes(3, "Z"));
+  test::WriteFile(dir / "MCONF.DAT", mkboard::EncodeConferences({{.name = "A", .min_level = 1}, {.name = "B", .min_level = 2}}));
+  test::WriteFile(dir / "FAREA.DAT", mkboard::EncodeAreas(
+                                       {{.name = "X", .min_level = 1}, {.name = "Y", .min_level = 2}, {.name = "Z", .min_level = 3}}));
   for (CountOrder order : {CountOrder::kAreasFirst, CountOrder::kConferencesFirst}) {
     const BoardCounts counts = CountBoard(BoardPaths(DataIn(dir.path())), order);
     EXPECT_EQ(counts.conferences, 2u);
@@ -70,10 +72,10 @@ TEST(CountBoard, MissingFilesCountZeroAndAreNotCreated) {
 // one that was counted, never from its neighbour.
 TEST(BoardFiles, ReadsTheFilesThatWereCounted) {
   test::TempDir dir;
-  test::WriteFile(dir / "MCONF.DAT", test::ConferenceBytes(7, "COUNTED"));
-  test::WriteFile(dir / "mconf.dat", test::ConferenceBytes(9, "OTHER") + test::ConferenceBytes(9, "OTHER"));
-  test::WriteFile(dir / "FAREA.DAT", test::AreaBytes(5, "COUNTED"));
-  test::WriteFile(dir / "farea.dat", test::AreaBytes(9, "OTHER") + test::AreaBytes(9, "OTHER"));
+  test::WriteFile(dir / "MCONF.DAT", mkboard::EncodeConferenceRecord({.name = "COUNTED", .min_level = 7}));
+  test::WriteFile(dir / "mconf.dat", mkboard::EncodeConferences(std::vector<mkboard::Conference>(2, {.name = "OTHER", .min_level = 9})));
+  test::WriteFile(dir / "FAREA.DAT", mkboard::EncodeAreaRecord({.name = "COUNTED", .min_level = 5}));
+  test::WriteFile(dir / "farea.dat", mkboard::EncodeAreas(std::vector<mkboard::Area>(2, {.name = "OTHER", .min_level = 9})));
   const Settings settings = DataIn(dir.path());
   const BoardPaths paths(settings);
   const BoardFiles board(paths, CountBoard(paths, CountOrder::kConferencesFirst));

@@ -22,13 +22,14 @@
 #include "host/text_input.h"
 #include "support/expect_failure.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav {
 namespace {
 
 using test::DosLines;
-using test::ListLine;
 using test::TempDir;
 
 AreaCounts ReferenceFileListCount(const std::string& path) {
@@ -48,44 +49,44 @@ struct ListCase {
 const std::string kDate = "01-02-93";
 
 std::vector<ListCase> FileListCases() {
-  const std::string entry = ListLine("UTIL.ZIP", "123456", kDate, "A fine tool");
+  const std::string entry = mkboard::FormatRawListLine("UTIL.ZIP", "123456", kDate, "A fine tool");
   const std::string dashes(70, '-');
   return {
       {"one entry", DosLines({entry}), {1, 123456}},
       {"a list header and a line of dashes count nothing",
        DosLines({"Utilities for DOS", dashes, entry, dashes}), {1, 123456}},
-      {"exactly 31 characters count", DosLines({ListLine("A.ZIP", "5", "01-02-9")}), {1, 5}},
-      {"30 characters do not", DosLines({ListLine("A.ZIP", "5", "01-02-")}), {0, 0}},
-      {"trailing blanks do not make 31 characters", DosLines({ListLine("A.ZIP", "5", "01-02-     ")}), {0, 0}},
-      {"column 27 must be a dash", DosLines({ListLine("A.ZIP", "5", "01/02-93")}), {0, 0}},
-      {"column 30 must be a dash", DosLines({ListLine("A.ZIP", "5", "01-02/93")}), {0, 0}},
-      {"column 28 must not be a dash", DosLines({ListLine("A.ZIP", "5", "01--2-93")}), {0, 0}},
-      {"size 0 is no file", DosLines({ListLine("A.ZIP", "0", kDate, "empty")}), {0, 0}},
-      {"a size that is not a number is no file", DosLines({ListLine("A.ZIP", "abc", kDate, "x")}), {0, 0}},
-      {"a signed size is no file", DosLines({ListLine("A.ZIP", "-5", kDate, "x")}), {0, 0}},
-      {"the digits at the size's start are the size", DosLines({ListLine("A.ZIP", "12K", kDate, "x")}), {1, 12}},
+      {"exactly 31 characters count", DosLines({mkboard::FormatRawListLine("A.ZIP", "5", "01-02-9")}), {1, 5}},
+      {"30 characters do not", DosLines({mkboard::FormatRawListLine("A.ZIP", "5", "01-02-")}), {0, 0}},
+      {"trailing blanks do not make 31 characters", DosLines({mkboard::FormatRawListLine("A.ZIP", "5", "01-02-     ")}), {0, 0}},
+      {"column 27 must be a dash", DosLines({mkboard::FormatRawListLine("A.ZIP", "5", "01/02-93")}), {0, 0}},
+      {"column 30 must be a dash", DosLines({mkboard::FormatRawListLine("A.ZIP", "5", "01-02/93")}), {0, 0}},
+      {"column 28 must not be a dash", DosLines({mkboard::FormatRawListLine("A.ZIP", "5", "01--2-93")}), {0, 0}},
+      {"size 0 is no file", DosLines({mkboard::FormatRawListLine("A.ZIP", "0", kDate, "empty")}), {0, 0}},
+      {"a size that is not a number is no file", DosLines({mkboard::FormatRawListLine("A.ZIP", "abc", kDate, "x")}), {0, 0}},
+      {"a signed size is no file", DosLines({mkboard::FormatRawListLine("A.ZIP", "-5", kDate, "x")}), {0, 0}},
+      {"the digits at the size's start are the size", DosLines({mkboard::FormatRawListLine("A.ZIP", "12K", kDate, "x")}), {1, 12}},
       {"a comma in a description leaves the piece before it counted",
-       DosLines({ListLine("A.ZIP", "100", kDate, "tools, and more, and more")}), {1, 100}},
+       DosLines({mkboard::FormatRawListLine("A.ZIP", "100", kDate, "tools, and more, and more")}), {1, 100}},
       {"the piece after a comma is a field of its own",
-       DosLines({ListLine("A.ZIP", "100", kDate, "see,") + ListLine("B.ZIP", "200", kDate, "x")}), {2, 300}},
+       DosLines({mkboard::FormatRawListLine("A.ZIP", "100", kDate, "see,") + mkboard::FormatRawListLine("B.ZIP", "200", kDate, "x")}), {2, 300}},
       {"a line that starts with blanks and tabs is shifted left",
        DosLines({"   " + entry, "\t \t" + entry}), {2, 246912}},
       {"the shift can move the date out of place",
-       DosLines({"   " + ListLine("A.ZIP", "7", kDate, "x").substr(3)}), {0, 0}},
-      {"a last entry without a line end counts", DosLines({entry}) + ListLine("B.ZIP", "1", kDate), {2, 123457}},
+       DosLines({"   " + mkboard::FormatRawListLine("A.ZIP", "7", kDate, "x").substr(3)}), {0, 0}},
+      {"a last entry without a line end counts", DosLines({entry}) + mkboard::FormatRawListLine("B.ZIP", "1", kDate), {2, 123457}},
       {"blanks after the last line end are the end of the file", DosLines({entry}) + "     ", {1, 123456}},
       {"an empty file", "", {0, 0}},
       {"a file of blanks", "        ", {0, 0}},
       {"LF-only line ends, as a Linux tool writes them",
-       ListLine("A.ZIP", "10", kDate, "x") + "\n" + ListLine("B.ZIP", "20", kDate, "y") + "\n", {2, 30}},
-      {"LF CR line ends", ListLine("A.ZIP", "10", kDate, "x") + "\n\r" + ListLine("B.ZIP", "20", kDate, "y"), {2, 30}},
+       mkboard::FormatRawListLine("A.ZIP", "10", kDate, "x") + "\n" + mkboard::FormatRawListLine("B.ZIP", "20", kDate, "y") + "\n", {2, 30}},
+      {"LF CR line ends", mkboard::FormatRawListLine("A.ZIP", "10", kDate, "x") + "\n\r" + mkboard::FormatRawListLine("B.ZIP", "20", kDate, "y"), {2, 30}},
       {"a quote at a field's start runs past the line end",
-       DosLines({ListLine("A.ZIP", "100", kDate, "note,") + "\"quoted", ListLine("B.ZIP", "200", kDate, "x") + "\"",
-              ListLine("C.ZIP", "300", kDate, "y")}),
+       DosLines({mkboard::FormatRawListLine("A.ZIP", "100", kDate, "note,") + "\"quoted", mkboard::FormatRawListLine("B.ZIP", "200", kDate, "x") + "\"",
+              mkboard::FormatRawListLine("C.ZIP", "300", kDate, "y")}),
        {2, 400}},
       {"NUL bytes are skipped", DosLines({"UT" + std::string(1, '\0') + "IL.ZIP" + entry.substr(8)}), {1, 123456}},
       {"Ctrl-Z is the end of the file", DosLines({entry}) + "\x1a" + DosLines({entry}), {1, 123456}},
-      {"sizes add up past 32 bits", DosLines(std::vector<std::string>(30, ListLine("A.ZIP", "99999999", kDate))),
+      {"sizes add up past 32 bits", DosLines(std::vector<std::string>(30, mkboard::FormatRawListLine("A.ZIP", "99999999", kDate))),
        {30, 2999999970}},
   };
 }
@@ -104,7 +105,7 @@ TEST(FileListCountTest, CountsTheEntriesThatTheRuleTakes) {
 TEST(FileListCountTest, AListPathIsReadThroughTheDriveMapWithoutRegardToCase) {
   TempDir dir;
   test::MakeDir(dir / "Lists");
-  test::WriteFile(dir / "Lists/Util.Lst", DosLines({ListLine("A.ZIP", "42", kDate)}));
+  test::WriteFile(dir / "Lists/Util.Lst", DosLines({mkboard::FormatRawListLine("A.ZIP", "42", kDate)}));
   DriveMap map;
   map.AddLine("C:=" + dir.path());
   const std::string text = "C:\\LISTS\\UTIL.LST" + std::string(63, ' ');  // as FieldText gives it
@@ -210,11 +211,7 @@ TEST(ListingCountTest, ALineEndOfAnyKindCountsAsCrLf) {
   const std::string dos = test::ReadFile(dir / "dir.txt");
   const std::vector<std::string> kinds[] = {{"\n"}, {"\r"}, {"\n\r"}, {"\n", "\r\n", "\r", "\n\r"}};
   for (const auto& ends : kinds) {
-    std::string text;
-    size_t n = 0, from = 0;
-    for (size_t at; (at = dos.find("\r\n", from)) != std::string::npos; from = at + 2)
-      text += dos.substr(from, at - from) + ends[n++ % ends.size()];
-    test::WriteFile(dir / "dir.txt", text + dos.substr(from));
+    test::WriteFile(dir / "dir.txt", test::WithLineEnds(dos, ends));
     TextInput listing(dir / "dir.txt", TextInput::Open::kExisting);
     EXPECT_EQ(CountListing(listing), (AreaCounts{4, 1584})) << ends.size() << " " << testing::PrintToString(ends[0]);
   }

@@ -14,6 +14,7 @@
 #include "host/text_input.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav {
 namespace {
@@ -96,7 +97,7 @@ TEST(FieldScannerTest, GivesTheFieldsOfTheItemRead) {
 // block: the field and each byte of its line end fall on either side in
 // turn, plain and with a NUL or a quote in the way, for CR LF, LF and LF CR.
 TEST(FieldScannerTest, FieldsAcrossBlockEndsAreReadWhole) {
-  const std::string entry = test::ListLine("UTIL.ZIP", "123456", "01-02-93", "A fine tool");
+  const std::string entry = mkboard::FormatRawListLine("UTIL.ZIP", "123456", "01-02-93", "A fine tool");
   const std::string variants[] = {entry + "\r\n", entry.substr(0, 20) + std::string(1, '\0') + entry.substr(20) + "\r\n",
                                   entry + "\r" + std::string(1, '\0') + "\n", "x,\"q\r\n\"," + entry + "\r\n",
                                   entry + "\n", entry + "\n\r", entry + "\n" + std::string(1, '\0') + "\r"};
@@ -131,41 +132,41 @@ TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
     std::string line;  // without its line end
     AreaCounts adds;   // what the line counts
   } cases[] = {
-      {"a plain entry", test::ListLine("A.ZIP", "41929", date, "a tool"), {1, 41929}},
-      {"a comma in the description", test::ListLine("A.ZIP", "7", date, "tools, and, more"), {1, 7}},
+      {"a plain entry", mkboard::FormatRawListLine("A.ZIP", "41929", date, "a tool"), {1, 41929}},
+      {"a comma in the description", mkboard::FormatRawListLine("A.ZIP", "7", date, "tools, and, more"), {1, 7}},
       {"a comma piece that is an entry of its own",
-       test::ListLine("A.ZIP", "7", date, "x,") + test::ListLine("B.ZIP", "8", date, "y"), {2, 15}},
-      {"a quote at a comma piece's start", test::ListLine("A.ZIP", "7", date, "x,") + "\"q,\r\n\"", {1, 7}},
-      {"a quote inside the description", test::ListLine("A.ZIP", "7", date, "the \"best\" one"), {1, 7}},
-      {"a quoted entry", "\"" + test::ListLine("A.ZIP", "9", date) + "\"", {1, 9}},
-      {"a CR without LF ends the line", test::ListLine("A.ZIP", "5", date) + "\r" + test::ListLine("B.ZIP", "6", date),
+       mkboard::FormatRawListLine("A.ZIP", "7", date, "x,") + mkboard::FormatRawListLine("B.ZIP", "8", date, "y"), {2, 15}},
+      {"a quote at a comma piece's start", mkboard::FormatRawListLine("A.ZIP", "7", date, "x,") + "\"q,\r\n\"", {1, 7}},
+      {"a quote inside the description", mkboard::FormatRawListLine("A.ZIP", "7", date, "the \"best\" one"), {1, 7}},
+      {"a quoted entry", "\"" + mkboard::FormatRawListLine("A.ZIP", "9", date) + "\"", {1, 9}},
+      {"a CR without LF ends the line", mkboard::FormatRawListLine("A.ZIP", "5", date) + "\r" + mkboard::FormatRawListLine("B.ZIP", "6", date),
        {2, 11}},
-      {"a lone LF ends the line", test::ListLine("A.ZIP", "5", date) + "\n" + test::ListLine("B.ZIP", "6", date),
+      {"a lone LF ends the line", mkboard::FormatRawListLine("A.ZIP", "5", date) + "\n" + mkboard::FormatRawListLine("B.ZIP", "6", date),
        {2, 11}},
-      {"LF CR ends the line", test::ListLine("A.ZIP", "5", date) + "\n\r" + test::ListLine("B.ZIP", "6", date),
+      {"LF CR ends the line", mkboard::FormatRawListLine("A.ZIP", "5", date) + "\n\r" + mkboard::FormatRawListLine("B.ZIP", "6", date),
        {2, 11}},
-      {"a NUL after the LF", test::ListLine("A.ZIP", "3", date) + "\n" + nul, {1, 3}},
-      {"a NUL in the name is skipped", test::ListLine("A.ZIP", "5", date).insert(1, nul), {1, 5}},
-      {"a NUL in the size columns is skipped", test::ListLine("A.ZIP", "12", date).insert(20, nul), {1, 12}},
-      {"a NUL after the CR", test::ListLine("A.ZIP", "3", date) + "\r" + nul, {1, 3}},
-      {"leading blanks are dropped", "  " + test::ListLine("A.ZIP", "5", date), {1, 5}},
-      {"nine leading blanks are dropped", std::string(9, ' ') + test::ListLine("A.ZIP", "5", date), {1, 5}},
-      {"leading blanks can shift the date out of place", "  " + test::ListLine("A.ZIP", "5", date).substr(2), {0, 0}},
-      {"a leading tab is dropped", "\t" + test::ListLine("A.ZIP", "5", date), {1, 5}},
-      {"a size with blanks inside", test::ListLine("A.ZIP", "1 2", date), {1, 1}},
-      {"a size with a sign", test::ListLine("A.ZIP", "+5", date), {0, 0}},
-      {"a negative size", test::ListLine("A.ZIP", "-5", date), {0, 0}},
-      {"a size with text after its digits", test::ListLine("A.ZIP", "12K", date), {1, 12}},
+      {"a NUL after the LF", mkboard::FormatRawListLine("A.ZIP", "3", date) + "\n" + nul, {1, 3}},
+      {"a NUL in the name is skipped", mkboard::FormatRawListLine("A.ZIP", "5", date).insert(1, nul), {1, 5}},
+      {"a NUL in the size columns is skipped", mkboard::FormatRawListLine("A.ZIP", "12", date).insert(20, nul), {1, 12}},
+      {"a NUL after the CR", mkboard::FormatRawListLine("A.ZIP", "3", date) + "\r" + nul, {1, 3}},
+      {"leading blanks are dropped", "  " + mkboard::FormatRawListLine("A.ZIP", "5", date), {1, 5}},
+      {"nine leading blanks are dropped", std::string(9, ' ') + mkboard::FormatRawListLine("A.ZIP", "5", date), {1, 5}},
+      {"leading blanks can shift the date out of place", "  " + mkboard::FormatRawListLine("A.ZIP", "5", date).substr(2), {0, 0}},
+      {"a leading tab is dropped", "\t" + mkboard::FormatRawListLine("A.ZIP", "5", date), {1, 5}},
+      {"a size with blanks inside", mkboard::FormatRawListLine("A.ZIP", "1 2", date), {1, 1}},
+      {"a size with a sign", mkboard::FormatRawListLine("A.ZIP", "+5", date), {0, 0}},
+      {"a negative size", mkboard::FormatRawListLine("A.ZIP", "-5", date), {0, 0}},
+      {"a size with text after its digits", mkboard::FormatRawListLine("A.ZIP", "12K", date), {1, 12}},
       {"a size left-aligned", "A.ZIP         12      " + std::string("  ") + date, {1, 12}},
-      {"eight digits", test::ListLine("A.ZIP", "99999999", date), {1, 99999999}},
+      {"eight digits", mkboard::FormatRawListLine("A.ZIP", "99999999", date), {1, 99999999}},
       {"a 14-digit size: its last eight digits are read", "A.ZIP   12345678901234  " + date + " x", {1, 78901234}},
-      {"a size of zeros", test::ListLine("A.ZIP", "00000000", date), {0, 0}},
-      {"a date column 31 blank, more text after it", test::ListLine("A.ZIP", "5", "01-02-") + " x", {1, 5}},
-      {"a date column 31 blank, only blanks after it", test::ListLine("A.ZIP", "5", "01-02-") + "      ", {0, 0}},
+      {"a size of zeros", mkboard::FormatRawListLine("A.ZIP", "00000000", date), {0, 0}},
+      {"a date column 31 blank, more text after it", mkboard::FormatRawListLine("A.ZIP", "5", "01-02-") + " x", {1, 5}},
+      {"a date column 31 blank, only blanks after it", mkboard::FormatRawListLine("A.ZIP", "5", "01-02-") + "      ", {0, 0}},
       {"a line of dashes", std::string(70, '-'), {0, 0}},
       {"an empty line", "", {0, 0}},
   };
-  const std::string filler = test::ListLine("F.ZIP", "100", date, "filler");
+  const std::string filler = mkboard::FormatRawListLine("F.ZIP", "100", date, "filler");
   TempDir dir;
   for (const auto& c : cases) {
     for (size_t shift = 0; shift < 128; ++shift) {
@@ -196,17 +197,17 @@ TEST(FieldScannerTest, TrickyLinesAmidEntriesReadAsTheItemReadReadsThem) {
 // before it.
 TEST(FieldScannerTest, TheEndOfAFileAfterManyEntries) {
   const std::string date = "01-02-93";
-  const std::string entry = test::ListLine("A.ZIP", "10", date, "x") + "\r\n";
+  const std::string entry = mkboard::FormatRawListLine("A.ZIP", "10", date, "x") + "\r\n";
   const struct {
     const char* what;
     std::string tail;
     AreaCounts adds;
   } cases[] = {
-      {"a last entry without a line end", test::ListLine("B.ZIP", "5", date), {1, 5}},
-      {"a last line ended by CR alone", test::ListLine("B.ZIP", "5", date) + "\r", {1, 5}},
+      {"a last entry without a line end", mkboard::FormatRawListLine("B.ZIP", "5", date), {1, 5}},
+      {"a last line ended by CR alone", mkboard::FormatRawListLine("B.ZIP", "5", date) + "\r", {1, 5}},
       {"blanks after the last line end", "     ", {0, 0}},
       {"Ctrl-Z before more entries", "\x1a" + entry + entry, {0, 0}},
-      {"Ctrl-Z inside an entry", test::ListLine("B.ZIP", "5", date).substr(0, 20) + "\x1a" + entry, {0, 0}},
+      {"Ctrl-Z inside an entry", mkboard::FormatRawListLine("B.ZIP", "5", date).substr(0, 20) + "\x1a" + entry, {0, 0}},
       {"nothing", "", {0, 0}},
   };
   TempDir dir;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/access_slice.h"
+#include "common/byte_order.h"
 #include "common/host_records.h"
 #include "host/failure.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
-#include "support/host_record_bytes.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav {
 namespace {
@@ -57,7 +58,8 @@ TEST(CountRecords, MissingDirectoryFails) {
 // The last record of a file cut short reads as its bytes and then zeros.
 TEST(FileAreaFile, IncompleteLastRecordReadsAsZeros) {
   test::TempDir dir;
-  const std::string full = test::AreaBytes(10, "UTILITIES", "C:\\FILES\\UTIL", "C:\\FILES\\UTIL.LST", true);
+  const std::string full = mkboard::EncodeAreaRecord(
+      {.name = "UTILITIES", .path = "C:\\FILES\\UTIL", .list = "C:\\FILES\\UTIL.LST", .min_level = 10, .is_cd_rom = 1});
   test::WriteFile(dir / "FAREA.DAT", full + full + full + "\x05\x00\x01\x00"s);
   ASSERT_EQ(CountRecords(dir / "FAREA.DAT", layout::area::kRecordLength), 4u);
   const FileAreaFile areas(dir / "FAREA.DAT");
@@ -73,11 +75,13 @@ TEST(FileAreaFile, IncompleteLastRecordReadsAsZeros) {
 // Each field is read at its own offset: every field holds a different
 // value, and the flags count as set for any nonzero word.
 TEST(HostRecords, FieldsAtTheirOffsets) {
-  namespace c = layout::conference;
-  std::string conference = test::ConferenceBytes(-2, "GENERAL", "FIDONET", 0x01020304);
-  test::PutInt16(conference, c::kIsNetworked, 0x0100);
-  test::PutInt16(conference, c::kNeedsMembership, -1);
-  test::PutInt16(conference, c::kAliasesAllowed, 0x0001);
+  const std::string conference = mkboard::EncodeConferenceRecord({.name = "GENERAL",
+                                                                   .network = "FIDONET",
+                                                                   .min_level = -2,
+                                                                   .is_networked = 0x0100,
+                                                                   .needs_membership = 0xffff,
+                                                                   .aliases_allowed = 0x0001,
+                                                                   .high_message = 0x01020304});
   const ConferenceRecord r = DecodeConference(reinterpret_cast<const unsigned char*>(conference.data()));
   EXPECT_EQ(r.min_level, -2);
   EXPECT_TRUE(r.is_networked);
@@ -87,10 +91,12 @@ TEST(HostRecords, FieldsAtTheirOffsets) {
   EXPECT_EQ(FieldText(r.network_name.data(), 40), "FIDONET" + std::string(33, ' '));
   EXPECT_EQ(r.high_message, 0x01020304);
 
-  namespace a = layout::area;
-  std::string area = test::AreaBytes(300, "CD ROM", "D:\\CD", "D:\\CD\\FILES.BBS", false);
-  test::PutInt16(area, a::kNeedsMembership, 0x0200);
-  test::PutInt16(area, a::kIsCdRom, 0x0100);
+  const std::string area = mkboard::EncodeAreaRecord({.name = "CD ROM",
+                                                       .path = "D:\\CD",
+                                                       .list = "D:\\CD\\FILES.BBS",
+                                                       .min_level = 300,
+                                                       .needs_membership = 0x0200,
+                                                       .is_cd_rom = 0x0100});
   const FileAreaRecord f = DecodeFileArea(reinterpret_cast<const unsigned char*>(area.data()));
   EXPECT_EQ(f.min_level, 300);
   EXPECT_TRUE(f.needs_membership);
@@ -105,7 +111,7 @@ TEST(HostRecords, FieldsAtTheirOffsets) {
 
 TEST(ConferenceFile, ReadsRecordNAtItsOffset) {
   test::TempDir dir;
-  test::WriteFile(dir / "MCONF.DAT", test::ConferenceBytes(1, "ONE") + test::ConferenceBytes(2, "TWO"));
+  test::WriteFile(dir / "MCONF.DAT", mkboard::EncodeConferences({{.name = "ONE", .min_level = 1}, {.name = "TWO", .min_level = 2}}));
   const ConferenceFile conferences(dir / "MCONF.DAT");
   EXPECT_EQ(conferences.Read(2).min_level, 2);
   EXPECT_EQ(FieldText(conferences.Read(1).name.data(), 40), "ONE" + std::string(37, ' '));
@@ -131,6 +137,12 @@ TEST(FieldText, CutsAtTheFirstNulAndPadsWithBlanks) {
     EXPECT_EQ(FieldText(reinterpret_cast<const unsigned char*>(c.field.data()), c.width), c.text);
 }
 
+// Sets the 16-bit word at `byte_offset` of a USERS.SUP image: these cases
+// name the word by its place in the file, not through the block arithmetic.
+void PutWord(std::string& words, size_t byte_offset, uint16_t value) {
+  EncodeInt16(reinterpret_cast<unsigned char*>(&words[byte_offset]), static_cast<int16_t>(value));
+}
+
 // USERS.SUP for 10 conferences and 20 areas: 70 words per user. User 3's
 // block starts at word 141; each case sets one word and names the flag it
 // turns on, if any.
@@ -146,7 +158,7 @@ TEST_P(UserAccessSliceTest, UserThreeOfTenConferencesAndTwentyAreas) {
   const SliceWordCase& c = GetParam();
   test::TempDir dir;
   std::string words(4 * 70 * 2, '\0');
-  test::PutInt16(words, c.byte_offset, static_cast<int16_t>(0x8000));
+  PutWord(words, c.byte_offset, 0x8000);
   test::WriteFile(dir / "USERS.SUP", words);
   const UserAccessSlice slice = LoadUserAccessSlice(dir / "USERS.SUP", 3, 10, 20);
   ASSERT_EQ(slice.membership.size(), 10u);
@@ -191,7 +203,7 @@ TEST(LoadUserAccessSlice, WithoutConferencesTheAreaWordsStartTheBlock) {
 TEST(LoadUserAccessSlice, BlockCutShortByTheEndOfTheFile) {
   test::TempDir dir;
   std::string words(293, '\0');
-  test::PutInt16(words, 282, 1);  // membership of conference 1
+  PutWord(words, 282, 1);         // membership of conference 1
   words[292] = '\x01';            // low byte of the membership of conference 2
   test::WriteFile(dir / "USERS.SUP", words);
   const UserAccessSlice slice = LoadUserAccessSlice(dir / "USERS.SUP", 3, 10, 20);
@@ -238,8 +250,8 @@ TEST(LoadUserAccessSlice, StartBelowWordOneFails) {
 // byte for byte and time for time as they were.
 TEST(HostRecords, ReadOnlyHostFilesAreReadAndNeverWritten) {
   test::TempDir dir;
-  test::WriteFile(dir / "MCONF.DAT", test::ConferenceBytes(5, "GENERAL"));
-  test::WriteFile(dir / "FAREA.DAT", test::AreaBytes(5, "UPLOADS"));
+  test::WriteFile(dir / "MCONF.DAT", mkboard::EncodeConferenceRecord({.name = "GENERAL", .min_level = 5}));
+  test::WriteFile(dir / "FAREA.DAT", mkboard::EncodeAreaRecord({.name = "UPLOADS", .min_level = 5}));
   test::WriteFile(dir / "USERS.SUP", std::string(12, '\1'));
   std::vector<test::FileStamp> before;
   for (const char* name : {"MCONF.DAT", "FAREA.DAT", "USERS.SUP"}) {

@@ -124,11 +124,7 @@ TEST(LoadSettings, EveryKindOfLineEndReadsAsCrLf) {
   std::vector<std::string> lines = kLines;
   lines[6] = "\"FILES, ALL\"";
   lines.insert(lines.end(), {"C:=/srv/bbs", "", "com2: = /dev/ttyUSB0"});
-  auto joined = [&](const std::vector<std::string>& ends) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
-    return text;
-  };
+  auto joined = [&](const std::vector<std::string>& ends) { return test::WithLineEnds(test::DosLines(lines), ends); };
   test::TempDir dir;
   test::CapturedConsole console;
   test::WriteFile(dir / "KAVREN.CFG", joined({"\r\n"}));

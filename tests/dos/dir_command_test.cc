@@ -20,7 +20,6 @@
 #include "support/deep_directory.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
-#include "support/host_record_bytes.h"
 #include "support/in_directory.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"

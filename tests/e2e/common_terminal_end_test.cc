@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <string>
@@ -25,21 +24,6 @@ namespace {
 using test::LiveProgram;
 
 constexpr size_t kLocalLogonItem = 4;
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Waits until the terminal is out of its cooked mode, as it is while a key
-// is awaited; false when that does not happen.
-bool AwaitRawMode(const LiveProgram& program) {
-  for (int i = 0; i < 2000; ++i) {
-    if (!(program.TerminalSettings().c_lflag & (ECHO | ICANON))) return true;
-    struct timespec pause{0, 10 * 1000 * 1000};
-    ::nanosleep(&pause, nullptr);
-  }
-  return false;
-}
 
 void ExpectSameModes(const struct termios& now, const struct termios& before, const std::string& name) {
   EXPECT_EQ(now.c_lflag, before.c_lflag) << name;
@@ -97,7 +81,7 @@ TEST_P(SignalWhileAKeyIsAwaited, RestoresTheModesResetsTheColoursAndEndsByTheSig
   ASSERT_TRUE(before.c_lflag & ECHO);
   ASSERT_TRUE(before.c_lflag & ICANON);
   ASSERT_TRUE(run.WaitForOutput(c.wait.shown)) << run.output();
-  ASSERT_TRUE(AwaitRawMode(run));
+  ASSERT_TRUE(run.AwaitRawMode());
   const size_t shown = run.output().size();
   if (c.typed) {
     const cc_t key = before.c_cc[c.signal == SIGQUIT ? VQUIT : VINTR];
@@ -108,7 +92,7 @@ TEST_P(SignalWhileAKeyIsAwaited, RestoresTheModesResetsTheColoursAndEndsByTheSig
   EXPECT_EQ(run.Wait(), 128 + c.signal);
   ExpectSameModes(run.TerminalSettings(), before, c.name);
   const std::string after = run.output().substr(shown);
-  EXPECT_TRUE(EndsWith(after, ESC "[0m")) << "after the last text: " << after;
+  EXPECT_TRUE(after.ends_with(ESC "[0m")) << "after the last text: " << after;
   if (c.wait.asks) {
     EXPECT_FALSE(test::Exists(board.screens / "msgall.ans"));
     EXPECT_FALSE(test::Exists(board.screens / "dirsall.ans"));

@@ -6,7 +6,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "common/area_caches.h"
 #include "common/number_text.h"
 #include "screens/list_rows.h"
+#include "support/board_with_caches.h"
 #include "support/pty_program.h"
 #include "support/run_program.h"
 #include "support/screen_bytes.h"
@@ -57,16 +57,8 @@ std::string Progress(const std::string& text, int count) {
 const std::string kMessageProgress = Progress("KAVREN processing MESSAGE Conference #", 4);
 const std::string kFileProgress = Progress("KAVREN processing FILE Area #", 4);
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // What a run leaves of one kind of screen (msgall.* or dirsall.*).
 enum class Left { kOld, kNone, kNew };
-
-struct AreaCounts {
-  int32_t bytes, files;
-};
 
 // A small board: a local caller at level 20, member of conference 4;
 // FullAccessLevel 50, ShowLockedAreas YES. The caches hold each
@@ -105,7 +97,7 @@ class CallerRun : public testing::Test {
     return c;
   }
 
-  Area& AddArea(const std::string& name, const std::string& dir, AreaCounts counts) {
+  Area& AddArea(const std::string& name, const std::string& dir, test::CachedAreaCounts counts) {
     counts_.push_back(counts);
     Area& a = board_.areas.emplace_back();
     a.name = name;
@@ -124,22 +116,7 @@ class CallerRun : public testing::Test {
 
   // Writes the board, its caches and the previous caller's screens.
   void Prepare() {
-    mkboard::WriteBoard(board_, dir_.path());
-    std::string conference_cache, area_cache;
-    for (const Conference& c : board_.conferences) {
-      std::string record(55, '\0');
-      EncodeConferenceCache({c.name, c.network}, reinterpret_cast<unsigned char*>(record.data()));
-      conference_cache += record;
-    }
-    for (size_t i = 0; i < board_.areas.size(); ++i) {
-      std::string slot(100, '\0');
-      EncodeAreaCache({counts_[i].bytes, counts_[i].files, board_.areas[i].name, FormatCountField(counts_[i].bytes),
-                       FormatCountField(counts_[i].files)},
-                      reinterpret_cast<unsigned char*>(slot.data()));
-      area_cache += slot;
-    }
-    test::WriteFile(dir_ / "messconf.krd", conference_cache);
-    test::WriteFile(dir_ / "filearea.krd", area_cache);
+    test::WriteBoardWithCaches(board_, counts_, dir_.path());
     if (!plant_old_screens_) return;
     test::WriteFile(Screens("msgall.ans"), "previous message list");
     test::WriteFile(Screens("MSGALL.BAK"), "older message list");
@@ -185,7 +162,7 @@ class CallerRun : public testing::Test {
     const Area& a = board_.areas[n - 1];
     FileAreaRecord record;
     record.is_cd_rom = a.is_cd_rom;
-    const AreaCounts& counts = counts_[n - 1];
+    const test::CachedAreaCounts& counts = counts_[n - 1];
     return screen::AreaRow(n, row, record,
                            {counts.bytes, counts.files, Padded(a.name, 40), FormatCountField(counts.bytes),
                             FormatCountField(counts.files)},
@@ -215,7 +192,7 @@ class CallerRun : public testing::Test {
 
   test::TempDir dir_;
   mkboard::Board board_;
-  std::vector<AreaCounts> counts_;
+  std::vector<test::CachedAreaCounts> counts_;
   bool plant_old_screens_ = true;
 };
 
@@ -454,7 +431,7 @@ class CallerFailureExit : public CallerRun {
  protected:
   void ExpectFailure(const test::ProgramResult& r, const std::string& cause) {
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(EndsWith(r.out, kFailureMessage)) << r.out;
+    EXPECT_TRUE(r.out.ends_with(kFailureMessage)) << r.out;
     EXPECT_TRUE(r.err.rfind("kavren: ", 0) == 0) << r.err;
     EXPECT_NE(r.err.find(cause), std::string::npos) << r.err;
   }
@@ -565,19 +542,7 @@ struct TerminalAnswer {
 
 void PrintTo(const TerminalAnswer& c, std::ostream* os) { *os << c.name; }
 
-class QuestionOnATerminal : public LocalQuestion, public testing::WithParamInterface<TerminalAnswer> {
- public:
-  // Waits until the terminal is out of its cooked mode, as it is while the
-  // key is awaited; false when that does not happen.
-  static bool AwaitRawMode(const test::LiveProgram& program) {
-    for (int i = 0; i < 2000; ++i) {
-      if (!(program.TerminalSettings().c_lflag & (ECHO | ICANON))) return true;
-      struct timespec pause{0, 10 * 1000 * 1000};
-      ::nanosleep(&pause, nullptr);
-    }
-    return false;
-  }
-};
+class QuestionOnATerminal : public LocalQuestion, public testing::WithParamInterface<TerminalAnswer> {};
 
 TEST_P(QuestionOnATerminal, TakesOneKeyInRawModeWithoutEchoAndRestoresTheTerminal) {
   const TerminalAnswer& c = GetParam();
@@ -588,7 +553,7 @@ TEST_P(QuestionOnATerminal, TakesOneKeyInRawModeWithoutEchoAndRestoresTheTermina
   ASSERT_TRUE(before.c_lflag & ICANON);
   // In light grey; the terminal turns the line end into CR LF.
   ASSERT_TRUE(kavren.WaitForOutput(ESC "[37mLOCAL LOGON.  Execute KAV-REN ?  (Y/n)\r\n")) << kavren.output();
-  ASSERT_TRUE(AwaitRawMode(kavren));
+  ASSERT_TRUE(kavren.AwaitRawMode());
   const struct termios raw = kavren.TerminalSettings();
   EXPECT_TRUE(raw.c_lflag & ISIG) << "Ctrl-C must still interrupt";
   const size_t asked = kavren.output().size();
@@ -614,7 +579,7 @@ TEST_F(LocalQuestion, InterruptAtTheQuestionRestoresTheTerminal) {
   test::LiveProgram kavren(test::LiveProgram::Kind::kTerminal, KAVREN_BIN, {}, dir_.path());
   const struct termios before = kavren.InitialSettings();
   ASSERT_TRUE(kavren.WaitForOutput("(Y/n)\r\n")) << kavren.output();
-  ASSERT_TRUE(QuestionOnATerminal::AwaitRawMode(kavren));
+  ASSERT_TRUE(kavren.AwaitRawMode());
   kavren.Type(std::string(1, static_cast<char>(before.c_cc[VINTR])));
   EXPECT_EQ(kavren.Wait(), 128 + SIGINT);
   const struct termios restored = kavren.TerminalSettings();

@@ -12,6 +12,7 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/file_list_line.h"
 
@@ -42,15 +43,6 @@ mkboard::Board LineEndBoard() {
   board.users.push_back({1, {{2, 1}}, {{2, 1}}});
   board.drop.lines[mkboard::DropFile::kSecurityLevel] = "20";
   return board;
-}
-
-// `dos` with its n-th CR LF replaced by ends[n % ends.size()].
-std::string WithLineEnds(const std::string& dos, const std::vector<std::string>& ends) {
-  std::string text;
-  size_t n = 0, from = 0;
-  for (size_t at; (at = dos.find("\r\n", from)) != std::string::npos; from = at + 2)
-    text += dos.substr(from, at - from) + ends[n++ % ends.size()];
-  return text + dos.substr(from);
 }
 
 // What the three runs give: each one's status, console and warnings, then
@@ -94,7 +86,7 @@ TEST(LineEnds, EveryTextFileReadsAsWithCrLf) {
       for (const std::string& name : group) {
         saved.push_back(test::ReadFile(dir / name));
         ASSERT_THAT(saved.back(), HasSubstr("\r\n"));
-        test::WriteFile(dir / name, WithLineEnds(saved.back(), kind.ends));
+        test::WriteFile(dir / name, test::WithLineEnds(saved.back(), kind.ends));
       }
       EXPECT_EQ(RunAll(dir.path()), dos);
       for (size_t i = 0; i < group.size(); ++i) test::WriteFile(dir / group[i], saved[i]);

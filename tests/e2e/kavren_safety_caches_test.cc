@@ -20,10 +20,10 @@
 #include <gtest/gtest.h>
 
 #include "support/exec_program.h"
-#include "support/host_record_bytes.h"
 #include "support/run_program.h"
 #include "support/safety_board.h"
 #include "support/temp_dir.h"
+#include "support/umask.h"
 
 namespace kav::test {
 namespace {
@@ -41,16 +41,6 @@ unsigned ModeOf(const std::string& path) {
   if (::lstat(path.c_str(), &st) != 0) return 0;
   return st.st_mode & 07777;
 }
-
-// Sets the umask for one scope; the runs started in it inherit it.
-class Umask {
- public:
-  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
-  ~Umask() { ::umask(saved_); }
-
- private:
-  mode_t saved_;
-};
 
 class CacheSafetyTest : public ::testing::Test {
  protected:

@@ -19,10 +19,10 @@
 #include <gtest/gtest.h>
 
 #include "support/safety_board.h"
-#include "support/host_record_bytes.h"
 #include "support/pty_program.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::test {
 namespace {
@@ -63,14 +63,15 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
   } cases[] = {
       {"a screen, dangling", Screen("msgall.ans"), true, [] {}, {}, 0, false},
       {"a screen", Screen("dirsall.ans"), false, [] {}, {}, 0, false},
-      {"a cache's old fixed temporary", node_ + "/filearea.krd.new", false, [] {}, {"UPDATE"}, 0, true},
+      {"a cache", node_ + "/filearea.krd", false, [] {}, {"UPDATE"}, 0, false},
       {"the wait notice, dangling", node_ + "/krwait.txt", true, [&] { board_.MakeRemote("node", 50); }, {}, 0,
        false},
       {"dir.txt", node_ + "/dir.txt", false,
        [&] {
          // A CD-ROM area whose listing is read from DIR's output.
          WriteFile(board_.data() + "/FAREA.DAT",
-                   AreaBytes(10, "CD AREA", board_.lists(), board_.lists() + "/CD.LST", true));
+                   mkboard::EncodeAreaRecord(
+                       {.name = "CD AREA", .path = board_.lists(), .list = board_.lists() + "/CD.LST", .min_level = 10, .is_cd_rom = 1}));
        },
        {"CDUPDATE"}, 0, false},
   };
@@ -86,6 +87,8 @@ TEST_F(HostileFilesTest, NoRunWritesThroughALinkAtANameItCreates) {
     EXPECT_EQ(ReadFile(board_ / "outside"), "keep");
     EXPECT_EQ(fs::status(board_ / "outside").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::is_symlink(c.link), c.link_stays);
+    EXPECT_THAT(TemporariesIn(node_), IsEmpty());
+    EXPECT_THAT(TemporariesIn(board_.screens()), IsEmpty());
     if (!c.link_stays) {
       EXPECT_TRUE(fs::is_regular_file(c.link));
     }
@@ -153,7 +156,9 @@ TEST_F(HostileFilesTest, AFifoInPlaceOfAnyInputIsTheFailureExitAtOnce) {
 // dir.txt is written before it is read: a FIFO there is refused as it is
 // opened for writing, without waiting for a reader.
 TEST_F(HostileFilesTest, AFifoAtDirTxtIsRefusedAtOnce) {
-  WriteFile(board_.data() + "/FAREA.DAT", AreaBytes(10, "CD AREA", board_.lists(), board_.lists() + "/CD.LST", true));
+  WriteFile(board_.data() + "/FAREA.DAT",
+            mkboard::EncodeAreaRecord(
+                {.name = "CD AREA", .path = board_.lists(), .list = board_.lists() + "/CD.LST", .min_level = 10, .is_cd_rom = 1}));
   ASSERT_EQ(::mkfifo((node_ + "/dir.txt").c_str(), 0644), 0);
   LiveProgram run(LiveProgram::Kind::kPipes, KAVREN_BIN, {"CDUPDATE"}, node_, "x");
   EXPECT_EQ(run.Wait(1000), 1);
@@ -162,7 +167,7 @@ TEST_F(HostileFilesTest, AFifoAtDirTxtIsRefusedAtOnce) {
 
 // A ListPath naming an endless device is no list: the run ends.
 TEST_F(HostileFilesTest, AListPathOfDevZeroEnds) {
-  WriteFile(board_.data() + "/FAREA.DAT", AreaBytes(10, "ZERO", "", "\\DEV\\ZERO"));
+  WriteFile(board_.data() + "/FAREA.DAT", mkboard::EncodeAreaRecord({.name = "ZERO", .list = "\\DEV\\ZERO", .min_level = 10}));
   LiveProgram run(LiveProgram::Kind::kPipes, KAVREN_BIN, {"UPDATE"}, node_, "x");
   EXPECT_EQ(run.Wait(1000), 1);
   EXPECT_THAT(run.errors(), HasSubstr("/dev/zero: not a regular file"));

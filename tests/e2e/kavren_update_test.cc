@@ -15,9 +15,10 @@
 #include "common/record_layout.h"
 #include "support/file_stamp.h"
 #include "support/held_file.h"
-#include "support/host_record_bytes.h"
 #include "support/screen_bytes.h"
+#include "support/text_lines.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav::test {
 namespace {
@@ -44,16 +45,16 @@ const std::string kDate = "03-14-95";
 // the third area's list does not exist yet.
 void WriteSampleBoard(UpdateBoard& board) {
   board.WriteConfig("YES");
-  board.WriteConferences({{"General Chat", ""},
-                          {"FidoNet Echo", "FidoNet Network International"},
-                          {std::string(40, 'L'), "RIME"}});
-  board.WriteAreas({{"Utilities", "C:\\LISTS\\UTIL.LST", "C:\\FILES\\UTIL"},
-                    {"CD-ROM Games", "C:\\LISTS\\GAMES.LST", "C:\\CD\\GAMES", true},
-                    {"New Uploads", "C:\\LISTS\\NEW.LST", "C:\\FILES\\NEW"}});
+  board.WriteConferences({{.name = "General Chat"},
+                          {.name = "FidoNet Echo", .network = "FidoNet Network International", .is_networked = 1},
+                          {.name = std::string(40, 'L'), .network = "RIME", .is_networked = 1}});
+  board.WriteAreas({{.name = "Utilities", .path = "C:\\FILES\\UTIL", .list = "C:\\LISTS\\UTIL.LST"},
+                    {.name = "CD-ROM Games", .path = "C:\\CD\\GAMES", .list = "C:\\LISTS\\GAMES.LST", .is_cd_rom = 1},
+                    {.name = "New Uploads", .path = "C:\\FILES\\NEW", .list = "C:\\LISTS\\NEW.LST"}});
   board.Put("C/LISTS/UTIL.LST",
-            DosLines({"Utilities", std::string(60, '-'), ListLine("PKZIP.EXE", "42166", kDate, "Archiver, the best"),
-                   ListLine("LIST.COM", "1000", kDate, "Viewer"), ListLine("EMPTY.TXT", "0", kDate, "nothing")}));
-  board.Put("C/LISTS/GAMES.LST", DosLines({ListLine("DOOM.ZIP", "2500000", kDate, "Shareware")}));
+            DosLines({"Utilities", std::string(60, '-'), mkboard::FormatRawListLine("PKZIP.EXE", "42166", kDate, "Archiver, the best"),
+                   mkboard::FormatRawListLine("LIST.COM", "1000", kDate, "Viewer"), mkboard::FormatRawListLine("EMPTY.TXT", "0", kDate, "nothing")}));
+  board.Put("C/LISTS/GAMES.LST", DosLines({mkboard::FormatRawListLine("DOOM.ZIP", "2500000", kDate, "Shareware")}));
   board.Put("C/CD/GAMES/A.ZIP", std::string(100, 'a'));
   board.Put("C/CD/GAMES/B.ZIP", "");
   board.Put("C/CD/GAMES/C.ZIP", std::string(250, 'c'));
@@ -147,11 +148,11 @@ TEST_F(UpdateRunTest, CdUpdateCountsACdRomAreaFromItsListUnlessCdDirListingIsYes
 }
 
 TEST_F(UpdateRunTest, AHostWithFewerAreasKeepsTheRecordsBeyondThem) {
-  std::vector<BoardArea> twelve;
+  std::vector<mkboard::Area> twelve;
   for (int n = 1; n <= 12; ++n) {
-    twelve.push_back({"Area " + std::to_string(n), "C:\\LISTS\\A" + std::to_string(n) + ".LST", ""});
+    twelve.push_back({.name = "Area " + std::to_string(n), .list = "C:\\LISTS\\A" + std::to_string(n) + ".LST"});
     board_.Put("C/LISTS/A" + std::to_string(n) + ".LST",
-               DosLines(std::vector<std::string>(n, ListLine("F.ZIP", std::to_string(n), kDate))));
+               DosLines(std::vector<std::string>(n, mkboard::FormatRawListLine("F.ZIP", std::to_string(n), kDate))));
   }
   board_.WriteAreas(twelve);
   ExpectRun("UPDATE");
@@ -160,7 +161,7 @@ TEST_F(UpdateRunTest, AHostWithFewerAreasKeepsTheRecordsBeyondThem) {
   EXPECT_EQ(AreaRecord(before, 12).file_count, 12);
 
   twelve.resize(10);
-  for (BoardArea& area : twelve) area.name += " renamed";
+  for (mkboard::Area& area : twelve) area.name += " renamed";
   board_.WriteAreas(twelve);
   ExpectRun("UPDATE");
   const std::string after = board_.Cache("filearea.krd");
@@ -182,7 +183,7 @@ TEST_F(UpdateRunTest, TwoRunsOverTheSameDataGiveIdenticalCaches) {
 // own cache temporaries live and others' lie: none of them is listed or
 // counted, only KAVREN.CFG, the two caches and dir.txt.
 TEST_F(UpdateRunTest, CdUpdateCountsNoTemporaryInTheListedDirectory) {
-  board_.WriteAreas({{"CD-ROM Here", "C:\\LISTS\\HERE.LST", "", true}});
+  board_.WriteAreas({{.name = "CD-ROM Here", .list = "C:\\LISTS\\HERE.LST", .is_cd_rom = 1}});
   WriteFile(board_ / "messconf.krd", Pattern(165));
   WriteFile(board_ / "filearea.krd", Pattern(98));
   for (const char* name : {".kavren-Held01.tmp", ".kavren-Yng001.tmp"}) WriteFile(board_ / name, std::string(99, 't'));
@@ -216,9 +217,9 @@ TEST(UpdateFailureTest, AFailedUpdateLeavesBothCachesExactlyAsTheyWere) {
   } cases[] = {
       {"a list in a missing directory, after the conferences and the first area", "UPDATE",
        [](UpdateBoard& b) {
-         b.WriteAreas({{"Utilities", "C:\\LISTS\\UTIL.LST", ""},
-                       {"New Uploads", "C:\\NOWHERE\\NEW.LST", ""},
-                       {"Never Reached", "C:\\LISTS\\LATER.LST", ""}});
+         b.WriteAreas({{.name = "Utilities", .list = "C:\\LISTS\\UTIL.LST"},
+                       {.name = "New Uploads", .list = "C:\\NOWHERE\\NEW.LST"},
+                       {.name = "Never Reached", .list = "C:\\LISTS\\LATER.LST"}});
        },
        "NOWHERE/NEW.LST"},
       {"a dir.txt that cannot be written", "CDUPDATE", [](UpdateBoard& b) { MakeDir(b / "dir.txt"); }, "dir.txt"},
@@ -271,7 +272,7 @@ TEST_F(UpdateRunTest, NoConferencesAndNoAreasWriteNothingAfterTheHeader) {
 }
 
 TEST_F(UpdateRunTest, AnAreaOfMoreThan2GiBSaturatesItsByteFieldAndKeepsTheTrueText) {
-  board_.Put("C/LISTS/UTIL.LST", DosLines(std::vector<std::string>(22, ListLine("DISK.IMG", "99999999", kDate))));
+  board_.Put("C/LISTS/UTIL.LST", DosLines(std::vector<std::string>(22, mkboard::FormatRawListLine("DISK.IMG", "99999999", kDate))));
   ExpectRun("UPDATE");
   const AreaCacheRecord record = AreaRecord(board_.Cache("filearea.krd"), 1);
   EXPECT_EQ(record.file_count, 22);
@@ -288,7 +289,7 @@ std::set<std::string> FilesUnder(const std::string& dir) {
 }
 
 TEST_F(UpdateRunTest, AnEmptyListPathCountsNothingAndCreatesNoFile) {
-  board_.WriteAreas({{"No List", "", ""}});
+  board_.WriteAreas({{.name = "No List"}});
   ExpectRun("UPDATE");  // creates the caches
   const std::set<std::string> files = FilesUnder(board_.dir());
   ExpectRun("UPDATE");

@@ -170,8 +170,6 @@ TEST_F(IntoTest, NoLinkInTheDirectoryIsFollowed) {
     const std::string name = Out(".kavren-" + unique + ".tmp");
     if (!fs::is_symlink(name)) fs::create_symlink(i % 2 ? board_ / "victim" : board_ / "nowhere", name);
   }
-  for (const char* name : {"msg10.ans.new", "dirs10.ans.new", ".msg10.ans.new"})
-    fs::create_symlink(board_ / "victim", Out(name));
   fs::create_symlink(board_ / "victim", Out("msg10.ans"));
   const size_t links = EntryNames(Out()).size();
 

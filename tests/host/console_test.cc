@@ -15,6 +15,7 @@
 #include "host/std_console.h"
 #include "support/ansi_bytes.h"
 #include "support/captured_console.h"
+#include "support/fed_keys.h"
 
 namespace kav {
 namespace {
@@ -57,24 +58,12 @@ TEST(ConsolePlain, NoEscapeByteAtAll) {
   EXPECT_EQ(console.out(), "KAVREN processing FILE Area #  1 \nKAVREN processing FILE Area #  2 \n");
 }
 
-// Keys fed in as input, with a record of how long each wait was asked for.
-class ScriptedKeys final : public KeySource {
- public:
-  std::optional<int> ReadPending() override { return std::nullopt; }
-  std::optional<int> WaitKey() override { return std::nullopt; }
-  bool WaitKeyFor(int milliseconds) override {
-    waits.push_back(milliseconds);
-    return false;
-  }
-  std::vector<int> waits;
-};
-
 const FailureTexts kTexts{"kavren", "KAV-REN encountering unknown ERROR.......Disengaging KAV-REN !!!",
                           "Read KAVREN.DOC...", "/usr/share/doc/kavren/KAVREN.DOC"};
 
 TEST(FailureExit, PlainConsoleShowsTheMessageAndPausesThreeSeconds) {
   test::CapturedConsole console(ConsoleMode::kPlain);
-  ScriptedKeys keys;
+  test::FedKeys keys;
   testing::internal::CaptureStderr();
   const int status = RunFailureExit(kTexts, "cannot open kavren.cfg: No such file or directory", console.console, keys);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kavren: cannot open kavren.cfg: No such file or directory; read /usr/share/doc/kavren/KAVREN.DOC\n");
@@ -85,7 +74,7 @@ TEST(FailureExit, PlainConsoleShowsTheMessageAndPausesThreeSeconds) {
 
 TEST(FailureExit, TerminalClearsAndShowsWhiteOnBlack) {
   test::CapturedConsole console(ConsoleMode::kTerminal);
-  ScriptedKeys keys;
+  test::FedKeys keys;
   testing::internal::CaptureStderr();
   RunFailureExit(kTexts, "cause", console.console, keys);
   testing::internal::GetCapturedStderr();

@@ -15,6 +15,7 @@
 #include "host/failure.h"
 #include "host/quoted_file_text.h"
 #include "support/captured_console.h"
+#include "support/stream_on_a_terminal.h"
 
 namespace kav {
 namespace {
@@ -29,27 +30,6 @@ TEST(ConsoleFileText, ControlBytesShowAsQuestionMarksOnATerminalOnly) {
   EXPECT_EQ(terminal.out(), "Ev?]0;owned?il??\x9b\x81x");
   EXPECT_EQ(plain.out(), name);
 }
-
-// Puts a pseudo-terminal on standard output or standard error while it
-// lives, so that a text quoted for it is quoted as for a terminal.
-class StreamOnATerminal {
- public:
-  explicit StreamOnATerminal(int fd) : fd_(fd) {
-    if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
-    ::fflush(fd == 1 ? stdout : stderr);
-    saved_ = ::dup(fd);
-    ::dup2(slave_, fd);
-  }
-  ~StreamOnATerminal() {
-    ::dup2(saved_, fd_);
-    for (int fd : {saved_, slave_, master_}) ::close(fd);
-  }
-  StreamOnATerminal(const StreamOnATerminal&) = delete;
-  StreamOnATerminal& operator=(const StreamOnATerminal&) = delete;
-
- private:
-  int fd_, master_ = -1, slave_ = -1, saved_ = -1;
-};
 
 struct QuoteCase {
   const char* name;
@@ -75,7 +55,7 @@ TEST_P(QuotedFileTextTest, CutsAt200AndMasksControlBytesOnlyOnATerminal) {
   const QuoteCase& c = GetParam();
   for (const auto& [target, fd] : {std::pair{QuoteTarget::kStandardError, 2}, {QuoteTarget::kStandardOutput, 1}}) {
     EXPECT_EQ(QuotedFileText(c.text, target), c.elsewhere) << fd;
-    const StreamOnATerminal terminal(fd);
+    const test::StreamOnATerminal terminal(fd);
     EXPECT_EQ(QuotedFileText(c.text, target), c.on_terminal) << fd;
   }
 }
@@ -86,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuotedFileTextTest, testing::ValuesIn(kQuoteCase
 // Only the stream the line goes to counts: a terminal on standard output
 // does not mask a text quoted for standard error (a log).
 TEST(QuotedFileText, AsksTheStreamItIsFor) {
-  const StreamOnATerminal terminal(1);
+  const test::StreamOnATerminal terminal(1);
   EXPECT_EQ(QuotedFileText("a\x1b" "b"), "a\x1b" "b");
   EXPECT_EQ(QuotedFileText("a\x1b" "b", QuoteTarget::kStandardOutput), "a?b");
 }
@@ -96,7 +76,7 @@ TEST(QuotedFileText, AsksTheStreamItIsFor) {
 TEST(FailureText, QuotesItsTextsForStandardError) {
   const std::string path = "/b/\x1b]0;owned\x07" + std::string(5000, 'p');
   EXPECT_EQ(std::string(Failure("cannot open", path, "").what()).size(), 12u + 200 + 3);
-  const StreamOnATerminal terminal(2);
+  const test::StreamOnATerminal terminal(2);
   const Failure failure("cannot open", path, "bad\x1b[6n");
   EXPECT_EQ(std::string(failure.what()), "cannot open /b/?]0;owned?" + std::string(187, 'p') + "...: bad?[6n");
   EXPECT_EQ(failure.detail(), "bad?[6n");

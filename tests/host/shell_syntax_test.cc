@@ -15,6 +15,8 @@
 #include "dos/dir_command.h"
 #include "support/captured_console.h"
 #include "support/small_board.h"
+#include "tools/mkboard/file_list_line.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav {
 namespace {
@@ -102,15 +104,15 @@ TEST_F(ShellSyntaxTest, UpdateRunOverAreaPaths) {
   test::WriteFile(board_.root / (cd + "/TWO.ZIP"), std::string(250, '2'));
   test::MakeDir(board_.root / lists);
   test::WriteFile(board_.root / (lists + "/FILES.BBS"),
-                  test::DosLines({test::Pad("PROGRAM.ZIP", 14) + "   12345  03-05-24  A program"}));
+                  test::DosLines({mkboard::FormatListLine({"PROGRAM.ZIP", 12345, "03-05-24", "A program"})}));
   std::vector<std::string> config = board_.Items();
   config.push_back("C:=" + board_.root.path());
   board_.WriteConfig(config);
   board_.WriteCaller();
-  test::WriteFile(board_.data / "MCONF.DAT", test::ConferenceBytes(0, "GENERAL"));
+  test::WriteFile(board_.data / "MCONF.DAT", mkboard::EncodeConferenceRecord({.name = "GENERAL"}));
   test::WriteFile(board_.data / "FAREA.DAT",
-                  test::AreaBytes(0, "CD", "C:\\" + cd, "C:\\" + cd + "\\FILES.BBS", true) +
-                      test::AreaBytes(0, "LISTED", "C:\\" + lists, "C:\\" + lists + "\\FILES.BBS"));
+                  mkboard::EncodeAreas({{.name = "CD", .path = "C:\\" + cd, .list = "C:\\" + cd + "\\FILES.BBS", .is_cd_rom = 1},
+                                        {.name = "LISTED", .path = "C:\\" + lists, .list = "C:\\" + lists + "\\FILES.BBS"}}));
 
   const test::ProgramResult result = board_.Run(KAVREN_BIN, {"CDUPDATE"});
   EXPECT_EQ(result.status, 0) << result.out << result.err;

@@ -18,6 +18,7 @@
 #include "host/replacement_file.h"
 #include "host/temporary_file.h"
 #include "support/temp_dir.h"
+#include "support/umask.h"
 
 namespace kav {
 namespace {
@@ -25,17 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
+using test::Umask;
 using test::WriteFile;
-
-// Sets the umask for one scope.
-class Umask {
- public:
-  explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-  ~Umask() { ::umask(old_); }
-
- private:
-  mode_t old_;
-};
 
 TEST(TemporaryFile, ANameThatNoDeletionPatternMatchesInTheTargetsDirectory) {
   TempDir dir;

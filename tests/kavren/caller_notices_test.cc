@@ -4,20 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "common/banner.h"
 #include "support/captured_console.h"
+#include "support/fed_keys.h"
 #include "support/in_directory.h"
-#include "support/string_sink.h"
+#include "support/recording_console.h"
 #include "support/temp_dir.h"
 
 namespace kav {
 namespace {
 
-using test::StringSink;
+using test::FedKeys;
+using test::RecordingConsole;
 
 TEST(WaitNotice, FourLinesEachEndedByCrLf) {
   EXPECT_EQ(WaitNoticeText(), std::string(" \r\n") + "Engaging KAV-REN 3.0\r\n" + kCreditLine + "\r\n \r\n");
@@ -48,46 +49,6 @@ TEST(WaitNotice, IsWrittenUnderTheNameAsWrittenAfterItsDeletion) {
   }
 }
 
-// A console that remembers what had been flushed when it last flushed.
-class RecordingConsole final : public Console {
- public:
-  explicit RecordingConsole(ConsoleMode mode) : Console(sink_, mode) {}
-  void Flush() override { flushed = sink_.bytes(); }
-  const std::string& text() const { return sink_.bytes(); }
-  std::string flushed;
-
- private:
-  StringSink sink_;
-};
-
-// Keys typed before the question are pending; the others come only once the
-// program waits. WaitKey records what the console had flushed by then.
-class FedKeys final : public KeySource {
- public:
-  FedKeys(std::string typed_ahead, std::string later, const RecordingConsole& console)
-      : pending_(typed_ahead.begin(), typed_ahead.end()), later_(later.begin(), later.end()), console_(console) {}
-
-  std::optional<int> ReadPending() override { return Take(pending_); }
-  std::optional<int> WaitKey() override {
-    flushed_at_wait = console_.flushed;
-    if (auto key = Take(pending_)) return key;
-    return Take(later_);
-  }
-  bool WaitKeyFor(int) override { return WaitKey().has_value(); }
-
-  std::string flushed_at_wait;
-
- private:
-  static std::optional<int> Take(std::deque<unsigned char>& keys) {
-    if (keys.empty()) return std::nullopt;
-    int key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  std::deque<unsigned char> pending_, later_;
-  const RecordingConsole& console_;
-};
-
 struct AnswerCase {
   const char* name;
   std::string typed_ahead;
@@ -102,11 +63,13 @@ class LocalLogonQuestionTest : public testing::TestWithParam<AnswerCase> {};
 TEST_P(LocalLogonQuestionTest, OnlyNoEndsTheRun) {
   const AnswerCase& c = GetParam();
   RecordingConsole console(ConsoleMode::kPlain);
-  FedKeys keys(c.typed_ahead, c.later, console);
+  FedKeys keys(c.typed_ahead, c.later);
+  std::string flushed_at_wait;
+  keys.on_wait = [&] { flushed_at_wait = console.flushed; };
   EXPECT_EQ(AskLocalLogon(console, keys), c.goes_on);
   EXPECT_EQ(console.text(), "LOCAL LOGON.  Execute KAV-REN ?  (Y/n)\n");
   // The prompt is out before the program waits for its answer.
-  EXPECT_EQ(keys.flushed_at_wait, console.text());
+  EXPECT_EQ(flushed_at_wait, console.text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LocalLogonQuestion, IsAskedInLightGreyOnATerminal) {
   RecordingConsole console(ConsoleMode::kTerminal);
-  FedKeys keys("", "y", console);
+  FedKeys keys("", "y");
   AskLocalLogon(console, keys);
   EXPECT_EQ(console.text(), "\x1b[37mLOCAL LOGON.  Execute KAV-REN ?  (Y/n)\n");
 }

@@ -16,6 +16,7 @@
 #include "support/expect_failure.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav {
 namespace {
@@ -24,7 +25,7 @@ using test::TempDir;
 
 std::string Entries(int n, const std::string& size) {
   std::string text;
-  for (int i = 0; i < n; ++i) text += test::ListLine("F.ZIP", size, "01-02-93", "x") + "\r\n";
+  for (int i = 0; i < n; ++i) text += mkboard::FormatRawListLine("F.ZIP", size, "01-02-93", "x") + "\r\n";
   return text;
 }
 

@@ -13,6 +13,7 @@
 #include "host/text_input.h"
 #include "support/text_lines.h"
 #include "support/update_board.h"
+#include "tools/mkboard/file_list_line.h"
 
 namespace kav::test {
 namespace {
@@ -37,8 +38,8 @@ AreaCounts FileListCountOf(const std::string& path) {
 const AreaCounts kOldCounts{3, 30};
 
 void PutOldListing(UpdateBoard& board) {
-  board.Put("dir.txt", DosLines({ListLine("A.ZIP", "10", kDate), ListLine("B.ZIP", "10", kDate),
-                              ListLine("C.ZIP", "10", kDate)}));
+  board.Put("dir.txt", DosLines({mkboard::FormatRawListLine("A.ZIP", "10", kDate), mkboard::FormatRawListLine("B.ZIP", "10", kDate),
+                              mkboard::FormatRawListLine("C.ZIP", "10", kDate)}));
 }
 
 // A CD-ROM directory with enough files that listing it takes a while.
@@ -49,24 +50,24 @@ void PutCdRomDirectory(UpdateBoard& board) {
 // Many areas whose lists name the working directory's dir.txt in the ways
 // a ListPath can, so that the read-ahead has every chance to get to them
 // before their turn.
-std::vector<BoardArea> ListingReaders(const UpdateBoard& board) {
-  std::vector<BoardArea> areas;
+std::vector<mkboard::Area> ListingReaders(const UpdateBoard& board) {
+  std::vector<mkboard::Area> areas;
   const std::vector<std::string> names = {"dir.txt", "DIR.TXT", board / "Dir.Txt", ".\\DIR.TXT"};
   for (int i = 0; i < 24; ++i)
-    areas.push_back({"Reader " + std::to_string(i), names[i % names.size()], "C:\\FILES\\R"});
+    areas.push_back({.name = "Reader " + std::to_string(i), .path = "C:\\FILES\\R", .list = names[i % names.size()]});
   return areas;
 }
 
 // Long lists ahead of the CD-ROM area keep the pass busy while the lists
 // after it could be read.
-std::vector<BoardArea> LongListsBefore(UpdateBoard& board) {
+std::vector<mkboard::Area> LongListsBefore(UpdateBoard& board) {
   std::string list;
-  for (int i = 0; i < 20000; ++i) list += ListLine("FILE.ZIP", "1", kDate, "a file") + "\r\n";
-  std::vector<BoardArea> areas;
+  for (int i = 0; i < 20000; ++i) list += mkboard::FormatRawListLine("FILE.ZIP", "1", kDate, "a file") + "\r\n";
+  std::vector<mkboard::Area> areas;
   for (int i = 0; i < 4; ++i) {
     const std::string name = "LONG" + std::to_string(i) + ".LST";
     board.Put("C/LISTS/" + name, list);
-    areas.push_back({"Long " + std::to_string(i), "C:\\LISTS\\" + name, "C:\\FILES\\L"});
+    areas.push_back({.name = "Long " + std::to_string(i), .path = "C:\\FILES\\L", .list = "C:\\LISTS\\" + name});
   }
   return areas;
 }
@@ -74,11 +75,11 @@ std::vector<BoardArea> LongListsBefore(UpdateBoard& board) {
 TEST(UpdateReadAheadTest, AListNamingTheListingOfAnEarlierAreaReadsTheNewListing) {
   UpdateBoard board;
   board.WriteConfig("YES");
-  board.WriteConferences({{"General", ""}});
-  std::vector<BoardArea> areas = LongListsBefore(board);
+  board.WriteConferences({{.name = "General"}});
+  std::vector<mkboard::Area> areas = LongListsBefore(board);
   const size_t first_reader = areas.size() + 2;
-  areas.push_back({"CD-ROM Disc", "C:\\LISTS\\DISC.LST", "C:\\CD\\DISC", true});
-  for (const BoardArea& area : ListingReaders(board)) areas.push_back(area);
+  areas.push_back({.name = "CD-ROM Disc", .path = "C:\\CD\\DISC", .list = "C:\\LISTS\\DISC.LST", .is_cd_rom = 1});
+  for (const mkboard::Area& area : ListingReaders(board)) areas.push_back(area);
   board.WriteAreas(areas);
   PutOldListing(board);
   PutCdRomDirectory(board);
@@ -98,11 +99,11 @@ TEST(UpdateReadAheadTest, AListNamingTheListingOfAnEarlierAreaReadsTheNewListing
 TEST(UpdateReadAheadTest, AListNamingTheListingOfALaterAreaReadsTheOldOne) {
   UpdateBoard board;
   board.WriteConfig("YES");
-  board.WriteConferences({{"General", ""}});
-  std::vector<BoardArea> areas = ListingReaders(board);
+  board.WriteConferences({{.name = "General"}});
+  std::vector<mkboard::Area> areas = ListingReaders(board);
   const size_t readers = areas.size();
-  areas.push_back({"CD-ROM Disc", "C:\\LISTS\\DISC.LST", "C:\\CD\\DISC", true});
-  areas.push_back({"After", "dir.txt", "C:\\FILES\\R"});
+  areas.push_back({.name = "CD-ROM Disc", .path = "C:\\CD\\DISC", .list = "C:\\LISTS\\DISC.LST", .is_cd_rom = 1});
+  areas.push_back({.name = "After", .path = "C:\\FILES\\R", .list = "dir.txt"});
   board.WriteAreas(areas);
   PutOldListing(board);
   PutCdRomDirectory(board);
@@ -119,9 +120,9 @@ TEST(UpdateReadAheadTest, AListNamingTheListingOfALaterAreaReadsTheOldOne) {
 TEST(UpdateReadAheadTest, UpdateReadsAnOldListingAsAnyList) {
   UpdateBoard board;
   board.WriteConfig("YES");
-  board.WriteConferences({{"General", ""}});
-  std::vector<BoardArea> areas = {{"CD-ROM Disc", "C:\\LISTS\\DISC.LST", "C:\\CD\\DISC", true}};
-  for (const BoardArea& area : ListingReaders(board)) areas.push_back(area);
+  board.WriteConferences({{.name = "General"}});
+  std::vector<mkboard::Area> areas = {{.name = "CD-ROM Disc", .path = "C:\\CD\\DISC", .list = "C:\\LISTS\\DISC.LST", .is_cd_rom = 1}};
+  for (const mkboard::Area& area : ListingReaders(board)) areas.push_back(area);
   board.WriteAreas(areas);
   PutOldListing(board);
 

@@ -36,8 +36,8 @@ Settings BoardSettings(const test::UpdateBoard& board) {
 
 TEST(RunUpdateTest, ATerminalShowsTheHeaderAndEachProgressLineInPlace) {
   test::UpdateBoard board;
-  board.WriteConferences({{"General", ""}, {"Second", ""}});
-  board.WriteAreas({{"Utilities", "C:\\UTIL.LST", ""}});
+  board.WriteConferences({{.name = "General"}, {.name = "Second"}});
+  board.WriteAreas({{.name = "Utilities", .list = "C:\\UTIL.LST"}});
   StringSink sink;
   Console console(sink, ConsoleMode::kTerminal);
   {
@@ -55,7 +55,7 @@ TEST(RunUpdateTest, ATerminalShowsTheHeaderAndEachProgressLineInPlace) {
 
 TEST(RunUpdateTest, AFailureIsThrownAndRemovesTheNewCopies) {
   test::UpdateBoard board;
-  board.WriteAreas({{"Utilities", "C:\\NOWHERE\\UTIL.LST", ""}});
+  board.WriteAreas({{.name = "Utilities", .list = "C:\\NOWHERE\\UTIL.LST"}});
   StringSink sink;
   Console console(sink, ConsoleMode::kPlain);
   test::InDirectory in(board.dir());

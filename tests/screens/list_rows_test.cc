@@ -25,7 +25,7 @@ ConferenceRecord Conference(bool networked, bool aliases, int32_t high_message) 
   return r;
 }
 
-AreaCacheRecord AreaCounts(const std::string& name, const std::string& bytes, const std::string& files) {
+AreaCacheRecord CachedArea(const std::string& name, const std::string& bytes, const std::string& files) {
   AreaCacheRecord r;
   r.name = Padded(name, 40);
   r.byte_count_text = CountText(bytes);
@@ -59,7 +59,7 @@ TEST(ConferenceRow, NetworkedConferenceWithoutAliases) {
 
 TEST(AreaRow, PlainArea) {
   const std::string name = Padded("Utilities", 40);
-  const std::string row = AreaRow(12, 5, Area(false), AreaCounts("Utilities", "1,234,567", "89"), false, 0);
+  const std::string row = AreaRow(12, 5, Area(false), CachedArea("Utilities", "1,234,567", "89"), false, 0);
   EXPECT_EQ(row, ESC "[1m" ESC "[5;2H" ESC "[31;40m12" ESC "[5;5H" ESC "[36;40m" + name +
                      CRLF ESC "[1m" ESC "[5;71H" ESC "[32;40m1,234,567" CRLF
                      ESC "[1m" ESC "[5;59H" ESC "[33;40m89" CRLF);
@@ -68,14 +68,14 @@ TEST(AreaRow, PlainArea) {
 
 TEST(AreaRow, GreyedCdRomArea) {
   const std::string name = Padded("Shareware CD", 40);
-  EXPECT_EQ(AreaRow(13, 6, Area(true), AreaCounts("Shareware CD", "650,123,456", "4,321"), true, 0),
+  EXPECT_EQ(AreaRow(13, 6, Area(true), CachedArea("Shareware CD", "650,123,456", "4,321"), true, 0),
             ESC "[1m" ESC "[6;2H" ESC "[31;40m13" ESC "[6;5H" ESC "[36;40m" + name +
                 CRLF ESC "[1m" ESC "[6;45H" ESC "[30;44mCD" ESC "[1m" ESC "[6;69H" ESC "[32;40m650,123,456" CRLF
                 ESC "[1m" ESC "[6;56H" ESC "[33;40m4,321" CRLF ESC "[6;5H" ESC "[30;40m" + name + CRLF);
 }
 
 TEST(AreaRow, TheCdMarkTakesTheProgramsColour) {
-  const std::string row = AreaRow(1, 3, Area(true), AreaCounts("CD", "0", "0"), false, 6);
+  const std::string row = AreaRow(1, 3, Area(true), CachedArea("CD", "0", "0"), false, 6);
   EXPECT_NE(row.find(ESC "[1m" ESC "[3;45H" ESC "[36;44mCD"), std::string::npos);
 }
 
@@ -91,7 +91,7 @@ class NumberColumnTest : public testing::TestWithParam<NumberCase> {};
 TEST_P(NumberColumnTest, ANumberEndsInColumn3WhereItFits) {
   const NumberCase& c = GetParam();
   const std::string conference = ConferenceRow(c.n, 4, Conference(false, false, 0), {Padded("", 40), Padded("", 15)});
-  const std::string area = AreaRow(c.n, 4, Area(false), AreaCounts("", "0", "0"), false, 0);
+  const std::string area = AreaRow(c.n, 4, Area(false), CachedArea("", "0", "0"), false, 0);
   EXPECT_EQ(conference.substr(0, c.start.size()), c.start);
   EXPECT_EQ(area.substr(0, c.start.size()), c.start);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/area_caches.h"
-#include "common/byte_order.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
 #include "screens/list_rows.h"
@@ -18,6 +17,7 @@
 #include "support/screen_bytes.h"
 #include "support/string_sink.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::screen {
 namespace {
@@ -48,22 +48,12 @@ struct FileArea {
   std::string name = "Area";
 };
 
+// The records hold only the fields a row reads; the names come from the cache.
 std::string ConferenceBytes(const Conf& c) {
-  namespace l = layout::conference;
-  std::string record(l::kRecordLength, '\0');
-  auto* p = reinterpret_cast<unsigned char*>(record.data());
-  EncodeInt16(p + l::kIsNetworked, c.networked);
-  EncodeInt16(p + l::kAliasesAllowed, c.aliases);
-  EncodeInt32(p + l::kHighMessage, c.high);
-  return record;
+  return mkboard::EncodeConferenceRecord({.is_networked = c.networked, .aliases_allowed = c.aliases, .high_message = c.high});
 }
 
-std::string AreaBytes(const FileArea& a) {
-  namespace l = layout::area;
-  std::string record(l::kRecordLength, '\0');
-  EncodeInt16(reinterpret_cast<unsigned char*>(record.data()) + l::kIsCdRom, a.cd_rom);
-  return record;
-}
+std::string AreaBytes(const FileArea& a) { return mkboard::EncodeAreaRecord({.is_cd_rom = a.cd_rom}); }
 
 std::string CacheBytes(const Conf& c) {
   std::string record(layout::conference_cache::kRecordLength, '\0');

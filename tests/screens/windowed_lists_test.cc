@@ -17,9 +17,9 @@
 #include "screens/list_writers.h"
 #include "screens/row_blocks.h"
 #include "screens/vocabulary.h"
-#include "support/host_record_bytes.h"
 #include "support/string_sink.h"
 #include "support/temp_dir.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::screen {
 namespace {
@@ -44,7 +44,7 @@ FileAreaRecord Area(uint64_t n) {
   return r;
 }
 
-AreaCacheRecord AreaCounts(uint64_t n) {
+AreaCacheRecord CachedArea(uint64_t n) {
   const auto bytes = static_cast<int32_t>(n * 1001), files = static_cast<int32_t>(n);
   return {bytes, files, "Area " + std::to_string(n) + std::string(35 - std::to_string(n).size(), '.'),
           FormatCountField(bytes), FormatCountField(files)};
@@ -54,16 +54,17 @@ std::string ConferenceFileBytes(uint64_t count) {
   std::string bytes;
   for (uint64_t n = 1; n <= count; ++n) {
     const ConferenceRecord r = Conference(n);
-    std::string record = test::ConferenceBytes(0, "", r.is_networked ? "NET" : "", r.high_message);
-    test::PutInt16(record, layout::conference::kAliasesAllowed, r.aliases_allowed);
-    bytes += record;
+    bytes += mkboard::EncodeConferenceRecord({.network = r.is_networked ? "NET" : "",
+                                              .is_networked = r.is_networked,
+                                              .aliases_allowed = r.aliases_allowed,
+                                              .high_message = r.high_message});
   }
   return bytes;
 }
 
 std::string AreaFileBytes(uint64_t count) {
   std::string bytes;
-  for (uint64_t n = 1; n <= count; ++n) bytes += test::AreaBytes(0, "", "", "", Area(n).is_cd_rom);
+  for (uint64_t n = 1; n <= count; ++n) bytes += mkboard::EncodeAreaRecord({.is_cd_rom = Area(n).is_cd_rom});
   return bytes;
 }
 
@@ -113,7 +114,7 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
   test::WriteFile(dir_ / "FAREA.DAT", AreaFileBytes(kCount));
   std::string cache(kCached * slot::kSlotLength, '\0');
   for (uint64_t n = 1; n <= kCached; ++n)
-    EncodeAreaCache(AreaCounts(n), reinterpret_cast<unsigned char*>(&cache[(n - 1) * slot::kSlotLength]));
+    EncodeAreaCache(CachedArea(n), reinterpret_cast<unsigned char*>(&cache[(n - 1) * slot::kSlotLength]));
   cache.resize(cache.size() - (slot::kSlotLength - slot::kRecordLength));
   test::WriteFile(dir_ / "filearea.krd", cache);
 
@@ -127,7 +128,7 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
   int64_t byte_total = 0, file_total = 0;
   long long row = 3;
   for (uint64_t n = 1; n <= kCount; ++n) {
-    const AreaCacheRecord counts = n <= kCached ? AreaCounts(n) : zero;
+    const AreaCacheRecord counts = n <= kCached ? CachedArea(n) : zero;
     byte_total += counts.byte_count, file_total += counts.file_count;
     expected += AreaRow(n, row, Area(n), counts, n % 7 == 0, 0);
     if (n < kCount && ++row > 21) expected += PageBreakSequence(), row = 3;

@@ -185,4 +185,13 @@ struct termios LiveProgram::TerminalSettings() const {
   return settings;
 }
 
+bool LiveProgram::AwaitRawMode() const {
+  for (int i = 0; i < 2000; ++i) {
+    if (!(TerminalSettings().c_lflag & (ECHO | ICANON))) return true;
+    struct timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+  }
+  return false;
+}
+
 }  // namespace kav::test

@@ -66,6 +66,9 @@ class LiveProgram {
   struct termios TerminalSettings() const;
   // The settings the terminal had before the program started.
   const struct termios& InitialSettings() const { return initial_; }
+  // Waits until the terminal is out of its cooked mode, as it is while a
+  // key is awaited; false when that does not happen within 20 seconds.
+  bool AwaitRawMode() const;
 
  private:
   void StartOnTerminal(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,

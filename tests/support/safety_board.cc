@@ -11,9 +11,10 @@
 #include <stdexcept>
 
 #include "support/exec_program.h"
-#include "support/host_record_bytes.h"
 #include "support/node_files.h"
 #include "support/text_lines.h"
+#include "tools/mkboard/file_list_line.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::test {
 
@@ -27,34 +28,37 @@ std::string ListName(int n) {
   return name;
 }
 
-// One entry that counts: the name in columns 1-14, the size in 15-22, the
-// date from column 25.
+// One entry that counts.
 std::string Entry(int n) {
-  char line[80];
-  std::snprintf(line, sizeof line, "%-14s%8d  01-02-03  file %d\r\n", ("F" + std::to_string(n) + ".ZIP").c_str(),
-                1000 + n, n);
-  return line;
+  return mkboard::FormatListLine({"F" + std::to_string(n) + ".ZIP", 1000 + n, "01-02-03", "file " + std::to_string(n)});
 }
 
 }  // namespace
 
 SafetyBoard::SafetyBoard(int records, int list_lines) : records_(records) {
   for (const char* dir : {"data", "screens", "lists"}) MakeDir(root_ / dir);
-  std::string conferences, areas;
+  std::vector<mkboard::Conference> conferences;
+  std::vector<mkboard::Area> areas;
   for (int n = 1; n <= records; ++n) {
     const int16_t level = n % 2 ? 10 : 200;
-    conferences += ConferenceBytes(level, "CONFERENCE " + std::to_string(n), n % 3 ? "" : "FIDONET", n);
-    areas += AreaBytes(level, "AREA " + std::to_string(n), "", lists() + "/" + ListName(n));
+    const bool networked = n % 3 == 0;
+    conferences.push_back({.name = "CONFERENCE " + std::to_string(n),
+                           .network = networked ? "FIDONET" : "",
+                           .min_level = level,
+                           .is_networked = networked,
+                           .high_message = n});
+    areas.push_back({.name = "AREA " + std::to_string(n), .list = lists() + "/" + ListName(n), .min_level = level});
   }
-  WriteFile(data() + "/MCONF.DAT", conferences);
-  WriteFile(data() + "/FAREA.DAT", areas);
+  WriteFile(data() + "/MCONF.DAT", mkboard::EncodeConferences(conferences));
+  WriteFile(data() + "/FAREA.DAT", mkboard::EncodeAreas(areas));
   WriteFile(data() + "/USERS.SUP", "");
   WriteLists(list_lines);
 }
 
 void SafetyBoard::WriteLists(int lines) const {
-  std::string list;
-  for (int i = 1; i <= lines; ++i) list += Entry(i);
+  std::vector<std::string> entries;
+  for (int i = 1; i <= lines; ++i) entries.push_back(Entry(i));
+  const std::string list = DosLines(entries);
   for (int n = 1; n <= records_; ++n) WriteFile(lists() + "/" + ListName(n), list);
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/host_record_bytes.h"
 #include "support/node_files.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::test {
 
@@ -42,11 +42,14 @@ class Board {
     WriteFile(drop / "TRIBBS.SYS", DosLines(CallerLines("SYSOP", "100", port, rate)));
   }
 
-  // Two conferences, two areas and the caller's flags.
+  // Two conferences, two areas, and user 1 a member of both and granted both.
   void WriteHostFiles() const {
-    WriteFile(data / "MCONF.DAT", ConferenceBytes(0, "GENERAL") + ConferenceBytes(10, "FIDO CHAT", "FIDONET", 42));
-    WriteFile(data / "FAREA.DAT", AreaBytes(0, "UPLOADS") + AreaBytes(10, "UTILITIES"));
-    WriteFile(data / "USERS.SUP", std::string(2 * (5 * 2 + 2), '\1'));
+    WriteFile(data / "MCONF.DAT",
+              mkboard::EncodeConferences({{.name = "GENERAL"},
+                                          {.name = "FIDO CHAT", .network = "FIDONET", .min_level = 10,
+                                           .is_networked = 1, .high_message = 42}}));
+    WriteFile(data / "FAREA.DAT", mkboard::EncodeAreas({{.name = "UPLOADS"}, {.name = "UTILITIES", .min_level = 10}}));
+    WriteFile(data / "USERS.SUP", mkboard::EncodeUsersSup({{1, {{1, 1}, {2, 1}}, {{1, 1}, {2, 1}}}}, 2, 2));
   }
 
   ProgramResult Run(const std::string& program, const std::vector<std::string>& args = {},

@@ -1,9 +1,8 @@
 #include "support/update_board.h"
 
-#include <algorithm>
 #include <filesystem>
 
-#include "support/host_record_bytes.h"
+#include "tools/mkboard/host_records.h"
 
 namespace kav::test {
 
@@ -16,16 +15,12 @@ void UpdateBoard::WriteConfig(const std::string& cd_dir_listing, const std::stri
   WriteFile(temp_ / "KAVREN.CFG", DosLines(items));
 }
 
-void UpdateBoard::WriteConferences(const std::vector<BoardConference>& conferences) {
-  std::string file;
-  for (const BoardConference& conference : conferences) file += ConferenceBytes(0, conference.name, conference.network);
-  WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", file);
+void UpdateBoard::WriteConferences(const std::vector<mkboard::Conference>& conferences) {
+  WriteFile(temp_ / "C/TRIBBS/MCONF.DAT", mkboard::EncodeConferences(conferences));
 }
 
-void UpdateBoard::WriteAreas(const std::vector<BoardArea>& areas) {
-  std::string file;
-  for (const BoardArea& area : areas) file += AreaBytes(0, area.name, area.path, area.list, area.cd_rom);
-  WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", file);
+void UpdateBoard::WriteAreas(const std::vector<mkboard::Area>& areas) {
+  WriteFile(temp_ / "C/TRIBBS/FAREA.DAT", mkboard::EncodeAreas(areas));
 }
 
 void UpdateBoard::Put(const std::string& relative, std::string_view content) {
@@ -36,14 +31,6 @@ void UpdateBoard::Put(const std::string& relative, std::string_view content) {
 
 ProgramResult UpdateBoard::Run(const std::string& word, const std::string& input) const {
   return RunProgram(KAVREN_BIN, {word}, dir(), input);
-}
-
-std::string ListLine(std::string name, const std::string& size, const std::string& date,
-                     const std::string& description) {
-  name.resize(14, ' ');
-  std::string line = name + std::string(8 - std::min<size_t>(8, size.size()), ' ') + size + "  " + date;
-  if (!description.empty()) line += " " + description;
-  return line;
 }
 
 }  // namespace kav::test

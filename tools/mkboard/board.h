@@ -89,9 +89,12 @@ struct DropFile {
 
 // One message conference, record n of MCONF.DAT for the n-th element. The
 // flags are 16-bit words: 0 is clear, any other value is written as given.
+//
+// Every member of Conference and Area has a default, so a test names only
+// the fields it sets: {.name = "GENERAL", .min_level = 10}.
 struct Conference {
-  std::string name;
-  std::string network;  // written even for a local conference
+  std::string name = {};
+  std::string network = {};  // written even for a local conference
   int16_t min_level = 0;
   uint16_t is_networked = 0;
   uint16_t needs_membership = 0;
@@ -109,19 +112,19 @@ struct DirFile {
 // `list` are stored in the record as given (DOS paths, reached through the
 // drive map) and are also where WriteBoard places the directory and the list.
 struct Area {
-  std::string name;
-  std::string path;
-  std::string list;
+  std::string name = {};
+  std::string path = {};
+  std::string list = {};
   int16_t min_level = 0;
   uint16_t needs_membership = 0;
   uint16_t is_cd_rom = 0;
   // Lines of the file list without their CR LF, in order: entries made by
   // FormatListLine (file_list_line.h) or any raw text. The list is written
   // only when `list_lines` is not empty or `write_list` is set.
-  std::vector<std::string> list_lines;
+  std::vector<std::string> list_lines = {};
   bool list_header = true;  // begin the list with a TriBBS-like header
   bool write_list = false;  // write the list even when it has no lines
-  std::vector<DirFile> dir_files;
+  std::vector<DirFile> dir_files = {};
 };
 
 // One user's words in USERS.SUP: conference and area numbers count from 1.

@@ -27,6 +27,19 @@ void AppendPadded(std::string& out, std::string_view text, size_t width, bool ri
   if (!right_aligned) out.append(pad, ' ');
 }
 
+// The columns of an entry; the description's blank comes only with one.
+void AppendRawListLine(std::string& out, std::string_view name, std::string_view size_text,
+                       std::string_view date, std::string_view description) {
+  AppendPadded(out, name, kListNameWidth, false);
+  AppendPadded(out, size_text, kListSizeWidth, true);
+  out.append(kListDateColumn - 1 - kListNameWidth - kListSizeWidth, ' ');
+  out.append(date);
+  if (!description.empty()) {
+    out.append(kListDescriptionColumn - kListDateColumn - kListDateWidth, ' ');
+    out.append(description);
+  }
+}
+
 }  // namespace
 
 std::string FormatListLine(const ListedFile& file) {
@@ -49,14 +62,14 @@ std::string FormatListLine(const ListedFile& file) {
 
 void AppendListLine(std::string& out, std::string_view name, int64_t size, std::string_view date,
                     std::string_view description) {
-  AppendPadded(out, name, kListNameWidth, false);
-  AppendPadded(out, std::to_string(size), kListSizeWidth, true);
-  out.append(kListDateColumn - 1 - kListNameWidth - kListSizeWidth, ' ');
-  out.append(date);
-  if (!description.empty()) {
-    out.append(kListDescriptionColumn - kListDateColumn - kListDateWidth, ' ');
-    out.append(description);
-  }
+  AppendRawListLine(out, name, std::to_string(size), date, description);
+}
+
+std::string FormatRawListLine(std::string_view name, std::string_view size_text,
+                              std::string_view date, std::string_view description) {
+  std::string line;
+  AppendRawListLine(line, name, size_text, date, description);
+  return line;
 }
 
 std::vector<std::string> ListHeaderLines(std::string_view area_name) {

@@ -35,6 +35,14 @@ std::string FormatListLine(const ListedFile& file);
 void AppendListLine(std::string& out, std::string_view name, int64_t size, std::string_view date,
                     std::string_view description);
 
+// An entry line from texts as given, none of them checked, for the lists a
+// reader must cope with (a size that is no number, a date out of place): the
+// name padded to its columns, the size text right-aligned to end in column
+// 22 (a longer one pushes the rest right), two blanks, the date, and a blank
+// and the description when there is one.
+std::string FormatRawListLine(std::string_view name, std::string_view size_text,
+                              std::string_view date, std::string_view description = "");
+
 // The header block of a list for the area named `area_name`.
 std::vector<std::string> ListHeaderLines(std::string_view area_name);
 

@@ -55,6 +55,18 @@ std::string EncodeAreaRecord(const Area& area) {
   return record;
 }
 
+std::string EncodeConferences(const std::vector<Conference>& conferences) {
+  std::string file;
+  for (const Conference& conference : conferences) file += EncodeConferenceRecord(conference);
+  return file;
+}
+
+std::string EncodeAreas(const std::vector<Area>& areas) {
+  std::string file;
+  for (const Area& area : areas) file += EncodeAreaRecord(area);
+  return file;
+}
+
 namespace {
 
 void CheckNumber(int number, size_t count, const char* what, int user) {

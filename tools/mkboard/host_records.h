@@ -16,6 +16,10 @@ namespace kav::mkboard {
 std::string EncodeConferenceRecord(const Conference& conference);
 std::string EncodeAreaRecord(const Area& area);
 
+// The whole of MCONF.DAT or FAREA.DAT: one record per element, in order.
+std::string EncodeConferences(const std::vector<Conference>& conferences);
+std::string EncodeAreas(const std::vector<Area>& areas);
+
 // USERS.SUP for `conference_count` conferences and `area_count` areas:
 // each user's block at its record number, zero words for users not
 // described, up to the highest record number described. A membership or

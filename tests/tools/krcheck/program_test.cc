@@ -27,6 +27,7 @@
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/failure.h"
+#include "support/discard_sink.h"
 #include "support/file_stamp.h"
 #include "support/run_program.h"
 #include "support/string_sink.h"
@@ -345,11 +346,6 @@ TEST(KrcheckConfigRead, LooksLikeNumberAsTheItemReadTakesIt) {
 // The read of KAVREN.CFG: the same values as the programs' LoadSettings, for
 // the files whose quirks matter, and where each item came from.
 
-class DiscardSink final : public ByteSink {
- public:
-  void Write(std::string_view) override {}
-};
-
 const std::vector<std::string> kPlainItems = {
     "C:\\TRIBBS\\NODE1", "C:\\TRIBBS", "C:\\TRIBBS\\SCREENS", "2400", "ASK", "5",
     "File Areas",        "Message Conferences", "YES", "yes", "50"};
@@ -364,7 +360,7 @@ std::vector<std::string> PlainItemsWith(const std::map<size_t, std::string>& cha
 std::string PlainConfig() { return DosLines(kPlainItems); }
 
 void ExpectSameAsLoadSettings(const std::string& path) {
-  DiscardSink sink;
+  test::DiscardSink sink;
   Console console(sink, ConsoleMode::kPlain);
   const ConfigRead read = ReadConfig(path);
   Settings loaded;

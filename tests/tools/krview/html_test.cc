@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cp437_glyphs.h"
@@ -29,6 +30,7 @@
 #include "page_html.h"
 #include "visible_text.h"
 #include "support/krview_pages.h"
+#include "support/largest_write.h"
 #include "support/png_picture.h"
 #include "support/run_program.h"
 #include "support/string_sink.h"
@@ -45,6 +47,7 @@ using kav::test::ReadFile;
 using kav::test::RunProgram;
 using kav::test::TempDir;
 using kav::test::WriteFile;
+using ::testing::UnorderedElementsAre;
 
 const std::string E = "\x1b[";
 
@@ -234,16 +237,7 @@ TEST(HtmlDocument, WritesEachPageAsItIsMade) {
   // write holds more than the head or one page, however many pages follow.
   std::string screen = E + "0m@CLS@Title";
   for (int page = 1; page <= 300; ++page) screen += E + "5;1H" + E + "32mPage " + std::to_string(page) + "@MORE@";
-  class LargestWrite final : public ByteSink {
-   public:
-    void Write(std::string_view bytes) override {
-      total += bytes.size();
-      largest = std::max(largest, bytes.size());
-      whole.append(bytes);
-    }
-    std::size_t total = 0, largest = 0;
-    std::string whole;
-  } sink;
+  test::LargestWrite sink;
   WriteHtmlDocument({{"msgall.ans", screen}}, sink);
   EXPECT_EQ(PagesInMarkup(sink.whole).size(), 300u);
   EXPECT_GT(sink.total, 300u * 2000);
@@ -374,12 +368,6 @@ ProgramResult KrviewDated(const std::string& epoch, const std::vector<std::strin
   return RunProgram("/usr/bin/env", command, cwd);
 }
 
-std::set<std::string> NamesIn(const std::string& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 TEST(KrviewHtmlIndex, WritesAPageALevelAndAnIndexTheSameOnEveryRun) {
   TempDir dir;
   WriteFile(dir / "KAVREN.CFG", kConfig);
@@ -396,9 +384,9 @@ TEST(KrviewHtmlIndex, WritesAPageALevelAndAnIndexTheSameOnEveryRun) {
   ProgramResult made = KrviewDated("1000000000", {"--html-index", "screens"}, dir.path());
   ASSERT_EQ(made.status, 0) << made.err;
   EXPECT_EQ(made.out + made.err, "");
-  EXPECT_EQ(NamesIn(dir / "screens"),
-            (std::set<std::string>{"msg20.ans", "DIRS20.ANS", "msg5.ans", "dirs100.ans", "msgall.ans", "notes.txt",
-                                   "level-5.html", "level-20.html", "level-100.html", "index.html"}))
+  EXPECT_THAT(test::EntryNames(dir / "screens"),
+              UnorderedElementsAre("msg20.ans", "DIRS20.ANS", "msg5.ans", "dirs100.ans", "msgall.ans", "notes.txt",
+                                   "level-5.html", "level-20.html", "level-100.html", "index.html"))
       << "one page a level, the index, and no file left over";
 
   std::string index = ReadFile(dir / "screens/index.html");
@@ -425,7 +413,7 @@ TEST(KrviewHtmlIndex, WritesAPageALevelAndAnIndexTheSameOnEveryRun) {
 
   // The same input and day give the same bytes; another day only its date.
   std::map<std::string, std::string> first;
-  for (const std::string& name : NamesIn(dir / "screens")) first[name] = ReadFile(dir / ("screens/" + name));
+  for (const std::string& name : test::EntryNames(dir / "screens")) first[name] = ReadFile(dir / ("screens/" + name));
   ASSERT_EQ(KrviewDated("1000000000", {"--html-index", "screens"}, dir.path()).status, 0);
   for (const auto& [name, bytes] : first) EXPECT_EQ(ReadFile(dir / ("screens/" + name)), bytes) << name;
   ASSERT_EQ(KrviewDated("1000086400", {"--html-index", "screens"}, dir.path()).status, 0);
@@ -462,7 +450,7 @@ TEST(KrviewHtmlIndex, RefusesAMissingFolderAndJunkWithTheirCause) {
     EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
   }
   EXPECT_FALSE(fs::exists(dir / "missing"));
-  EXPECT_EQ(NamesIn(dir / "junk"), (std::set<std::string>{"msg20.ans", "dirs20.ans", "index.html"}));
+  EXPECT_THAT(test::EntryNames(dir / "junk"), UnorderedElementsAre("msg20.ans", "dirs20.ans", "index.html"));
   EXPECT_EQ(ReadFile(dir / "junk/index.html"), "the old index");
   ProgramResult bad_day = KrviewDated("yesterday", {"--html-index", "junk"}, dir.path());
   EXPECT_EQ(bad_day.status, 1);

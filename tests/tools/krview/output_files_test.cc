@@ -88,20 +88,26 @@ TEST(ReplacementFile, ReplacesTheTargetWholeOnlyOnCommit) {
   EXPECT_EQ(test::EntryNames(dir.path()), std::vector<std::string>{"lists.html"}) << "an uncommitted file is removed";
 }
 
-TEST(ReplacementFile, NeverFollowsALinkPlantedAtATemporaryName) {
+// A page's bytes go to one real temporary beside it, a regular file made
+// anew, and a link at the page's own name is replaced, never followed.
+TEST(ReplacementFile, WritesThroughItsOwnTemporaryAndNeverFollowsALink) {
   TempDir dir;
   WriteFile(dir / "victim", "keep");
-  // Links at the first names the file would take, one dangling.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    std::string name = dir / (".page-1.png." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".new");
-    fs::create_symlink(attempt == 1 ? dir / "nowhere" : dir / "victim", name);
+  for (const std::string& to : {dir / "victim", dir / "nowhere"}) {
+    fs::remove(dir / "page-1.png");
+    fs::create_symlink(to, dir / "page-1.png");
+    ReplacementFile file(dir / "page-1.png");
+    file.out().Write("picture");
+    const std::vector<std::string> temporaries = test::TemporariesIn(dir.path());
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / temporaries[0])));
+    file.Commit();
+    EXPECT_EQ(test::TemporariesIn(dir.path()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::is_symlink(dir / "page-1.png"));
+    EXPECT_EQ(ReadFile(dir / "page-1.png"), "picture");
   }
-  ReplacementFile file(dir / "page-1.png");
-  file.out().Write("picture");
-  file.Commit();
   EXPECT_EQ(ReadFile(dir / "victim"), "keep");
   EXPECT_FALSE(fs::exists(dir / "nowhere"));
-  EXPECT_EQ(ReadFile(dir / "page-1.png"), "picture");
 }
 
 TEST(ReplacementFile, NamesTheTargetWhenItsDirectoryIsMissing) {

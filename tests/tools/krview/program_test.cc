@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <vterm.h>
 
@@ -645,9 +646,7 @@ TEST(KrviewProgram, PngWritesOnePictureAPageAt640By400) {
   ProgramResult run = RunKrview(dir, {dir / "msgall.ans", "--png", out});
   ASSERT_EQ(run.status, 0) << run.err;
 
-  std::set<std::string> files;
-  for (const auto& entry : fs::directory_iterator(out)) files.insert(entry.path().filename().string());
-  EXPECT_EQ(files, (std::set<std::string>{"page-1.png", "page-2.png", "page-3.png"}));
+  EXPECT_THAT(test::EntryNames(out), testing::UnorderedElementsAre("page-1.png", "page-2.png", "page-3.png"));
 
   std::vector<Picture> pictures;
   for (int n = 1; n <= 3; ++n) {

@@ -255,6 +255,34 @@ TEST(ListLine, RefusesWhatWouldMoveTheColumns) {
   }
 }
 
+// Raw lines keep the columns for any texts, so a test can place a bad size
+// or a short date exactly where the counter looks.
+TEST(ListLine, RawTextsStandInTheSameColumns) {
+  const struct {
+    const char* what;
+    std::string line, expected;
+  } cases[] = {
+      {"valid fields as formatted", FormatRawListLine("A.ZIP", "1", "01-02-03", "Text"),
+       FormatListLine({"A.ZIP", 1, "01-02-03", "Text"})},
+      {"a size that is no number", FormatRawListLine("A.ZIP", "12K", "01-02-03"), "A.ZIP              12K  01-02-03"},
+      {"an empty size", FormatRawListLine("A.ZIP", "", "01-02-03"), "A.ZIP                   01-02-03"},
+      {"a size too wide pushes the rest", FormatRawListLine("A.ZIP", "123456789", "01-02-03"),
+       "A.ZIP         123456789  01-02-03"},
+      {"a short date, then the description", FormatRawListLine("A.ZIP", "5", "01-02-", "x"),
+       "A.ZIP                5  01-02- x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.line, c.expected) << c.what;
+}
+
+// A whole record file is its records end to end, in order.
+TEST(HostRecords, WholeFilesAreTheirRecordsInOrder) {
+  const Conference one{.name = "One", .min_level = 1}, two{.name = "Two", .network = "Net", .is_networked = 1};
+  EXPECT_EQ(EncodeConferences({one, two}), EncodeConferenceRecord(one) + EncodeConferenceRecord(two));
+  const Area a{.name = "A", .list = "C:\\A.LST"}, b{.name = "B", .is_cd_rom = 1};
+  EXPECT_EQ(EncodeAreas({a, b}), EncodeAreaRecord(a) + EncodeAreaRecord(b));
+  EXPECT_EQ(EncodeAreas({}), "");
+}
+
 TEST(Substitution, BoardStandsForTheAbsoluteOutputDirectory) {
   TempDir dir;
   Board board = ParseBoardDescription(
