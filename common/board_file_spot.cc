@@ -1,5 +1,6 @@
 #include "common/board_file_spot.h"
 
+#include "common/dos_path.h"
 #include "common/warning.h"
 #include "host/file_presence.h"
 #include "host/path_lookup.h"
@@ -11,7 +12,7 @@ namespace kav {
 namespace {
 BoardFileSpot SpotIn(const Settings& settings, const std::string& setting, const std::string& directory,
                      const std::string& name) {
-  return {UpperCase(name), setting, directory, ResolvePath(directory + "\\" + name, settings.map)};
+  return {UpperCase(name), setting, directory, ResolvePath(JoinDosPath(directory, name), settings.map)};
 }
 }  // namespace
 

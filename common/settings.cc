@@ -1,7 +1,8 @@
 #include "common/settings.h"
 
+#include "common/config_items.h"
+#include "common/dos_path.h"
 #include "common/item_reader.h"
-#include "host/text_case.h"
 #include "host/failure.h"
 #include "host/path_lookup.h"
 #include "host/text_input.h"
@@ -14,17 +15,7 @@ Settings LoadSettings(Console& console, const std::string& path) {
   if (StartsWithByteOrderMark(input)) throw Failure("cannot read", path, kByteOrderMarkReason);
   ItemReader items(input, ItemReader::LongText::kFails);
   Settings s;
-  s.drop_file_dir = items.ReadText();
-  s.bbs_data_dir = items.ReadText();
-  s.screen_dir = items.ReadText();
-  s.min_baud = items.ReadNumber();
-  s.local_logon = items.ReadText();
-  s.mail_run_level = items.ReadNumber();
-  s.file_list_title = items.ReadText();
-  s.message_list_title = items.ReadText();
-  s.cd_dir_listing = items.ReadText();
-  s.show_locked_areas = UpperCase(items.ReadText());
-  s.full_access_level = items.ReadNumber();
+  for (const ConfigItem& item : kConfigItems) ReadConfigItem(items, item, s);
   std::string line;
   while (items.ReadRawLine(line)) s.map.AddLine(line);
   return s;
@@ -40,11 +31,11 @@ Settings LoadSettings(Console& console) {
 }
 
 std::string DataFilePath(const Settings& settings, const std::string& name) {
-  return ResolvePath(settings.bbs_data_dir + "\\" + name, settings.map);
+  return ResolvePath(JoinDosPath(settings.bbs_data_dir, name), settings.map);
 }
 
 std::string ScreenFilePath(const Settings& settings, const std::string& name) {
-  return ResolvePath(settings.screen_dir + "\\" + name, settings.map);
+  return ResolvePath(JoinDosPath(settings.screen_dir, name), settings.map);
 }
 
 void ExtendTitles(Settings& settings) {

@@ -1,6 +1,7 @@
 #include "kavren/caller_run.h"
 
 #include "common/drop_file.h"
+#include "common/list_names.h"
 #include "common/number_text.h"
 #include "common/deletion_step.h"
 #include "common/word_items.h"
@@ -46,7 +47,10 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   WarnAboutWordItems(settings, WordItemUse::kCallerRun);
   ExtendTitles(settings);
   const CallerInfo caller = ReadCallerInfo(console, settings);
-  RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, settings, console);
+  RunDeletionStep(word,
+                  {"Deleting last callers KAV-REN screens...", CallerDeletionPattern(kMessageListPrefix),
+                   CallerDeletionPattern(kFileListPrefix)},
+                  settings, console);
   if (!PassesGates(word, caller, settings, console, keys)) return;
   if (caller.connect_rate != 0) SendWaitNotice(caller, settings, console);
   // "MOFF" keeps the previous message screens and "FOFF" the previous file
@@ -54,8 +58,8 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   const bool message_list = word != "F" && word != "MOFF";
   const bool file_list = word != "M" && word != "FOFF";
   WriteCallerLists(caller, caller.user_name, settings,
-                   {message_list ? ScreenFilePath(settings, "msgall.ans") : "",
-                    file_list ? ScreenFilePath(settings, "dirsall.ans") : "", true},
+                   {message_list ? ScreenFilePath(settings, CallerListName(kMessageListPrefix)) : "",
+                    file_list ? ScreenFilePath(settings, CallerListName(kFileListPrefix)) : "", true},
                    console);
 }
 

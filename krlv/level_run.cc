@@ -6,6 +6,7 @@
 #include "common/banner.h"
 #include "common/board_files.h"
 #include "common/drop_file.h"
+#include "common/list_names.h"
 #include "common/number_text.h"
 #include "common/settings.h"
 #include "common/deletion_step.h"
@@ -26,7 +27,10 @@ void RunLevel(const std::string& word, Console& console) {
   WarnAboutWordItems(settings, WordItemUse::kLevelRun);
   ExtendTitles(settings);
   ReadCallerInfo(console, settings);  // read as kavren reads it; no value is used
-  RunDeletionStep(word, {"Deleting KAVREN-LV screens...", "msg*.*", "dirs*.*"}, settings, console);
+  RunDeletionStep(word,
+                  {"Deleting KAVREN-LV screens...", LevelDeletionPattern(kMessageListPrefix),
+                   LevelDeletionPattern(kFileListPrefix)},
+                  settings, console);
   console.SetColor(11);
   if (word == "OFF") {
     console.PrintLine("TURNING OFF KAVREN-LV...");
@@ -37,8 +41,10 @@ void RunLevel(const std::string& word, Console& console) {
   const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
   const std::string text = LevelText(level);
   const BoardFiles board(settings, counts);
-  ReplacementFile dirs(ScreenFilePath(settings, "dirs" + text + ".ans"), ReplacementFile::Durability::kFlushed);
-  ReplacementFile msgs(ScreenFilePath(settings, "msg" + text + ".ans"), ReplacementFile::Durability::kFlushed);
+  ReplacementFile dirs(ScreenFilePath(settings, LevelListName(kFileListPrefix, text)),
+                       ReplacementFile::Durability::kFlushed);
+  ReplacementFile msgs(ScreenFilePath(settings, LevelListName(kMessageListPrefix, text)),
+                       ReplacementFile::Durability::kFlushed);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   const screen::MessageListRules message_rules = LevelMessageRules(level, settings);

@@ -3,12 +3,13 @@
 // record counts of the board's files. Every file is read with the
 // programs' own readers, opened so that nothing missing is created.
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "common/access_slice.h"
 #include "common/area_caches.h"
+#include "common/dos_path.h"
 #include "common/drop_file.h"
 #include "common/host_records.h"
 #include "common/number_text.h"
@@ -123,8 +124,7 @@ uint64_t ShowCount(Report& report, const char* what, const char* file, const Fil
 // USERS.SUP: one block of words per user. A caller whose block lies beyond
 // the file gets no membership and no grant.
 std::optional<uint64_t> ShowUserBlocks(Report& report, const FileFacts& users, const HostData& host) {
-  const uint64_t block = layout::users::kWordLength *
-                         (layout::users::kWordsPerConference * host.conferences + host.areas);
+  const uint64_t block = layout::users::kWordLength * UserBlockWords(host.conferences, host.areas);
   if (!users.is_regular || block == 0) return std::nullopt;
   const uint64_t blocks = users.size / block;
   std::string line = Padded(BlocksText(blocks), 18) +
@@ -137,12 +137,12 @@ std::optional<uint64_t> ShowUserBlocks(Report& report, const FileFacts& users, c
 }
 
 // Whether the caller's block starts inside USERS.SUP, as the caller run
-// reads it: the block of user n begins at word (n-1) * words + 1, rounded to
-// a whole word; a start before word 1 stops the run.
+// reads it; a start before word 1 stops the run.
 void CheckCallerInUsers(Report& report, const CallerInfo& caller, const FileFacts& users, const HostData& host) {
-  const uint64_t words = layout::users::kWordsPerConference * host.conferences + host.areas;
+  const UserBlock block = UserBlockOf(caller.user_record_number, host.conferences, host.areas);
+  const uint64_t words = block.words;
   if (!users.is_regular || words == 0) return;
-  const double start = std::nearbyint((static_cast<double>(caller.user_record_number) - 1) * static_cast<double>(words) + 1);
+  const double start = block.start;
   if (start < 1) {
     report.Problem("caller_number_invalid", "the caller's user number " + TrimmedNumber(caller.user_record_number) +
                                                 " names no user block, so kavren stops with its failure exit");
@@ -216,7 +216,7 @@ void IntoDirectory(Report& report, const std::string& into_dir, uint32_t board_o
 
 std::string CallerDevice(const Settings& s) {
   try {
-    TextInput input(ResolvePath(s.drop_file_dir + "\\TRIBBS.SYS", s.map), TextInput::Open::kExisting);
+    TextInput input(ResolvePath(JoinDosPath(s.drop_file_dir, kDropFileName), s.map), TextInput::Open::kExisting);
     const CallerInfo caller = ReadCallerInfo(input);
     return caller.connect_rate == 0 ? "" : WaitNoticeDevice(caller.com_port);
   } catch (const Failure&) {
@@ -255,17 +255,18 @@ void DirectorySection(Report& report, const Settings& s, const std::string& into
 
 HostData HostFileSection(Report& report, const Settings& s) {
   report.Heading("Files, as the programs would open them here:");
+  const std::string users_name = UpperCase(kUsersFileName);  // as the board names it
   HostData host;
-  const PathFacts drop = ShowFile(report, "TRIBBS.SYS", s.drop_file_dir + "\\TRIBBS.SYS", s.map,
+  const PathFacts drop = ShowFile(report, kDropFileName, JoinDosPath(s.drop_file_dir, kDropFileName), s.map,
                                   "the programs read no caller, and kavren takes every call for a local logon; "
                                   "the board writes it at each logon into DropFileDir");
   std::optional<CallerInfo> caller;
   if (drop.facts.is_regular) caller = ShowCaller(report, drop.host, s.map);
-  const PathFacts mconf = ShowFile(report, "MCONF.DAT", s.bbs_data_dir + "\\MCONF.DAT", s.map,
+  const PathFacts mconf = ShowFile(report, kConferenceFileName, JoinDosPath(s.bbs_data_dir, kConferenceFileName), s.map,
                                    "the programs read it as empty and list no conference");
-  const PathFacts farea = ShowFile(report, "FAREA.DAT", s.bbs_data_dir + "\\FAREA.DAT", s.map,
+  const PathFacts farea = ShowFile(report, kAreaFileName, JoinDosPath(s.bbs_data_dir, kAreaFileName), s.map,
                                    "the programs read it as empty and list no file area");
-  const PathFacts users = ShowFile(report, "USERS.SUP", s.bbs_data_dir + "\\USERS.SUP", s.map,
+  const PathFacts users = ShowFile(report, users_name.c_str(), JoinDosPath(s.bbs_data_dir, users_name), s.map,
                                    "no caller is a member of anything or granted any area");
   ShowFile(report, kConferenceCacheName, kConferenceCacheName, DriveMap{}, "");
   ShowFile(report, kAreaCacheName, kAreaCacheName, DriveMap{}, "");
@@ -273,8 +274,8 @@ HostData HostFileSection(Report& report, const Settings& s) {
   report.Heading("Counts:");
   host.conference_file = mconf.facts;
   host.area_file = farea.facts;
-  host.conferences = ShowCount(report, "conferences", "MCONF.DAT", mconf.facts, layout::conference::kRecordLength);
-  host.areas = ShowCount(report, "file areas", "FAREA.DAT", farea.facts, layout::area::kRecordLength);
+  host.conferences = ShowCount(report, "conferences", kConferenceFileName, mconf.facts, layout::conference::kRecordLength);
+  host.areas = ShowCount(report, "file areas", kAreaFileName, farea.facts, layout::area::kRecordLength);
   const std::optional<uint64_t> blocks = ShowUserBlocks(report, users.facts, host);
   if (caller) CheckCallerInUsers(report, *caller, users.facts, host);
   report.facts()["counts"] = {{"conferences", host.conferences},

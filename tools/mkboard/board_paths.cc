@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "common/dos_path.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
 #include "host/path_lookup.h"
@@ -14,10 +15,6 @@ namespace kav::mkboard {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsDrive(const std::string& text) {
-  return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
 
 bool IsWithin(const fs::path& path, const fs::path& dir) {
   const fs::path relative = path.lexically_relative(dir);
@@ -48,8 +45,8 @@ BoardPaths::BoardPaths(fs::path board_dir, const std::vector<std::string>& map_l
 std::optional<fs::path> BoardPaths::Resolve(const std::string& text) const {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', '/');
-  if (IsDrive(path) && !map_.Drive(path[0])) return std::nullopt;
-  if (!IsDrive(path) && !fs::path(path).is_absolute()) path = board_dir_.string() + "/" + path;
+  if (StartsWithDrive(path) && !map_.Drive(path[0])) return std::nullopt;
+  if (!StartsWithDrive(path) && !fs::path(path).is_absolute()) path = board_dir_.string() + "/" + path;
   // The directory part is resolved by the programs' own lookup, which reads
   // the disk as it is; the last name is looked up in the directory's names
   // as the builder knows them, so a new file costs no new read.

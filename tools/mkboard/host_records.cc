@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/access_slice.h"
 #include "common/byte_order.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
@@ -70,7 +71,7 @@ void CheckNumber(int number, size_t count, const char* what, int user) {
 std::string EncodeUsersSup(const std::vector<User>& users, size_t conference_count,
                            size_t area_count) {
   namespace f = layout::users;
-  const size_t slice_words = f::kWordsPerConference * conference_count + area_count;
+  const size_t slice_words = UserBlockWords(conference_count, area_count);
   int highest = 0;
   for (const User& user : users) {
     if (user.record_number < 1) {

@@ -379,12 +379,12 @@ void ExpectSameAsLoadSettings(const std::string& path) {
   try {
     loaded = LoadSettings(console, path);
   } catch (const Failure&) {
-    EXPECT_TRUE(read.items.size() < kItems.size() || read.stopped_at_long_line)
+    EXPECT_TRUE(read.items.size() < kConfigItems.size() || read.stopped_at_long_line)
         << "LoadSettings failed, krcheck read all items";
     EXPECT_FALSE(read.stopped.empty());
     return;
   }
-  ASSERT_EQ(read.items.size(), kItems.size()) << read.stopped;
+  ASSERT_EQ(read.items.size(), kConfigItems.size()) << read.stopped;
   const Settings& s = read.settings;
   EXPECT_EQ(s.drop_file_dir, loaded.drop_file_dir);
   EXPECT_EQ(s.bbs_data_dir, loaded.bbs_data_dir);
