@@ -274,7 +274,8 @@ HostData HostFileSection(Report& report, const Settings& s) {
   report.Heading("Counts:");
   host.conference_file = mconf.facts;
   host.area_file = farea.facts;
-  host.conferences = ShowCount(report, "conferences", kConferenceFileName, mconf.facts, layout::conference::kRecordLength);
+  host.conferences =
+      ShowCount(report, "conferences", kConferenceFileName, mconf.facts, layout::conference::kRecordLength);
   host.areas = ShowCount(report, "file areas", kAreaFileName, farea.facts, layout::area::kRecordLength);
   const std::optional<uint64_t> blocks = ShowUserBlocks(report, users.facts, host);
   if (caller) CheckCallerInUsers(report, *caller, users.facts, host);

@@ -65,7 +65,8 @@ void ScreenSection(Report& report, const Settings& settings) {
         json["level_lists"].push_back(Visible(name));
       }
     } else {
-      report.Line(Shown(name) + (!KavrenDeletes(name).empty() ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
+      const bool kavren_too = !KavrenDeletes(name).empty();
+      report.Line(Shown(name) + (kavren_too ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
       json["deleted_by_krlv"].push_back(Visible(name));
       report.Add(Severity::kProblem, "deleted_by_krlv",
                  "ScreenDir holds " + Quoted(name) + ": " + WhoDeletes(name) + "; move it elsewhere",
