@@ -1,6 +1,7 @@
 # common/: the item read, the numbers as text, the settings, the drop file,
-# the host records, the area caches, the warnings, the progress line and the
-# command line.
+# the host records, the area caches, the warnings, the progress line, the
+# command line, the counting rules with their field scanner, the layout test
+# and the wait notice's device.
 kav_test(common_item_reader_test common/item_reader_test.cc)
 kav_test(common_number_text_test common/number_text_test.cc)
 kav_test(common_settings_test common/settings_test.cc)
@@ -18,3 +19,7 @@ kav_test(common_progress_line_test common/progress_line_test.cc)
 kav_test(common_config_items_test common/config_items_test.cc LIBS krchecklib kavboard)
 kav_test(common_dos_path_test common/dos_path_test.cc)
 kav_test(common_list_names_test common/list_names_test.cc)
+kav_test(kavren_count_rules_test common/count_rules_test.cc support/update_board.cc)
+kav_test(kavren_field_scanner_test common/field_scanner_test.cc support/update_board.cc)
+kav_test(common_list_layout_warning_test common/list_layout_warning_test.cc)
+kav_test(common_wait_notice_device_test common/wait_notice_device_test.cc)
