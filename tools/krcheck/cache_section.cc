@@ -129,12 +129,12 @@ void CacheSection(Report& report, const HostData& host) {
   report.Heading("Caches, in the working directory:");
   report.BeginList("caches");
   CheckCache(report,
-             {kConferenceCacheName, "MCONF.DAT", host.conferences, "conferences", "conference",
+             {kConferenceCacheName, kConferenceFileName, host.conferences, "conferences", "conference",
               ConferenceCacheNeeds(host.conferences),
               c::kRecordLength, c::kRecordLength},
              host.conference_file, host, false);
   CheckCache(report,
-             {kAreaCacheName, "FAREA.DAT", host.areas, "areas", "area", AreaCacheNeeds(host.areas), a::kSlotLength,
+             {kAreaCacheName, kAreaFileName, host.areas, "areas", "area", AreaCacheNeeds(host.areas), a::kSlotLength,
               a::kRecordLength},
              host.area_file, host, true);
   report.EndList();

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "common/access_slice.h"
+#include "common/board_file_names.h"
 #include "common/byte_order.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
+#include "host/text_case.h"
 
 namespace kav::mkboard {
 
@@ -60,7 +62,7 @@ namespace {
 
 void CheckNumber(int number, size_t count, const char* what, int user) {
   if (number < 1 || static_cast<size_t>(number) > count) {
-    throw Failure("cannot store", "USERS.SUP",
+    throw Failure("cannot store", UpperCase(kUsersFileName),
                   "user " + std::to_string(user) + " names " + what + " " + std::to_string(number) +
                       " of " + std::to_string(count));
   }
@@ -75,7 +77,7 @@ std::string EncodeUsersSup(const std::vector<User>& users, size_t conference_cou
   int highest = 0;
   for (const User& user : users) {
     if (user.record_number < 1) {
-      throw Failure("cannot store", "USERS.SUP",
+      throw Failure("cannot store", UpperCase(kUsersFileName),
                     "user record number " + std::to_string(user.record_number) + " is below 1");
     }
     highest = std::max(highest, user.record_number);
