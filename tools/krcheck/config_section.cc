@@ -141,9 +141,10 @@ void ConfigSection(Report& report, const ConfigRead& c) {
   report.facts()["items"] = std::move(items);
   CheckByteOrderMark(report, c);
   if (c.stopped_at_long_line) {
+    const bool in_items = c.items.size() < kConfigItems.size();
     report.Problem("line_too_long", "KAVREN.CFG cannot be read past " +
-                   (c.items.size() < kConfigItems.size() ? "the start of " + ItemName(c.items.size()) : std::string("its items")) +
-                   " (" + c.stopped + "): kavren and krlv stop with their failure exit");
+                   (in_items ? "the start of " + ItemName(c.items.size()) : std::string("its items")) + " (" +
+                   c.stopped + "): kavren and krlv stop with their failure exit");
   } else if (c.items.size() < kConfigItems.size()) {
     report.Problem("items_missing", "KAVREN.CFG ends before " + ItemName(c.items.size()) + " (" + c.stopped +
                    "): kavren and krlv stop with their failure exit");

@@ -44,7 +44,8 @@ std::string Absolute(std::string host) {
 PathFacts Describe(std::string_view written, std::string host, const DriveMap& map) {
   PathFacts facts;
   facts.written = std::string(written);
-  if (StartsWithDrive(written) && !map.Drive(written[0])) facts.unmapped_drive = static_cast<char>(std::toupper(written[0]));
+  if (StartsWithDrive(written) && !map.Drive(written[0]))
+    facts.unmapped_drive = static_cast<char>(std::toupper(written[0]));
   facts.case_differs = CaseDiffers(written, host);
   // A path on an unmapped drive stays as written: "C:/TRIBBS" says more
   // than the relative path it names.
