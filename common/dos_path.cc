@@ -4,7 +4,7 @@
 
 namespace kav {
 
-std::string JoinDosPath(std::string_view dir, std::string_view name) {
+std::string DosPathIn(std::string_view dir, std::string_view name) {
   std::string path;
   path.reserve(dir.size() + 1 + name.size());
   path.append(dir).append(1, '\\').append(name);

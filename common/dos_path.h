@@ -9,9 +9,10 @@
 
 namespace kav {
 
-// `dir`, one backslash and `name`, whatever `dir` ends in: an empty `dir`
-// gives "\NAME", a name in the root.
-std::string JoinDosPath(std::string_view dir, std::string_view name);
+// The DOS path text of `name` in the directory `dir`: the directory, one
+// backslash and the name, the directory's text unchecked (an empty one is
+// the root, "\NAME").
+std::string DosPathIn(std::string_view dir, std::string_view name);
 
 // True when `text` begins with a drive: a letter (any case) and a colon.
 bool StartsWithDrive(std::string_view text);

@@ -22,7 +22,7 @@ TEST(DosPath, JoinsWithOneBackslashWhateverTheDirectoryEndsIn) {
       {"SCREENS", "", "SCREENS\\"},                 // the directory as its files are reached
       {"\"C:\\A B\"", "X", "\"C:\\A B\"\\X"},       // quotes are the item read's business
   };
-  for (const Case& c : cases) EXPECT_EQ(JoinDosPath(c.dir, c.name), c.want) << c.dir << " + " << c.name;
+  for (const Case& c : cases) EXPECT_EQ(DosPathIn(c.dir, c.name), c.want) << c.dir << " + " << c.name;
 }
 
 TEST(DosPath, ADriveIsALetterAndAColonAtTheStart) {

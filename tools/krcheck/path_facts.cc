@@ -61,6 +61,10 @@ PathFacts DescribePath(std::string_view dos_text, const DriveMap& map) {
   return Describe(dos_text, ResolvePath(dos_text, map), map);
 }
 
+PathFacts DescribeResolvedPath(std::string_view dos_text, std::string host, const DriveMap& map) {
+  return Describe(dos_text, std::move(host), map);
+}
+
 PathFacts DescribeHostDirectory(const std::string& host_path) {
   std::string host = host_path;
   while (host.size() > 1 && host.back() == '/') host.pop_back();
@@ -73,7 +77,7 @@ PathFacts DescribeHostDirectory(const std::string& host_path) {
 }
 
 PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map) {
-  const std::string joined = JoinDosPath(dir_text, "");  // the directory as files in it are reached
+  const std::string joined = DosPathIn(dir_text, "");  // the directory as files in it are reached
   std::string host = ResolvePath(joined, map);
   const bool differs = CaseDiffers(joined, host);
   while (host.size() > 1 && host.back() == '/') host.pop_back();

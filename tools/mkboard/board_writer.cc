@@ -38,7 +38,7 @@ std::string DirectoryOf(const std::string& item) {
 // the programs form it. The board's files are written in capitals, as DOS
 // names them.
 fs::path PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
-  const fs::path path = paths.Place(JoinDosPath(DirectoryOf(setting), name), name);
+  const fs::path path = paths.Place(DosPathIn(DirectoryOf(setting), name), name);
   MakeDirectories(path.parent_path());
   return path;
 }
