@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "common/board_file_spot.h"
-#include "common/dos_path.h"
 #include "common/settings.h"
+#include "dos/path_text.h"
 
 namespace kav {
 

@@ -6,8 +6,8 @@
 
 #include "common/config_items.h"
 #include "common/warning.h"
+#include "dos/text_case.h"
 #include "host/quoted_file_text.h"
-#include "host/text_case.h"
 
 namespace kav {
 

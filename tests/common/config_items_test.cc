@@ -9,7 +9,7 @@
 #include "common/config_items.h"
 #include "common/number_text.h"
 #include "common/settings.h"
-#include "host/text_case.h"
+#include "dos/text_case.h"
 #include "support/captured_console.h"
 #include "support/temp_dir.h"
 #include "tools/krcheck/config_read.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/list_names.h"
-#include "host/wildcard.h"
+#include "dos/wildcard.h"
 
 namespace kav {
 namespace {

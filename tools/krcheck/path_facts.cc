@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "common/dos_path.h"
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
+#include "dos/path_text.h"
 #include "tools/krcheck/report.h"
 
 namespace kav::krcheck {

@@ -1,7 +1,7 @@
 #include "tools/krcheck/screen_names.h"
 
 #include "common/list_names.h"
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 
 namespace kav::krcheck {
 

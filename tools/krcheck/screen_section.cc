@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/list_names.h"
-#include "host/wildcard.h"
+#include "dos/wildcard.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/screen_names.h"
 #include "tools/krcheck/sections.h"

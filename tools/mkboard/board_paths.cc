@@ -4,11 +4,11 @@
 #include <cctype>
 #include <system_error>
 
-#include "common/dos_path.h"
+#include "dos/path_lookup.h"
+#include "dos/path_text.h"
+#include "dos/text_case.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
-#include "host/text_case.h"
 
 namespace kav::mkboard {
 

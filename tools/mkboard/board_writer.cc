@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "common/board_file_names.h"
-#include "common/dos_path.h"
+#include "dos/path_text.h"
+#include "dos/text_case.h"
 #include "host/output_file.h"
-#include "host/text_case.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_files.h"
 #include "tools/mkboard/board_paths.h"

@@ -8,7 +8,7 @@
 #include "common/byte_order.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
-#include "host/text_case.h"
+#include "dos/text_case.h"
 
 namespace kav::mkboard {
 

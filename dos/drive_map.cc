@@ -1,9 +1,9 @@
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 
 #include <cctype>
 
-#include "common/dos_path.h"
-#include "host/text_case.h"
+#include "dos/path_text.h"
+#include "dos/text_case.h"
 
 namespace kav {
 

@@ -1,14 +1,14 @@
-// The join of a directory and a name, and the drive test, as tables.
+// The DOS path text: the join of a directory and a name, and the drive test, as tables.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/dos_path.h"
+#include "dos/path_text.h"
 
 namespace kav {
 namespace {
 
-TEST(DosPath, JoinsWithOneBackslashWhateverTheDirectoryEndsIn) {
+TEST(DosPathText, JoinsWithOneBackslashWhateverTheDirectoryEndsIn) {
   struct Case {
     const char* dir;
     const char* name;
@@ -25,7 +25,7 @@ TEST(DosPath, JoinsWithOneBackslashWhateverTheDirectoryEndsIn) {
   for (const Case& c : cases) EXPECT_EQ(DosPathIn(c.dir, c.name), c.want) << c.dir << " + " << c.name;
 }
 
-TEST(DosPath, ADriveIsALetterAndAColonAtTheStart) {
+TEST(DosPathText, ADriveIsALetterAndAColonAtTheStart) {
   for (const char* yes : {"C:", "c:\\TRIBBS", "Z:x", "a:"}) EXPECT_TRUE(StartsWithDrive(yes)) << yes;
   for (const char* no : {"", "C", ":C", "1:", "CC:", "\\C:", " C:", "COM1:", "\xC4:"})
     EXPECT_FALSE(StartsWithDrive(no)) << no;

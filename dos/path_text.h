@@ -1,4 +1,4 @@
-// The two rules of a DOS path that the programs and tools form from
+// The two rules of DOS path text that the programs and tools form from
 // settings: a file in a directory is the directory, one backslash and the
 // name, whatever the directory ends in; and a path that begins with a letter
 // and a colon names a drive.

@@ -1,4 +1,4 @@
-#include "common/dos_path.h"
+#include "dos/path_text.h"
 
 #include <cctype>
 
