@@ -31,19 +31,9 @@ void ReadWords(const RecordFile& file, uint64_t first, uint64_t count, Take take
   }
 }
 
-// Where the user's block lies in USERS.SUP: its first word, the words in it.
-struct UserBlock {
-  double start = 1;
-  uint64_t words = 0;
-};
-
 // Throws Failure when the block's first word would lie before word 1.
 UserBlock BlockOf(const std::string& path, float user_record_number, uint64_t conference_count, uint64_t area_count) {
-  UserBlock block;
-  block.words = layout::users::kWordsPerConference * conference_count + area_count;
-  // Computed in double precision and rounded to a whole word number, so a
-  // large user number does not land on a neighbour's block.
-  block.start = std::nearbyint((static_cast<double>(user_record_number) - 1) * static_cast<double>(block.words) + 1);
+  const UserBlock block = UserBlockOf(user_record_number, conference_count, area_count);
   if (block.words > 0 && block.start < 1) throw Failure("cannot read", path, "invalid record number");
   return block;
 }
@@ -89,6 +79,17 @@ UserAccessSlice ReadSlice(const RecordFile& file, const UserBlock& block, float 
 }
 
 }  // namespace
+
+uint64_t UserBlockWords(uint64_t conference_count, uint64_t area_count) {
+  return layout::users::kWordsPerConference * conference_count + area_count;
+}
+
+UserBlock UserBlockOf(float user_record_number, uint64_t conference_count, uint64_t area_count) {
+  UserBlock block;
+  block.words = UserBlockWords(conference_count, area_count);
+  block.start = std::nearbyint((static_cast<double>(user_record_number) - 1) * static_cast<double>(block.words) + 1);
+  return block;
+}
 
 UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_number, uint64_t conference_count,
                                     uint64_t area_count) {

@@ -19,6 +19,21 @@ struct UserAccessSlice {
   bool Granted(uint64_t m) const { return m >= 1 && m <= granted.size() && granted[m - 1]; }
 };
 
+// Where a user's block lies in USERS.SUP: its first word, counted from 1,
+// and the number of words in it.
+struct UserBlock {
+  double start = 1;
+  uint64_t words = 0;
+};
+
+// The words in each user's block.
+uint64_t UserBlockWords(uint64_t conference_count, uint64_t area_count);
+
+// User `user_record_number`'s block. Its start is computed in double
+// precision and rounded to a whole word, so a large user number does not
+// land on a neighbour's block; a start below 1 names no block.
+UserBlock UserBlockOf(float user_record_number, uint64_t conference_count, uint64_t area_count);
+
 // Reads user `user_record_number`'s block from the host file `path`, which
 // is opened read-only and must be there. Words beyond the end of the file
 // read as 0; a block that begins beyond it gives no flags and a warning.

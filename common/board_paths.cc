@@ -7,8 +7,6 @@
 
 namespace kav {
 
-std::string DosPathIn(const std::string& directory, const std::string& name) { return directory + "\\" + name; }
-
 std::string ConfigFilePath() { return ResolvePath(kConfigFileName, DriveMap{}); }
 
 BoardPaths::BoardPaths(const Settings& settings)

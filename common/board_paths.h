@@ -16,13 +16,9 @@
 
 #include "common/board_file_spot.h"
 #include "common/settings.h"
+#include "dos/path_text.h"
 
 namespace kav {
-
-// The DOS path text of `name` in a configured directory: the directory,
-// one backslash and the name, the directory's text unchecked (an empty one
-// is the root).
-std::string DosPathIn(const std::string& directory, const std::string& name);
 
 // KAVREN.CFG in the working directory, looked up before any setting is
 // known (no drive map).

@@ -1,6 +1,7 @@
 #include "common/settings.h"
 
 #include "common/board_paths.h"
+#include "common/config_items.h"
 #include "common/item_reader.h"
 #include "dos/path_lookup.h"
 #include "dos/text_case.h"
@@ -15,17 +16,7 @@ Settings LoadSettings(Console& console, const std::string& path) {
   if (StartsWithByteOrderMark(input)) throw Failure("cannot read", path, kByteOrderMarkReason);
   ItemReader items(input, ItemReader::LongText::kFails);
   Settings s;
-  s.drop_file_dir = items.ReadText();
-  s.bbs_data_dir = items.ReadText();
-  s.screen_dir = items.ReadText();
-  s.min_baud = items.ReadNumber();
-  s.local_logon = items.ReadText();
-  s.mail_run_level = items.ReadNumber();
-  s.file_list_title = items.ReadText();
-  s.message_list_title = items.ReadText();
-  s.cd_dir_listing = items.ReadText();
-  s.show_locked_areas = UpperCase(items.ReadText());
-  s.full_access_level = items.ReadNumber();
+  for (const ConfigItem& item : kConfigItems) ReadConfigItem(items, item, s);
   std::string line;
   while (items.ReadRawLine(line)) s.map.AddLine(line);
   return s;

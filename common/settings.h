@@ -12,18 +12,20 @@
 
 namespace kav {
 
+// The values of the eleven items; config_items.h gives each item's place,
+// kind and case rule and the member it fills.
 struct Settings {
-  std::string drop_file_dir;       // 1
-  std::string bbs_data_dir;        // 2
-  std::string screen_dir;          // 3
-  float min_baud = 0;              // 4
-  std::string local_logon;         // 5
-  float mail_run_level = 0;        // 6
-  std::string file_list_title;     // 7
-  std::string message_list_title;  // 8
-  std::string cd_dir_listing;      // 9
-  std::string show_locked_areas;   // 10, in capitals
-  float full_access_level = 0;     // 11
+  std::string drop_file_dir;
+  std::string bbs_data_dir;
+  std::string screen_dir;
+  float min_baud = 0;
+  std::string local_logon;
+  float mail_run_level = 0;
+  std::string file_list_title;
+  std::string message_list_title;
+  std::string cd_dir_listing;
+  std::string show_locked_areas;
+  float full_access_level = 0;
   DriveMap map;
 };
 

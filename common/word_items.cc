@@ -1,8 +1,10 @@
 #include "common/word_items.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 
+#include "common/config_items.h"
 #include "common/warning.h"
 #include "dos/text_case.h"
 #include "host/quoted_file_text.h"
@@ -12,18 +14,16 @@ namespace kav {
 namespace {
 
 struct WordItem {
-  int number;
-  const char* name;
-  std::string Settings::*text;
+  size_t index;  // in kConfigItems
   std::initializer_list<const char*> words;
 };
 
 // LocalLogon lets any text but NO and ASK through; CdDirListing counts CD-ROM
 // areas from a listing only for YES; ShowLockedAreas shows locked file areas
 // only for YES, while krlv's conference list hides locked ones only for NO.
-constexpr WordItem kLocalLogon{5, "LocalLogon", &Settings::local_logon, {"NO", "ASK", "YES"}};
-constexpr WordItem kCdDirListing{9, "CdDirListing", &Settings::cd_dir_listing, {"YES", "NO"}};
-constexpr WordItem kShowLockedAreas{10, "ShowLockedAreas", &Settings::show_locked_areas, {"YES", "NO"}};
+constexpr WordItem kLocalLogon{ConfigItemIndex(&Settings::local_logon), {"NO", "ASK", "YES"}};
+constexpr WordItem kCdDirListing{ConfigItemIndex(&Settings::cd_dir_listing), {"YES", "NO"}};
+constexpr WordItem kShowLockedAreas{ConfigItemIndex(&Settings::show_locked_areas), {"YES", "NO"}};
 
 // The items `use` reads, with how it reads a text that is none of the words.
 std::vector<std::pair<const WordItem*, const char*>> ItemsOf(WordItemUse use) {
@@ -54,9 +54,10 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> words) 
 std::vector<WordItemTypo> FindWordItemTypos(const Settings& settings, WordItemUse use) {
   std::vector<WordItemTypo> typos;
   for (const auto& [item, reading] : ItemsOf(use)) {
-    const std::string& text = settings.*(item->text);
+    const ConfigItem& config_item = kConfigItems[item->index];
+    const std::string& text = settings.*(config_item.text);
     if (text.empty() || IsOneOf(text, item->words)) continue;
-    typos.push_back({item->number, item->name, text, reading});
+    typos.push_back({static_cast<int>(item->index) + 1, config_item.name, text, reading});
   }
   return typos;
 }

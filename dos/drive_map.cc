@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "dos/path_text.h"
 #include "dos/text_case.h"
 
 namespace kav {
@@ -15,9 +16,7 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-bool IsDriveName(std::string_view n) {
-  return n.size() == 2 && std::isalpha(static_cast<unsigned char>(n[0])) && n[1] == ':';
-}
+bool IsDriveName(std::string_view n) { return n.size() == 2 && StartsWithDrive(n); }
 
 // "COM" followed by one or more digits and a colon.
 bool IsComName(std::string_view n) {

@@ -1,13 +1,13 @@
 #include "dos/path_lookup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "dos/name_index.h"
+#include "dos/path_text.h"
 #include "host/directory_names.h"
 #include "host/directory_state.h"
 #include "host/file_ops.h"
@@ -130,7 +130,7 @@ std::string ResolvePath(std::string_view dos_path, const DriveMap& map) {
   std::replace(path.begin(), path.end(), '\\', '/');
   std::string result;  // the part resolved so far
   size_t pos = 0;
-  if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':') {
+  if (StartsWithDrive(path)) {
     if (auto host = map.Drive(path[0])) {
       result = *host;
       if (result.empty()) result = ".";

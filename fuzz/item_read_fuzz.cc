@@ -6,18 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/config_items.h"
 #include "common/item_reader.h"
-#include "dos/drive_map.h"
+#include "common/settings.h"
 #include "host/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   kav::TextInput config(kav::TextInput::InMemory{}, bytes, "KAVREN.CFG");
   kav::ItemReader items(config);
-  kav::DriveMap map;
+  kav::Settings settings;
   try {
-    for (char kind : std::string_view("TTTNTNTTTTN")) kind == 'N' ? (void)items.ReadNumber() : (void)items.ReadText();
-    for (std::string line; items.ReadRawLine(line);) map.AddLine(line);
+    for (const kav::ConfigItem& item : kav::kConfigItems) kav::ReadConfigItem(items, item, settings);
+    for (std::string line; items.ReadRawLine(line);) settings.map.AddLine(line);
   } catch (const kav::Failure&) {  // fewer than eleven items
   }
   kav::TextInput list(kav::TextInput::InMemory{}, bytes, "FILES.BBS");

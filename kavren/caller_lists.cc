@@ -6,6 +6,7 @@
 #include "common/area_caches.h"
 #include "common/banner.h"
 #include "common/board_files.h"
+#include "common/list_names.h"
 #include "common/number_text.h"
 #include "common/word_items.h"
 #include "host/file_status.h"
@@ -108,7 +109,9 @@ void RunListsFor(const ListsForRequest& request, Settings& settings, Console& co
   caller.security_level = ReadDropNumber(request.level);
   const BoardPaths paths(settings);
   WriteCallerLists(caller, "user " + request.user, settings, paths,
-                   {InDirectory(request.dir, "msgall.ans"), InDirectory(request.dir, "dirsall.ans"), false}, console);
+                   {InDirectory(request.dir, CallerListName(kMessageListPrefix)),
+                    InDirectory(request.dir, CallerListName(kFileListPrefix)), false},
+                   console);
 }
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 #include "kavren/caller_run.h"
 
 #include "common/drop_file.h"
+#include "common/list_names.h"
 #include "common/number_text.h"
 #include "common/deletion_step.h"
 #include "common/word_items.h"
@@ -47,7 +48,10 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   ExtendTitles(settings);
   BoardPaths paths(settings);
   const CallerInfo caller = ReadCallerInfo(console, paths);
-  RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, paths, console);
+  RunDeletionStep(word,
+                  {"Deleting last callers KAV-REN screens...", CallerDeletionPattern(kMessageListPrefix),
+                   CallerDeletionPattern(kFileListPrefix)},
+                  paths, console);
   if (!PassesGates(word, caller, settings, console, keys)) return;
   if (caller.connect_rate != 0) SendWaitNotice(caller, paths, console);
   // "MOFF" keeps the previous message screens and "FOFF" the previous file
@@ -55,8 +59,8 @@ void RunCaller(const std::string& word, Settings& settings, Console& console, Ke
   const bool message_list = word != "F" && word != "MOFF";
   const bool file_list = word != "M" && word != "FOFF";
   WriteCallerLists(caller, caller.user_name, settings, paths,
-                   {message_list ? paths.ScreenFile("msgall.ans") : "", file_list ? paths.ScreenFile("dirsall.ans") : "",
-                    true},
+                   {message_list ? paths.ScreenFile(CallerListName(kMessageListPrefix)) : "",
+                    file_list ? paths.ScreenFile(CallerListName(kFileListPrefix)) : "", true},
                    console);
 }
 

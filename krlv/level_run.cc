@@ -7,6 +7,7 @@
 #include "common/board_files.h"
 #include "common/board_paths.h"
 #include "common/drop_file.h"
+#include "common/list_names.h"
 #include "common/number_text.h"
 #include "common/settings.h"
 #include "common/deletion_step.h"
@@ -28,7 +29,10 @@ void RunLevel(const std::string& word, Console& console) {
   ExtendTitles(settings);
   const BoardPaths paths(settings);
   ReadCallerInfo(console, paths);  // read as kavren reads it; no value is used
-  RunDeletionStep(word, {"Deleting KAVREN-LV screens...", "msg*.*", "dirs*.*"}, paths, console);
+  RunDeletionStep(word,
+                  {"Deleting KAVREN-LV screens...", LevelDeletionPattern(kMessageListPrefix),
+                   LevelDeletionPattern(kFileListPrefix)},
+                  paths, console);
   console.SetColor(11);
   if (word == "OFF") {
     console.PrintLine("TURNING OFF KAVREN-LV...");
@@ -39,8 +43,9 @@ void RunLevel(const std::string& word, Console& console) {
   const BoardCounts counts = CountBoard(paths, CountOrder::kAreasFirst);
   const std::string text = LevelText(level);
   const BoardFiles board(paths, counts);
-  ReplacementFile dirs(paths.ScreenFile("dirs" + text + ".ans"), ReplacementFile::Durability::kFlushed);
-  ReplacementFile msgs(paths.ScreenFile("msg" + text + ".ans"), ReplacementFile::Durability::kFlushed);
+  ReplacementFile dirs(paths.ScreenFile(LevelListName(kFileListPrefix, text)), ReplacementFile::Durability::kFlushed);
+  ReplacementFile msgs(paths.ScreenFile(LevelListName(kMessageListPrefix, text)),
+                       ReplacementFile::Durability::kFlushed);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   const screen::MessageListRules message_rules = LevelMessageRules(level, settings);

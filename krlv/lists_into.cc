@@ -5,6 +5,7 @@
 #include "common/board_files.h"
 #include "common/board_paths.h"
 #include "common/command_word.h"
+#include "common/list_names.h"
 #include "common/settings.h"
 #include "common/word_items.h"
 #include "host/file_ops.h"
@@ -45,14 +46,14 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
   const std::string text = LevelText(level);
   PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
 
-  ReplacementFile msgs(InDirectory(dir, "msg" + text + ".ans"));
+  ReplacementFile msgs(InDirectory(dir, LevelListName(kMessageListPrefix, text)));
   const screen::MessageListRules message_rules = LevelMessageRules(level, settings);
   screen::WriteMessageList(msgs.out(), console, title_line,
                            {opened.board.conferences, opened.counts.conferences, ""}, opened.conference_cache,
                            message_rules);
   msgs.Commit();
 
-  ReplacementFile dirs(InDirectory(dir, "dirs" + text + ".ans"));
+  ReplacementFile dirs(InDirectory(dir, LevelListName(kFileListPrefix, text)));
   const screen::FileAreaListRules area_rules = LevelFileAreaRules(level, settings);
   screen::WriteFileAreaList(dirs.out(), console, {opened.board.areas, opened.counts.areas, "", settings.file_list_title},
                             opened.area_cache, area_rules);

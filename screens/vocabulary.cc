@@ -70,9 +70,10 @@ const std::string& LineClear() {
 }
 
 std::string TitleLine(const std::string& title) {
-  long long blanks = 37 - static_cast<long long>(title.size()) / 2;
+  long long blanks = static_cast<long long>(kLongestTitle / 2) - static_cast<long long>(title.size()) / 2;
   if (blanks < 0)
-    throw Failure("cannot centre the list title", "", "longer than 74 characters: \"" + title + "\"");
+    throw Failure("cannot centre the list title", "",
+                  "longer than " + std::to_string(kLongestTitle) + " characters: \"" + title + "\"");
   std::string pad(static_cast<size_t>(blanks), ' ');
   return ShadeBar() + pad + title + pad + ColourPair(4, 0) + kDarkToLight;
 }

@@ -5,6 +5,7 @@
 // macros (@CLS@, @MORE@, @MOREON@, @MOREOFF@) are interpreted by the board.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kav::screen {
@@ -27,8 +28,12 @@ const std::string& EndOfListLine();  // 103 bytes
 const std::string& ShadeBar();       // 23 bytes
 const std::string& LineClear();      // 203 bytes: rows 23 down to 3 erased
 
+// The columns between the shades of the title line: the longest title a
+// list header holds.
+inline constexpr size_t kLongestTitle = 74;
+
 // The title centred between the shades, 80 columns for a title of even
-// length. Throws Failure for a title longer than 74 characters, which
+// length. Throws Failure for a title longer than kLongestTitle, which
 // would need a negative number of blanks.
 std::string TitleLine(const std::string& title);
 

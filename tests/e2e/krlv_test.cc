@@ -297,7 +297,7 @@ const FailureCase kFailureCases[] = {
      kSeededScreens, {}},
     {"TenItems",
      [](mkboard::Board& b) {
-       for (const auto& item : mkboard::kSettingItems) b.raw_config_lines.push_back(b.settings.*item.member);
+       b.raw_config_lines = mkboard::ConfigLines(b.settings);
        b.raw_config_lines.pop_back();
      },
      "", "Input past end of file", kSeededScreens, {}},

@@ -129,13 +129,13 @@ void CacheSection(Report& report, const HostData& host, const BoardPaths& paths)
   report.Heading("Caches, in the working directory:");
   report.BeginList("caches");
   CheckCache(report,
-             {kConferenceCacheName, "MCONF.DAT", host.conferences, "conferences", "conference",
+             {kConferenceCacheName, kConferenceFileName, host.conferences, "conferences", "conference",
               ConferenceCacheNeeds(host.conferences),
               c::kRecordLength, c::kRecordLength},
              paths.ConferenceCache(),
              host.conference_file, host, false);
   CheckCache(report,
-             {kAreaCacheName, "FAREA.DAT", host.areas, "areas", "area", AreaCacheNeeds(host.areas), a::kSlotLength,
+             {kAreaCacheName, kAreaFileName, host.areas, "areas", "area", AreaCacheNeeds(host.areas), a::kSlotLength,
               a::kRecordLength},
              paths.AreaCache(), host.area_file, host, true);
   report.EndList();

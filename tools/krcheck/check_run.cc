@@ -45,7 +45,7 @@ void RunSections(Report& report, const Board& board, const CheckOptions& options
   report.facts()["config"] = {{"path", Visible(board.config_path)}, {"size", board.config_file.size}};
   ConfigSection(report, board.config);
   std::vector<WrittenPlace> places = {{"The working directory", board.cwd}};
-  if (board.config.items.size() == kItems.size()) {
+  if (board.config.items.size() == kConfigItems.size()) {
     BoardSections(report, board, options);
     const Settings& settings = board.config.settings;
     places.push_back({"ScreenDir", DescribeDirectory(settings.screen_dir, settings.map).host});

@@ -43,21 +43,6 @@ void Place(ItemRead& item, const ConfigRead& config, size_t before, size_t after
   item.last_line = LineAt(config.bytes, after > item.begin ? after - 1 : item.begin);
 }
 
-void FillSettings(ConfigRead& c) {
-  Settings& s = c.settings;
-  s.drop_file_dir = c.items[0].text;
-  s.bbs_data_dir = c.items[1].text;
-  s.screen_dir = c.items[2].text;
-  s.min_baud = c.items[3].number;
-  s.local_logon = c.items[4].text;
-  s.mail_run_level = c.items[5].number;
-  s.file_list_title = c.items[6].text;
-  s.message_list_title = c.items[7].text;
-  s.cd_dir_listing = c.items[8].text;
-  s.show_locked_areas = c.items[9].text;
-  s.full_access_level = c.items[10].number;
-}
-
 }  // namespace
 
 int LineAt(const std::string& bytes, size_t offset) {
@@ -91,31 +76,31 @@ ConfigRead ReadConfig(const std::string& path) {
   config.byte_order_mark = StartsWithByteOrderMark(input);
   if (config.byte_order_mark) input.Advance(3);
   ItemReader reader(input, ItemReader::LongText::kFails);
-  for (size_t k = 0; k < kItems.size(); ++k) {
+  for (size_t k = 0; k < kConfigItems.size(); ++k) {
     const size_t before = static_cast<size_t>(input.Offset());
+    const ConfigItem& spec = kConfigItems[k];
     ItemRead item;
     try {
-      if (kItems[k].kind == ItemKind::kNumber) {
-        item.number = reader.ReadNumber();
-      } else {
-        item.text = reader.ReadText();
-      }
+      ReadConfigItem(reader, spec, config.settings);
     } catch (const Failure& failure) {
       config.stopped = failure.detail();
       config.stopped_at_long_line = !reader.AtEnd();
       break;
     }
-    if (k == 9) item.text = UpperCase(item.text);
+    if (spec.kind == ItemKind::kNumber) {
+      item.number = config.settings.*spec.number;
+    } else {
+      item.text = config.settings.*spec.text;
+    }
     const size_t after = static_cast<size_t>(input.Offset());
     if (whole) {
       Place(item, config, before, after);
-      if (kItems[k].kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin);
+      if (spec.kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin);
     }
     config.items.push_back(std::move(item));
   }
   config.positions_known = whole;
-  if (config.items.size() < kItems.size()) return config;
-  FillSettings(config);
+  if (config.items.size() < kConfigItems.size()) return config;
   for (;;) {
     const size_t before = static_cast<size_t>(input.Offset());
     TailLine tail;

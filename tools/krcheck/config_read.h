@@ -5,38 +5,17 @@
 // later item by one place.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "common/config_items.h"
 #include "common/settings.h"
 
 namespace kav::krcheck {
 
-enum class ItemKind { kText, kNumber };
-
-struct ItemInfo {
-  const char* name;
-  ItemKind kind;
-};
-
-inline constexpr std::array<ItemInfo, 11> kItems = {{
-    {"DropFileDir", ItemKind::kText},
-    {"BbsDataDir", ItemKind::kText},
-    {"ScreenDir", ItemKind::kText},
-    {"MinBaud", ItemKind::kNumber},
-    {"LocalLogon", ItemKind::kText},
-    {"MailRunLevel", ItemKind::kNumber},
-    {"FileListTitle", ItemKind::kText},
-    {"MessageListTitle", ItemKind::kText},
-    {"CdDirListing", ItemKind::kText},
-    {"ShowLockedAreas", ItemKind::kText},
-    {"FullAccessLevel", ItemKind::kNumber},
-}};
-
 struct ItemRead {
-  std::string text;  // a text item as the programs hold it (item 10 in capitals)
+  std::string text;  // a text item as the programs hold it (in capitals where its case rule says so)
   float number = 0;  // a number item's value
   // Where the item lies in the file: its first byte after the skipped
   // blanks, and the offset where its read stopped (separators consumed).

@@ -3,25 +3,30 @@
 // an item that runs over lines, a line over 1 MiB, a number item holding no
 // number, a title too long for the list header, a typo in an item that
 // holds a word.
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "common/number_text.h"
 #include "common/word_items.h"
+#include "screens/vocabulary.h"
 #include "tools/krcheck/sections.h"
 
 namespace kav::krcheck {
 
 namespace {
 
-// The list header holds 74 columns between its shades; a longer title
-// needs a negative count of blanks, and the programs stop with their
-// failure exit.
-constexpr size_t kLongestTitle = 74;
+// The two list titles: a title longer than the list header holds makes the
+// programs stop with their failure exit.
+constexpr std::array<size_t, 2> kTitleItems = {ConfigItemIndex(&Settings::file_list_title),
+                                               ConfigItemIndex(&Settings::message_list_title)};
 
-std::string ItemName(size_t k) { return "item " + std::to_string(k + 1) + " " + kItems[k].name; }
+bool IsTitle(size_t k) { return k == kTitleItems[0] || k == kTitleItems[1]; }
+
+std::string ItemName(size_t k) { return "item " + std::to_string(k + 1) + " " + kConfigItems[k].name; }
 
 std::string ValueText(size_t k, const ItemRead& item) {
-  if (kItems[k].kind == ItemKind::kText) return Quoted(item.text);
+  if (kConfigItems[k].kind == ItemKind::kText) return Quoted(item.text);
   std::string text = TrimmedNumber(item.number);
   if (!item.source.empty() && item.source != text) text += "  (from " + Quoted(item.source) + ")";
   return text;
@@ -41,7 +46,7 @@ std::string WhatEnded(const ConfigRead& c, size_t k) {
   if (last == ',')
     return "which a comma ended: every later item is read one place off. A text that holds a comma must "
            "stand in double quotes.";
-  if (kItems[k].kind == ItemKind::kNumber)
+  if (kConfigItems[k].kind == ItemKind::kNumber)
     return "which a blank after its number ended: every later item is read one place off. A number item "
            "ends at a blank; put nothing after the number on its line.";
   return "after whose closing double quote more text follows: every later item is read one place off.";
@@ -73,31 +78,31 @@ void CheckByteOrderMark(Report& report, const ConfigRead& c) {
 }
 
 void CheckWordItems(Report& report, const ConfigRead& c) {
-  if (c.items.size() < kItems.size()) return;
+  if (c.items.size() < kConfigItems.size()) return;
   for (const WordItemTypo& typo : FindWordItemTypos(c.settings, WordItemUse::kAny))
     report.Warning("item_word_typo", WordItemTypoText(typo, Quoted(typo.text)));
 }
 
 void CheckNumbers(Report& report, const ConfigRead& c) {
   for (size_t k = 0; k < c.items.size(); ++k) {
-    if (kItems[k].kind != ItemKind::kNumber || LooksLikeNumber(c.items[k].source)) continue;
+    if (kConfigItems[k].kind != ItemKind::kNumber || LooksLikeNumber(c.items[k].source)) continue;
     report.Problem("item_not_a_number", ItemName(k) + " reads as 0: " + Quoted(c.items[k].source) + " is no number");
   }
 }
 
 void CheckTitles(Report& report, const ConfigRead& c) {
-  for (size_t k : {size_t{6}, size_t{7}}) {
-    if (k >= c.items.size() || c.items[k].text.size() <= kLongestTitle) continue;
+  for (size_t k : kTitleItems) {
+    if (k >= c.items.size() || c.items[k].text.size() <= screen::kLongestTitle) continue;
     report.Problem("title_too_long", ItemName(k) + " has " + CountText(c.items[k].text.size()) +
-                   " characters; the list header holds at most " + std::to_string(kLongestTitle) +
+                   " characters; the list header holds at most " + std::to_string(screen::kLongestTitle) +
                    ", so kavren and krlv stop with their failure exit");
   }
 }
 
 Json ItemJson(size_t k, const ItemRead& item) {
-  const bool number = kItems[k].kind == ItemKind::kNumber;
+  const bool number = kConfigItems[k].kind == ItemKind::kNumber;
   Json json = {{"number", k + 1},
-                         {"name", kItems[k].name},
+                         {"name", kConfigItems[k].name},
                          {"kind", number ? "number" : "text"},
                          {"value", number ? Json(item.number) : Json(Visible(item.text))}};
   if (number && !item.source.empty()) json["source"] = Visible(item.source);
@@ -118,15 +123,15 @@ std::string Padded(std::string text, size_t width) {
 void ConfigSection(Report& report, const ConfigRead& c) {
   report.Heading("The eleven items, as kavren and krlv read them:");
   Json items = Json::array();
-  for (size_t k = 0; k < kItems.size(); ++k) {
+  for (size_t k = 0; k < kConfigItems.size(); ++k) {
     std::string number = std::to_string(k + 1);
-    std::string head = Padded(std::string(3 - number.size(), ' ') + number + " " + kItems[k].name, 21);
+    std::string head = Padded(std::string(3 - number.size(), ' ') + number + " " + kConfigItems[k].name, 21);
     if (k >= c.items.size()) {
       report.Line(head + "(not read)");
       continue;
     }
     std::string extra;
-    if (k == 6 || k == 7) {
+    if (IsTitle(k)) {
       const size_t length = c.items[k].text.size();
       extra = "  (" + CountText(length) + (length == 1 ? " character)" : " characters)");
     }
@@ -136,10 +141,11 @@ void ConfigSection(Report& report, const ConfigRead& c) {
   report.facts()["items"] = std::move(items);
   CheckByteOrderMark(report, c);
   if (c.stopped_at_long_line) {
+    const bool in_items = c.items.size() < kConfigItems.size();
     report.Problem("line_too_long", "KAVREN.CFG cannot be read past " +
-                   (c.items.size() < kItems.size() ? "the start of " + ItemName(c.items.size()) : std::string("its items")) +
-                   " (" + c.stopped + "): kavren and krlv stop with their failure exit");
-  } else if (c.items.size() < kItems.size()) {
+                   (in_items ? "the start of " + ItemName(c.items.size()) : std::string("its items")) + " (" +
+                   c.stopped + "): kavren and krlv stop with their failure exit");
+  } else if (c.items.size() < kConfigItems.size()) {
     report.Problem("items_missing", "KAVREN.CFG ends before " + ItemName(c.items.size()) + " (" + c.stopped +
                    "): kavren and krlv stop with their failure exit");
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/access_slice.h"
 #include "common/area_caches.h"
 #include "common/drop_file.h"
 #include "common/host_records.h"
@@ -16,6 +17,7 @@
 #include "common/record_layout.h"
 #include "common/wait_notice_device.h"
 #include "dos/path_lookup.h"
+#include "dos/path_text.h"
 #include "host/failure.h"
 #include "host/record_file.h"
 #include "host/text_input.h"
@@ -71,14 +73,15 @@ Json CallerJson(const CallerInfo& caller) {
           {"local", caller.connect_rate == 0}};
 }
 
-// The caller from the drop file, read with the programs' own reader. For a
-// remote caller, the COM device the wait notice goes to must open.
 // A board file where the runs look for it, under the name the board writes.
 PathFacts ShowBoardFile(Report& report, const BoardFileSpot& spot, const DriveMap& map,
                         const std::string& missing_means) {
   return ShowFile(report, spot.name.c_str(), DosPathIn(spot.directory, spot.name), spot.host_path, map,
                   missing_means);
 }
+
+// The caller from the drop file, read with the programs' own reader. For a
+// remote caller, the COM device the wait notice goes to must open.
 
 std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_path, const DriveMap& map) {
   CallerInfo caller;
@@ -134,8 +137,7 @@ uint64_t ShowCount(Report& report, const char* what, const char* file, const Fil
 // USERS.SUP: one block of words per user. A caller whose block lies beyond
 // the file gets no membership and no grant.
 std::optional<uint64_t> ShowUserBlocks(Report& report, const FileFacts& users, const HostData& host) {
-  const uint64_t block = layout::users::kWordLength *
-                         (layout::users::kWordsPerConference * host.conferences + host.areas);
+  const uint64_t block = layout::users::kWordLength * UserBlockWords(host.conferences, host.areas);
   if (!users.is_regular || block == 0) return std::nullopt;
   const uint64_t blocks = users.size / block;
   std::string line = Padded(BlocksText(blocks), 18) +
@@ -148,12 +150,12 @@ std::optional<uint64_t> ShowUserBlocks(Report& report, const FileFacts& users, c
 }
 
 // Whether the caller's block starts inside USERS.SUP, as the caller run
-// reads it: the block of user n begins at word (n-1) * words + 1, rounded to
-// a whole word; a start before word 1 stops the run.
+// reads it; a start before word 1 stops the run.
 void CheckCallerInUsers(Report& report, const CallerInfo& caller, const FileFacts& users, const HostData& host) {
-  const uint64_t words = layout::users::kWordsPerConference * host.conferences + host.areas;
+  const UserBlock block = UserBlockOf(caller.user_record_number, host.conferences, host.areas);
+  const uint64_t words = block.words;
   if (!users.is_regular || words == 0) return;
-  const double start = std::nearbyint((static_cast<double>(caller.user_record_number) - 1) * static_cast<double>(words) + 1);
+  const double start = block.start;
   if (start < 1) {
     report.Problem("caller_number_invalid", "the caller's user number " + TrimmedNumber(caller.user_record_number) +
                                                 " names no user block, so kavren stops with its failure exit");
@@ -278,8 +280,9 @@ HostData HostFileSection(Report& report, const Settings& s, const BoardPaths& pa
                                         "the programs read it as empty and list no file area");
   // Shown under its upper-case name, as the board writes it; the runs look
   // it up in lower case, which finds the same file when it is there.
-  const std::string users_text = DosPathIn(s.bbs_data_dir, "USERS.SUP");
-  const PathFacts users = ShowFile(report, "USERS.SUP", users_text, ResolvePath(users_text, s.map), s.map,
+  const std::string users_name = UpperCase(kUsersFileName);
+  const std::string users_text = DosPathIn(s.bbs_data_dir, users_name);
+  const PathFacts users = ShowFile(report, users_name.c_str(), users_text, ResolvePath(users_text, s.map), s.map,
                                    "no caller is a member of anything or granted any area");
   ShowFile(report, kConferenceCacheName, kConferenceCacheName, paths.ConferenceCache(), DriveMap{}, "");
   ShowFile(report, kAreaCacheName, kAreaCacheName, paths.AreaCache(), DriveMap{}, "");
@@ -287,8 +290,9 @@ HostData HostFileSection(Report& report, const Settings& s, const BoardPaths& pa
   report.Heading("Counts:");
   host.conference_file = mconf.facts;
   host.area_file = farea.facts;
-  host.conferences = ShowCount(report, "conferences", "MCONF.DAT", mconf.facts, layout::conference::kRecordLength);
-  host.areas = ShowCount(report, "file areas", "FAREA.DAT", farea.facts, layout::area::kRecordLength);
+  host.conferences =
+      ShowCount(report, "conferences", kConferenceFileName, mconf.facts, layout::conference::kRecordLength);
+  host.areas = ShowCount(report, "file areas", kAreaFileName, farea.facts, layout::area::kRecordLength);
   const std::optional<uint64_t> blocks = ShowUserBlocks(report, users.facts, host);
   if (caller) CheckCallerInUsers(report, *caller, users.facts, host);
   report.facts()["counts"] = {{"conferences", host.conferences},

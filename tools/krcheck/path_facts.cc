@@ -4,21 +4,18 @@
 #include <cstring>
 
 #include "dos/path_lookup.h"
+#include "dos/path_text.h"
 #include "tools/krcheck/report.h"
 
 namespace kav::krcheck {
 
 namespace {
 
-bool HasDrive(std::string_view text) {
-  return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
-
 // ResolvePath changes a component only for one that equals it without case,
 // so the text after the drive and the end of the host path have one length:
 // where they differ, the lookup took a name of another case.
 bool CaseDiffers(std::string_view text, const std::string& host) {
-  std::string tail(HasDrive(text) ? text.substr(2) : text);
+  std::string tail(StartsWithDrive(text) ? text.substr(2) : text);
   for (char& c : tail)
     if (c == '\\') c = '/';
   return tail.size() <= host.size() && host.compare(host.size() - tail.size(), tail.size(), tail) != 0;
@@ -50,7 +47,8 @@ std::string Absolute(std::string host) {
 PathFacts Describe(std::string_view written, std::string host, const DriveMap& map) {
   PathFacts facts;
   facts.written = std::string(written);
-  if (HasDrive(written) && !map.Drive(written[0])) facts.unmapped_drive = static_cast<char>(std::toupper(written[0]));
+  if (StartsWithDrive(written) && !map.Drive(written[0]))
+    facts.unmapped_drive = static_cast<char>(std::toupper(written[0]));
   facts.case_differs = CaseDiffers(written, host);
   // A path on an unmapped drive stays as written: "C:/TRIBBS" says more
   // than the relative path it names.
@@ -82,7 +80,7 @@ PathFacts DescribeHostDirectory(const std::string& host_path) {
 }
 
 PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map) {
-  const std::string joined = std::string(dir_text) + "\\";
+  const std::string joined = DosPathIn(dir_text, "");  // the directory as files in it are reached
   std::string host = ResolvePath(joined, map);
   const bool differs = CaseDiffers(joined, host);
   while (host.size() > 1 && host.back() == '/') host.pop_back();

@@ -1,5 +1,6 @@
 #include "tools/krcheck/screen_names.h"
 
+#include "common/list_names.h"
 #include "dos/path_lookup.h"
 
 namespace kav::krcheck {
@@ -28,7 +29,7 @@ bool IsLevelText(std::string_view text) {
 }  // namespace
 
 bool KrlvDeletes(std::string_view name) {
-  return StartsWithIgnoringCase(name, "msg") || StartsWithIgnoringCase(name, "dirs");
+  return StartsWithIgnoringCase(name, kMessageListPrefix) || StartsWithIgnoringCase(name, kFileListPrefix);
 }
 
 namespace {
@@ -38,14 +39,14 @@ enum class OwnName { kNone, kCallerList, kLevelList };
 // Which of the system's own lists `name` is: msgall.ans or dirsall.ans
 // (kavren's), msg<level>.ans or dirs<level>.ans (krlv's), in any case.
 OwnName KindOfName(std::string_view name) {
-  constexpr std::string_view kExtension = ".ans";
-  if (name.size() < kExtension.size() || !EqualIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension))
+  if (name.size() < kListExtension.size() ||
+      !EqualIgnoringCase(name.substr(name.size() - kListExtension.size()), kListExtension))
     return OwnName::kNone;
-  name.remove_suffix(kExtension.size());
-  for (std::string_view prefix : {"msg", "dirs"}) {
+  name.remove_suffix(kListExtension.size());
+  for (std::string_view prefix : {kMessageListPrefix, kFileListPrefix}) {
     if (!StartsWithIgnoringCase(name, prefix)) continue;
     const std::string_view rest = name.substr(prefix.size());
-    if (EqualIgnoringCase(rest, "all")) return OwnName::kCallerList;
+    if (EqualIgnoringCase(rest, kCallerListWord)) return OwnName::kCallerList;
     return IsLevelText(rest) ? OwnName::kLevelList : OwnName::kNone;
   }
   return OwnName::kNone;

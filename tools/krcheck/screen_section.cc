@@ -5,7 +5,9 @@
 // lists belong in a ScreenDir of their own: a krlv run in a caller's
 // ScreenDir deletes that caller's screens.
 #include <string>
+#include <string_view>
 
+#include "common/list_names.h"
 #include "dos/wildcard.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/screen_names.h"
@@ -15,19 +17,21 @@ namespace kav::krcheck {
 
 namespace {
 
-// The pattern of kavren's deletion at each logon that takes `name`, or
-// nullptr when only krlv's takes it.
-const char* KavrenDeletes(const std::string& name) {
-  for (const char* pattern : {"msgall.*", "dirsall.*"})
+// The pattern of kavren's deletion at each logon that takes `name`, or ""
+// when only krlv's takes it.
+std::string KavrenDeletes(const std::string& name) {
+  for (std::string_view prefix : {kMessageListPrefix, kFileListPrefix}) {
+    std::string pattern = CallerDeletionPattern(prefix);
     if (WildcardMatch(pattern, name)) return pattern;
-  return nullptr;
+  }
+  return "";
 }
 
 // Who deletes a stray `name` that krlv deletes, and when.
 std::string WhoDeletes(const std::string& name) {
   const std::string krlv = "krlv deletes every file there whose name begins with msg or dirs";
-  const char* pattern = KavrenDeletes(name);
-  if (!pattern) return krlv;
+  const std::string pattern = KavrenDeletes(name);
+  if (pattern.empty()) return krlv;
   return std::string("kavren deletes it at the next logon (DEL ") + pattern + "), and " + krlv;
 }
 
@@ -61,7 +65,8 @@ void ScreenSection(Report& report, const Settings& settings) {
         json["level_lists"].push_back(Visible(name));
       }
     } else {
-      report.Line(Shown(name) + (KavrenDeletes(name) ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
+      const bool kavren_too = !KavrenDeletes(name).empty();
+      report.Line(Shown(name) + (kavren_too ? "  would be deleted by kavren and krlv" : "  would be deleted by krlv"));
       json["deleted_by_krlv"].push_back(Visible(name));
       report.Add(Severity::kProblem, "deleted_by_krlv",
                  "ScreenDir holds " + Quoted(name) + ": " + WhoDeletes(name) + "; move it elsewhere",

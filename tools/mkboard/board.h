@@ -12,7 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/config_items.h"
 
 namespace kav::mkboard {
 
@@ -34,24 +37,40 @@ struct SettingTexts {
   std::string full_access_level = "50";
 };
 
-// The items in KAVREN.CFG order, with the names a board description uses.
+// The word a board description uses for each item and the text it sets,
+// by the item's name in kConfigItems, which gives the file order.
 struct SettingItem {
-  const char* name;
+  const char* item;
+  const char* word;
   std::string SettingTexts::*member;
 };
 inline constexpr std::array<SettingItem, 11> kSettingItems = {{
-    {"dropdir", &SettingTexts::drop_file_dir},
-    {"datadir", &SettingTexts::bbs_data_dir},
-    {"screendir", &SettingTexts::screen_dir},
-    {"minbaud", &SettingTexts::min_baud},
-    {"locallogon", &SettingTexts::local_logon},
-    {"mailrun", &SettingTexts::mail_run_level},
-    {"filetitle", &SettingTexts::file_list_title},
-    {"msgtitle", &SettingTexts::message_list_title},
-    {"cddirlisting", &SettingTexts::cd_dir_listing},
-    {"showlocked", &SettingTexts::show_locked_areas},
-    {"fullaccess", &SettingTexts::full_access_level},
+    {"DropFileDir", "dropdir", &SettingTexts::drop_file_dir},
+    {"BbsDataDir", "datadir", &SettingTexts::bbs_data_dir},
+    {"ScreenDir", "screendir", &SettingTexts::screen_dir},
+    {"MinBaud", "minbaud", &SettingTexts::min_baud},
+    {"LocalLogon", "locallogon", &SettingTexts::local_logon},
+    {"MailRunLevel", "mailrun", &SettingTexts::mail_run_level},
+    {"FileListTitle", "filetitle", &SettingTexts::file_list_title},
+    {"MessageListTitle", "msgtitle", &SettingTexts::message_list_title},
+    {"CdDirListing", "cddirlisting", &SettingTexts::cd_dir_listing},
+    {"ShowLockedAreas", "showlocked", &SettingTexts::show_locked_areas},
+    {"FullAccessLevel", "fullaccess", &SettingTexts::full_access_level},
 }};
+
+// Every item of KAVREN.CFG has one text here.
+consteval bool SettingItemsCoverConfig() {
+  for (const ConfigItem& config : kConfigItems) {
+    int found = 0;
+    for (const SettingItem& item : kSettingItems) found += std::string_view(item.item) == config.name;
+    if (found != 1) return false;
+  }
+  return true;
+}
+static_assert(SettingItemsCoverConfig());
+
+// The eleven lines of KAVREN.CFG that `settings` writes, in file order.
+std::vector<std::string> ConfigLines(const SettingTexts& settings);
 
 // TRIBBS.SYS: 19 lines, each written verbatim with CR LF. The defaults make
 // a plausible caller at the local console (connect rate 0), so a board left

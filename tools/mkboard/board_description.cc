@@ -72,7 +72,7 @@ Failure UnknownAttribute(const LineScanner& line, const Attribute& attribute) {
 void ParseSet(LineScanner& line, Board& board) {
   const std::string name = line.NextWord("a setting name");
   const auto item = std::find_if(kSettingItems.begin(), kSettingItems.end(),
-                                 [&](const SettingItem& i) { return name == i.name; });
+                                 [&](const SettingItem& i) { return name == i.word; });
   if (item == kSettingItems.end()) throw line.Error("unknown setting \"" + name + "\"");
   board.settings.*(item->member) = line.Rest();
 }

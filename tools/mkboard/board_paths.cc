@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "dos/path_lookup.h"
+#include "dos/path_text.h"
 #include "dos/text_case.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
@@ -12,14 +13,6 @@
 #include "tools/mkboard/host_path_text.h"
 
 namespace kav::mkboard {
-
-namespace {
-
-bool IsDrive(const std::string& text) {
-  return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
-}
-
-}  // namespace
 
 std::string AbsoluteBoardDir(const std::string& dir) {
   if (dir.empty()) throw SystemFailure("cannot find directory", dir, EINVAL);
@@ -48,8 +41,8 @@ BoardPaths::BoardPaths(std::string board_dir, const std::vector<std::string>& ma
 std::optional<std::string> BoardPaths::Resolve(const std::string& text) const {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', '/');
-  if (IsDrive(path) && !map_.Drive(path[0])) return std::nullopt;
-  if (!IsDrive(path) && !IsAbsolute(path)) path = board_dir_ + "/" + path;
+  if (StartsWithDrive(path) && !map_.Drive(path[0])) return std::nullopt;
+  if (!StartsWithDrive(path) && !IsAbsolute(path)) path = board_dir_ + "/" + path;
   // The directory part is resolved by the programs' own lookup, which reads
   // the disk as it is; the last name is looked up in the directory's names
   // as the builder knows them, so a new file costs no new read.

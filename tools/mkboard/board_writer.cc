@@ -1,5 +1,7 @@
 // WriteBoard: lays a Board out on disk, each file from its own small step.
+#include "common/board_file_names.h"
 #include "common/board_paths.h"
+#include "dos/text_case.h"
 #include "host/directory_creation.h"
 #include "host/output_file.h"
 #include "tools/mkboard/board.h"
@@ -31,7 +33,8 @@ std::string DirectoryOf(const std::string& item) {
 }
 
 // The host path of `name` in the directory that a setting names, formed as
-// the programs form it: the directory, one backslash, the name.
+// the programs form it: the directory, one backslash, the name. The board's
+// files are written in capitals, as DOS names them.
 std::string PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
   const std::string path = paths.Place(DosPathIn(DirectoryOf(setting), name), name);
   CreateDirectories(ParentPath(path));
@@ -39,31 +42,29 @@ std::string PlaceIn(const BoardPaths& paths, const std::string& setting, const s
 }
 
 void WriteConfig(const Board& board, const std::string& board_dir) {
-  std::vector<std::string> lines = board.raw_config_lines;
-  if (lines.empty()) {
-    for (const SettingItem& item : kSettingItems) lines.push_back(board.settings.*item.member);
-  }
+  std::vector<std::string> lines =
+      board.raw_config_lines.empty() ? ConfigLines(board.settings) : board.raw_config_lines;
   lines.insert(lines.end(), board.map_lines.begin(), board.map_lines.end());
-  WriteLines(JoinPath(board_dir, "KAVREN.CFG"), lines);
+  WriteLines(JoinPath(board_dir, UpperCase(kConfigFileName)), lines);
 }
 
 void WriteDropFile(const Board& board, const BoardPaths& paths) {
   const auto& lines = board.drop.lines;
-  WriteLines(PlaceIn(paths, board.settings.drop_file_dir, "TRIBBS.SYS"),
+  WriteLines(PlaceIn(paths, board.settings.drop_file_dir, kDropFileName),
              {lines.begin(), lines.end()});
 }
 
 void WriteHostFiles(const Board& board, const BoardPaths& paths) {
   const std::string& data_dir = board.settings.bbs_data_dir;
-  OutputFile conferences(PlaceIn(paths, data_dir, "MCONF.DAT"));
+  OutputFile conferences(PlaceIn(paths, data_dir, kConferenceFileName));
   for (const Conference& conference : board.conferences) {
     conferences.Write(EncodeConferenceRecord(conference));
   }
   conferences.Close();
-  OutputFile areas(PlaceIn(paths, data_dir, "FAREA.DAT"));
+  OutputFile areas(PlaceIn(paths, data_dir, kAreaFileName));
   for (const Area& area : board.areas) areas.Write(EncodeAreaRecord(area));
   areas.Close();
-  WriteWholeFile(PlaceIn(paths, data_dir, "USERS.SUP"),
+  WriteWholeFile(PlaceIn(paths, data_dir, UpperCase(kUsersFileName)),
                  EncodeUsersSup(board.users, board.conferences.size(), board.areas.size()));
 }
 
@@ -97,6 +98,14 @@ void WriteEmptyFile(const std::string& text, const BoardPaths& paths) {
 }
 
 }  // namespace
+
+std::vector<std::string> ConfigLines(const SettingTexts& settings) {
+  std::vector<std::string> lines;
+  for (const ConfigItem& config : kConfigItems)
+    for (const SettingItem& item : kSettingItems)
+      if (std::string_view(item.item) == config.name) lines.push_back(settings.*item.member);
+  return lines;
+}
 
 Board SubstituteBoardDir(Board board, const std::string& board_dir) {
   auto all = [&](std::vector<std::string>& texts) {

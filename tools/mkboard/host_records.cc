@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/access_slice.h"
+#include "common/board_file_names.h"
 #include "common/byte_order.h"
 #include "common/record_layout.h"
 #include "host/failure.h"
+#include "dos/text_case.h"
 
 namespace kav::mkboard {
 
@@ -71,7 +74,7 @@ namespace {
 
 void CheckNumber(int number, size_t count, const char* what, int user) {
   if (number < 1 || static_cast<size_t>(number) > count) {
-    throw Failure("cannot store", "USERS.SUP",
+    throw Failure("cannot store", UpperCase(kUsersFileName),
                   "user " + std::to_string(user) + " names " + what + " " + std::to_string(number) +
                       " of " + std::to_string(count));
   }
@@ -82,11 +85,11 @@ void CheckNumber(int number, size_t count, const char* what, int user) {
 std::string EncodeUsersSup(const std::vector<User>& users, size_t conference_count,
                            size_t area_count) {
   namespace f = layout::users;
-  const size_t slice_words = f::kWordsPerConference * conference_count + area_count;
+  const size_t slice_words = UserBlockWords(conference_count, area_count);
   int highest = 0;
   for (const User& user : users) {
     if (user.record_number < 1) {
-      throw Failure("cannot store", "USERS.SUP",
+      throw Failure("cannot store", UpperCase(kUsersFileName),
                     "user record number " + std::to_string(user.record_number) + " is below 1");
     }
     highest = std::max(highest, user.record_number);

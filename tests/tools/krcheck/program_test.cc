@@ -367,24 +367,23 @@ void ExpectSameAsLoadSettings(const std::string& path) {
   try {
     loaded = LoadSettings(console, path);
   } catch (const Failure&) {
-    EXPECT_TRUE(read.items.size() < kItems.size() || read.stopped_at_long_line)
+    EXPECT_TRUE(read.items.size() < kConfigItems.size() || read.stopped_at_long_line)
         << "LoadSettings failed, krcheck read all items";
     EXPECT_FALSE(read.stopped.empty());
     return;
   }
-  ASSERT_EQ(read.items.size(), kItems.size()) << read.stopped;
+  ASSERT_EQ(read.items.size(), kConfigItems.size()) << read.stopped;
   const Settings& s = read.settings;
-  EXPECT_EQ(s.drop_file_dir, loaded.drop_file_dir);
-  EXPECT_EQ(s.bbs_data_dir, loaded.bbs_data_dir);
-  EXPECT_EQ(s.screen_dir, loaded.screen_dir);
-  EXPECT_EQ(s.min_baud, loaded.min_baud);
-  EXPECT_EQ(s.local_logon, loaded.local_logon);
-  EXPECT_EQ(s.mail_run_level, loaded.mail_run_level);
-  EXPECT_EQ(s.file_list_title, loaded.file_list_title);
-  EXPECT_EQ(s.message_list_title, loaded.message_list_title);
-  EXPECT_EQ(s.cd_dir_listing, loaded.cd_dir_listing);
-  EXPECT_EQ(s.show_locked_areas, loaded.show_locked_areas);
-  EXPECT_EQ(s.full_access_level, loaded.full_access_level);
+  for (size_t k = 0; k < kConfigItems.size(); ++k) {
+    const ConfigItem& item = kConfigItems[k];
+    if (item.kind == ItemKind::kNumber) {
+      EXPECT_EQ(s.*item.number, loaded.*item.number) << item.name;
+      EXPECT_EQ(read.items[k].number, loaded.*item.number) << item.name;
+    } else {
+      EXPECT_EQ(s.*item.text, loaded.*item.text) << item.name;
+      EXPECT_EQ(read.items[k].text, loaded.*item.text) << item.name;
+    }
+  }
   EXPECT_EQ(s.map.drives, loaded.map.drives);
   EXPECT_EQ(s.map.devices, loaded.map.devices);
 }
