@@ -40,6 +40,17 @@ class RowWriter {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
+  // A text that is N bytes long but for a damaged record: the usual
+  // length is one fixed-size copy, with no call.
+  template <size_t N>
+  [[gnu::always_inline]] void PutField(std::string_view text) {
+    if (text.size() == N) {
+      std::memcpy(at_, text.data(), N);
+      at_ += N;
+    } else {
+      Put(text);
+    }
+  }
   [[gnu::always_inline]] void PutByte(char byte) { *at_++ = byte; }
   [[gnu::always_inline]] void PutNumber(uint64_t value) { at_ = PutDecimal(at_, value); }
   [[gnu::always_inline]] void PutNumber(int64_t value) { at_ = PutDecimal(at_, value); }
