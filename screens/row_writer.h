@@ -67,10 +67,13 @@ class RowWriter {
   // The decimal digits of `value`; rows and columns of a screen take the
   // short way.
   [[gnu::always_inline]] static char* PutDigits(char* at, long long value) {
-    if (value >= 0 && value < 100) {
-      if (value >= 10) *at++ = static_cast<char>('0' + value / 10);
-      *at++ = static_cast<char>('0' + value % 10);
-      return at;
+    if (value >= 0 && value < 10) {
+      *at = static_cast<char>('0' + value);
+      return at + 1;
+    }
+    if (value >= 10 && value < 100) {
+      std::memcpy(at, decimal_detail::kPairs + 2 * value, 2);
+      return at + 2;
     }
     return PutDecimal(at, static_cast<int64_t>(value));
   }
