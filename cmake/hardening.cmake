@@ -1,6 +1,6 @@
 # Every program is a dynamically linked position-independent executable, so
-# that security fixes of the C library reach it and its addresses are
-# randomised: the programs read texts that callers control.
+# that security fixes of the C and C++ libraries reach it and its addresses
+# are randomised: the programs read texts that callers control.
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -38,13 +38,4 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT KAVREN_SANITIZE)
   set(CMAKE_C_FLAGS_RELEASE "${KAVREN_CFLAGS} ${KAVREN_CPPFLAGS}")
   set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${KAVREN_LDFLAGS}")
   set(CMAKE_SHARED_LINKER_FLAGS_RELEASE "${KAVREN_LDFLAGS}")
-endif()
-
-# The C++ and GCC run-time libraries are linked into each program (they
-# stay dynamically linked against the C library, as PIEs): with immediate
-# binding, loading libstdc++.so and binding its symbols costs a logon four
-# times the instructions of all its own work. Sanitized builds keep the
-# shared ones their run-time libraries expect.
-if(NOT KAVREN_SANITIZE)
-  add_link_options($<$<LINK_LANGUAGE:CXX>:-static-libstdc++> $<$<LINK_LANGUAGE:CXX>:-static-libgcc>)
 endif()
