@@ -5,4 +5,4 @@
 # (W one of best, sse2, avx2, avx512, portable: the scan path to measure;
 # one this CPU lacks falls back to the next narrower).
 add_executable(scan_bench scan_bench.cc)
-target_link_libraries(scan_bench PRIVATE kavren_run)
+target_link_libraries(scan_bench PRIVATE kavcore)

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/field_scanner.h"
+#include "common/file_list_count.h"
 #include "host/text_input.h"
-#include "kavren/field_scanner.h"
-#include "kavren/file_list_count.h"
 
 namespace {
 

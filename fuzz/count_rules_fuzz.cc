@@ -23,12 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/field_scanner.h"
+#include "common/file_list_count.h"
 #include "common/item_reader.h"
+#include "common/listing_count.h"
+#include "common/reference_fields.h"
 #include "host/text_input.h"
-#include "kavren/field_scanner.h"
-#include "kavren/file_list_count.h"
-#include "kavren/listing_count.h"
-#include "support/reference_fields.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_list_count.h"
+#include "common/list_layout_warning.h"
+#include "common/listing_count.h"
 #include "common/number_text.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
 #include "host/path_lookup.h"
-#include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
-#include "kavren/list_layout_warning.h"
-#include "kavren/listing_count.h"
 #include "kavren/update_console.h"
 
 namespace kav {
@@ -100,12 +100,6 @@ AreaCounts FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& a
 }
 
 }  // namespace
-
-CountMethod ChooseCountMethod(bool include_cd_rom, bool is_cd_rom, const std::string& cd_dir_listing) {
-  if (!is_cd_rom) return CountMethod::kFileList;
-  if (!include_cd_rom) return CountMethod::kPassOver;
-  return UpperCase(cd_dir_listing) == "YES" ? CountMethod::kListing : CountMethod::kFileList;
-}
 
 AreaCacheRecord AreaCacheOf(const std::string& name, const AreaCounts& counts) {
   return {SaturateToInt32(counts.bytes), SaturateToInt32(counts.files), name,

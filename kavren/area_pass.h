@@ -7,24 +7,14 @@
 #include <string>
 
 #include "common/area_caches.h"
+#include "common/area_counts.h"
+#include "common/count_method.h"
 #include "common/host_records.h"
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/record_file.h"
-#include "kavren/area_counts.h"
 
 namespace kav {
-
-enum class CountMethod {
-  kPassOver,  // the record is not written
-  kFileList,
-  kListing,
-};
-
-// UPDATE (`include_cd_rom` false) passes over CD-ROM areas; CDUPDATE counts
-// them from a listing when CdDirListing is "YES" in any case, else from
-// their file lists like every other area.
-CountMethod ChooseCountMethod(bool include_cd_rom, bool is_cd_rom, const std::string& cd_dir_listing);
 
 // The cache record of an area: the 32-bit counts saturated at
 // 2,147,483,647, their texts with the true counts.

@@ -2,7 +2,7 @@
 
 #include "common/banner.h"
 #include "common/product_identity.h"
-#include "common/number_text.h"
+#include "common/wait_notice_device.h"
 #include "common/warning.h"
 #include "host/clock.h"
 #include "host/copy_command.h"
@@ -12,8 +12,6 @@
 #include "host/path_lookup.h"
 
 namespace kav {
-
-std::string WaitNoticeDevice(float com_port) { return "COM" + TrimmedNumber(com_port) + ":"; }
 
 std::string WaitNoticeText() {
   return std::string(" \r\n") + "Engaging KAV-REN " + kProgramVersion + "\r\n" + kCreditLine + "\r\n \r\n";

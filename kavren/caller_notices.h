@@ -11,9 +11,6 @@ namespace kav {
 
 inline constexpr const char* kWaitNoticeFile = "krwait.txt";
 
-// The device the notice goes to: "COM" and the port number, then ":".
-std::string WaitNoticeDevice(float com_port);
-
 // The notice's four lines, each ended by CR LF.
 std::string WaitNoticeText();
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/file_list_count.h"
 #include "host/cpu_count.h"
 #include "host/text_input.h"
-#include "kavren/file_list_count.h"
 
 namespace kav {
 

@@ -26,8 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/area_counts.h"
 #include "host/drive_map.h"
-#include "kavren/area_counts.h"
 
 namespace kav {
 

@@ -1,6 +1,7 @@
 # common/: the item read, the numbers as text, the settings, the drop file,
-# the host records, the area caches, the warnings, the progress line and the
-# command line.
+# the host records, the area caches, the warnings, the progress line, the
+# command line, the counting rules with their field scanner, the layout test
+# and the wait notice's device.
 kav_test(common_item_reader_test common/item_reader_test.cc)
 kav_test(common_number_text_test common/number_text_test.cc)
 kav_test(common_decimal_digits_test common/decimal_digits_test.cc)
@@ -16,3 +17,7 @@ kav_test(common_warnings_test common/warnings_test.cc)
 kav_test(common_program_shell_test common/program_shell_test.cc support/board_with_caches.cc LIBS kavboard)
 add_dependencies(common_program_shell_test kavren krlv krview krcheck mkboard)
 kav_test(common_progress_line_test common/progress_line_test.cc)
+kav_test(kavren_count_rules_test common/count_rules_test.cc support/update_board.cc)
+kav_test(kavren_field_scanner_test common/field_scanner_test.cc support/update_board.cc)
+kav_test(common_list_layout_warning_test common/list_layout_warning_test.cc)
+kav_test(common_wait_notice_device_test common/wait_notice_device_test.cc)

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "common/listing_count.h"
 #include "common/number_text.h"
 #include "host/dir_command.h"
 #include "host/failure.h"
-#include "kavren/listing_count.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/host_record_bytes.h"

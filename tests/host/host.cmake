@@ -3,7 +3,7 @@
 kav_test(host_path_lookup_test host/path_lookup_test.cc)
 kav_test(host_directory_names_test host/directory_names_test.cc)
 kav_test(host_del_command_test host/del_command_test.cc)
-kav_test(host_dir_command_test host/dir_command_test.cc LIBS kavren_run)
+kav_test(host_dir_command_test host/dir_command_test.cc)
 kav_test(host_copy_command_test host/copy_command_test.cc)
 kav_test(host_console_test host/console_test.cc)
 kav_test(host_files_test host/files_test.cc)

@@ -1,5 +1,5 @@
-// The wait notice's text and device, and the local-logon question answered
-// by keys fed in.
+// The wait notice's text, and the local-logon question answered by keys
+// fed in.
 #include "kavren/caller_notices.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +14,6 @@ namespace kav {
 namespace {
 
 using test::StringSink;
-
-TEST(WaitNotice, DeviceIsTheComPortWithoutBlanks) {
-  EXPECT_EQ(WaitNoticeDevice(1), "COM1:");
-  EXPECT_EQ(WaitNoticeDevice(2), "COM2:");
-  EXPECT_EQ(WaitNoticeDevice(0), "COM0:");  // an empty drop-file line
-  EXPECT_EQ(WaitNoticeDevice(12), "COM12:");
-}
 
 TEST(WaitNotice, FourLinesEachEndedByCrLf) {
   EXPECT_EQ(WaitNoticeText(), std::string(" \r\n") + "Engaging KAV-REN 3.0\r\n" + kCreditLine + "\r\n \r\n");

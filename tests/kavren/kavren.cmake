@@ -1,9 +1,8 @@
-# kavren/: the caller's rules and notices, the update run's counting rules,
-# field scanner, list count pool and run.
+# kavren/: the caller's rules and notices, the update run's area records,
+# list count pool and run.
 kav_test(kavren_caller_rules_test kavren/caller_rules_test.cc LIBS kavren_run)
 kav_test(kavren_caller_notices_test kavren/caller_notices_test.cc LIBS kavren_run)
-kav_test(kavren_count_rules_test kavren/count_rules_test.cc support/update_board.cc LIBS kavren_run)
-kav_test(kavren_field_scanner_test kavren/field_scanner_test.cc support/update_board.cc LIBS kavren_run)
+kav_test(kavren_area_pass_test kavren/area_pass_test.cc LIBS kavren_run)
 kav_test(kavren_list_count_pool_test kavren/list_count_pool_test.cc support/update_board.cc LIBS kavren_run)
 kav_test(kavren_update_run_test kavren/update_run_test.cc support/update_board.cc LIBS kavren_run)
 kav_test(kavren_update_read_ahead_test kavren/update_read_ahead_test.cc support/update_board.cc LIBS kavren_run)

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_list_count.h"
 #include "host/failure.h"
-#include "kavren/file_list_count.h"
 #include "kavren/list_count_pool.h"
 #include "support/expect_failure.h"
 #include "support/temp_dir.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "common/area_caches.h"
+#include "common/file_list_count.h"
 #include "common/record_layout.h"
 #include "host/text_input.h"
-#include "kavren/file_list_count.h"
 #include "support/text_lines.h"
 #include "support/update_board.h"
 

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "host/copy_command.h"
-#include "host/text_input.h"
-#include "kavren/list_layout_warning.h"
 #include "support/board_with_caches.h"
 #include "support/captured_console.h"
 #include "support/file_stamp.h"
@@ -27,32 +25,6 @@ namespace kav {
 namespace {
 
 using ::testing::HasSubstr;
-
-struct TextCase {
-  const char* name;
-  std::string bytes;
-  bool has_text;
-};
-
-const TextCase kTextCases[] = {
-    {"Empty", "", false},
-    {"LineEndsOnly", "\r\n\r\n\n", false},
-    {"BlanksAndTabs", "   \t \r\n \r\n", false},
-    {"CtrlZAtTheEnd", "\r\n\x1a", false},
-    {"OneWord", "hello", true},
-    {"TextAfterBlankLines", "\r\n\r\n   x\r\n", true},
-    {"CommaIsText", ",\r\n", true},
-};
-
-class HasTextTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(HasTextTest, SeesAnyByteButBlanksAndLineEnds) {
-  TextInput list(TextInput::InMemory{}, GetParam().bytes, "list");
-  EXPECT_EQ(HasText(list), GetParam().has_text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lists, HasTextTest, testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The console line stays the one DOS gives; what went wrong, with the host
 // device tried, comes back for the warning.

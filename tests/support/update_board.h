@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kavren/area_counts.h"
+#include "common/area_counts.h"
 #include "support/in_directory.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"

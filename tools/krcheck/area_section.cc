@@ -9,15 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "common/count_method.h"
+#include "common/file_list_count.h"
+#include "common/list_layout_warning.h"
 #include "common/record_layout.h"
 #include "common/settings.h"
 #include "host/failure.h"
 #include "host/file_facts.h"
 #include "host/file_ops.h"
 #include "host/text_input.h"
-#include "kavren/area_pass.h"
-#include "kavren/file_list_count.h"
-#include "kavren/list_layout_warning.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
 #include "tools/krcheck/write_access.h"

@@ -1,7 +1,7 @@
 // The two counting rules of the update run: the file list rule through
 // FileListCount on real files (checked against the plain item read as
 // well), the listing rule on single lines and on real directories, the
-// count texts and the saturated 32-bit fields.
+// count texts, the sums and the choice of rule.
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -11,17 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include "common/area_caches.h"
+#include "common/count_method.h"
+#include "common/field_scanner.h"
+#include "common/file_list_count.h"
+#include "common/listing_count.h"
 #include "common/number_text.h"
+#include "common/reference_fields.h"
 #include "host/dir_command.h"
 #include "host/failure.h"
 #include "host/text_input.h"
-#include "kavren/area_pass.h"
-#include "kavren/field_scanner.h"
-#include "kavren/file_list_count.h"
-#include "kavren/listing_count.h"
 #include "support/expect_failure.h"
-#include "support/reference_fields.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
 
@@ -277,23 +276,6 @@ TEST(FormatCountFieldTest, RightAlignsWithCommasInTwentyFiveCharacters) {
     ASSERT_EQ(text.size(), 25u);
     EXPECT_EQ(text, std::string(25 - std::string(digits).size(), ' ') + digits);
   }
-}
-
-TEST(AreaCacheOfTest, SaturatesTheFieldsAndKeepsTheTrueCountInTheTexts) {
-  const std::string name(40, 'N');
-  const int64_t big = 5000000000;
-  const AreaCacheRecord small = AreaCacheOf(name, {1000, 2500000});
-  EXPECT_EQ(small.file_count, 1000);
-  EXPECT_EQ(small.byte_count, 2500000);
-  EXPECT_EQ(small.file_count_text, std::string(20, ' ') + "1,000");
-  EXPECT_EQ(small.byte_count_text, std::string(16, ' ') + "2,500,000");
-
-  const AreaCacheRecord large = AreaCacheOf(name, {3, big});
-  EXPECT_EQ(large.byte_count, 2147483647);
-  EXPECT_EQ(large.byte_count_text, std::string(12, ' ') + "5,000,000,000");
-  // What the lists' totals take for the area.
-  EXPECT_EQ(TrueCount(large.byte_count, large.byte_count_text), big);
-  EXPECT_EQ(TrueCount(large.file_count, large.file_count_text), 3);
 }
 
 TEST(AreaCountsTest, SumsStopAtTheLargest64BitValue) {

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/field_scanner.h"
+#include "common/file_list_count.h"
+#include "common/reference_fields.h"
 #include "host/text_input.h"
-#include "kavren/field_scanner.h"
-#include "kavren/file_list_count.h"
-#include "support/reference_fields.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/field_head.h"
 #include "host/text_input.h"
-#include "kavren/field_head.h"
 
 namespace kav {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/area_counts.h"
+#include "common/field_head.h"
 #include "host/drive_map.h"
 #include "host/text_input.h"
-#include "kavren/area_counts.h"
-#include "kavren/field_head.h"
 
 namespace kav {
 

@@ -1,8 +1,8 @@
-#include "kavren/listing_count.h"
+#include "common/listing_count.h"
 
+#include "common/field_scanner.h"
 #include "host/dir_command.h"
 #include "host/text_input.h"
-#include "kavren/field_scanner.h"
 
 namespace kav {
 

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "common/area_counts.h"
 #include "common/host_records.h"
 #include "host/drive_map.h"
 #include "host/text_input.h"
-#include "kavren/area_counts.h"
 
 namespace kav {
 

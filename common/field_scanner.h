@@ -27,8 +27,8 @@
 #include <optional>
 #include <type_traits>
 
-#include "kavren/area_counts.h"
-#include "kavren/field_head.h"
+#include "common/area_counts.h"
+#include "common/field_head.h"
 
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #define KAV_FIELD_SCAN_X86 1

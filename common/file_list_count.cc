@@ -1,7 +1,7 @@
-#include "kavren/file_list_count.h"
+#include "common/file_list_count.h"
 
+#include "common/field_scanner.h"
 #include "host/path_lookup.h"
-#include "kavren/field_scanner.h"
 
 namespace kav {
 

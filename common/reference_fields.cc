@@ -1,4 +1,4 @@
-#include "support/reference_fields.h"
+#include "common/reference_fields.h"
 
 #include "common/item_reader.h"
 

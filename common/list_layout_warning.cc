@@ -1,11 +1,11 @@
-#include "kavren/list_layout_warning.h"
+#include "common/list_layout_warning.h"
 
 #include <string>
 
+#include "common/file_list_count.h"
 #include "common/warning.h"
 #include "host/file_ops.h"
 #include "host/quoted_file_text.h"
-#include "kavren/file_list_count.h"
 
 namespace kav {
 
