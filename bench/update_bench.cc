@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,11 +26,11 @@
 #include "measured_run.h"
 #include "option_pairs.h"
 #include "run_series.h"
+#include "common/board_paths.h"
 #include "common/host_records.h"
 #include "common/settings.h"
 #include "host/console.h"
 #include "host/cpu_count.h"
-#include "host/path_lookup.h"
 
 namespace {
 
@@ -69,16 +70,17 @@ std::vector<std::string> ListsUpdateReads(const std::string& board) {
   NullSink quiet;
   kav::Console console(quiet, kav::ConsoleMode::kPlain);
   const kav::Settings settings = kav::LoadSettings(console, board + "/KAVREN.CFG");
-  const std::string farea = kav::ResolvePath(settings.bbs_data_dir + "\\FAREA.DAT", settings.map);
+  const kav::BoardPaths paths(settings);
+  const std::string& farea = paths.AreaFile().host_path;
   const uint64_t count = kav::CountRecords(farea, kav::layout::area::kRecordLength);
   const kav::FileAreaFile areas(farea);
   std::vector<std::string> lists;
   for (uint64_t n = 1; n <= count; ++n) {
     const kav::FileAreaRecord area = areas.Read(n);
     if (area.is_cd_rom) continue;
-    std::string text = kav::FieldText(area.list_path.data(), kav::layout::kPathTextWidth);
-    text.erase(text.find_last_not_of(' ') + 1);
-    lists.push_back(kav::ResolvePath(text, settings.map));
+    const std::optional<std::string> list =
+        paths.AreaList(kav::FieldText(area.list_path.data(), kav::layout::kPathTextWidth));
+    lists.push_back(list.value_or(""));
   }
   return lists;
 }

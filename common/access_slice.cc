@@ -97,9 +97,9 @@ UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_n
   return ReadSlice(file, block, user_record_number, conference_count, area_count);
 }
 
-UserAccessSlice LoadCallerAccessSlice(const Settings& settings, float user_record_number, uint64_t conference_count,
+UserAccessSlice LoadCallerAccessSlice(const BoardPaths& paths, float user_record_number, uint64_t conference_count,
                                       uint64_t area_count) {
-  const BoardFileSpot spot = DataFileSpot(settings, kUsersFileName);
+  const BoardFileSpot& spot = paths.UsersFile();
   const UserBlock block = BlockOf(spot.host_path, user_record_number, conference_count, area_count);
   if (!BoardFileToRead(spot)) return NoFlags(conference_count, area_count);
   const RecordFile file(spot.host_path, kBoardFileMode);

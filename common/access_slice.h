@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/settings.h"
+#include "common/board_paths.h"
 
 namespace kav {
 
@@ -28,7 +28,7 @@ UserAccessSlice LoadUserAccessSlice(const std::string& path, float user_record_n
 
 // The same from BbsDataDir's USERS.SUP; a missing one gives no flags, with
 // a warning (board_file_spot.h), and is not created.
-UserAccessSlice LoadCallerAccessSlice(const Settings& settings, float user_record_number,
+UserAccessSlice LoadCallerAccessSlice(const BoardPaths& paths, float user_record_number,
                                       uint64_t conference_count, uint64_t area_count);
 
 }  // namespace kav

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "common/byte_order.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -92,7 +91,5 @@ int64_t TrueCount(int32_t field, std::string_view text) {
   }
   return value < field ? field : value;
 }
-
-std::string CachePath(const char* name) { return ResolvePath(name, DriveMap{}); }
 
 }  // namespace kav

@@ -70,7 +70,4 @@ using ConferenceCache =
 using AreaCache = RecordReader<AreaCacheRecord, layout::area_cache::kRecordLength, DecodeAreaCache,
                                layout::area_cache::kSlotLength>;
 
-// The host path of a cache in the working directory.
-std::string CachePath(const char* name);
-
 }  // namespace kav

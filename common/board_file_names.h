@@ -10,6 +10,8 @@ namespace kav {
 inline constexpr const char* kConfigFileName = "kavren.cfg";
 inline constexpr const char* kConferenceCacheName = "messconf.krd";
 inline constexpr const char* kAreaCacheName = "filearea.krd";
+inline constexpr const char* kListingFileName = "dir.txt";   // a CD-ROM area's listing
+inline constexpr const char* kWaitNoticeFile = "krwait.txt";  // copied to a remote caller's line
 
 // In DropFileDir.
 inline constexpr const char* kDropFileName = "TRIBBS.SYS";

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "common/settings.h"
 #include "host/record_file.h"
 
 namespace kav {
@@ -18,10 +17,6 @@ struct BoardFileSpot {
   std::string directory;  // that item's text
   std::string host_path;  // the path resolved on this host
 };
-
-// In BbsDataDir, and TRIBBS.SYS in DropFileDir.
-BoardFileSpot DataFileSpot(const Settings& settings, const std::string& name);
-BoardFileSpot DropFileSpot(const Settings& settings);
 
 // True when the file is to be opened and read: it is there, or its directory
 // is missing too, so that opening it fails as it always has. False, after a

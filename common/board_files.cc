@@ -1,6 +1,5 @@
 #include "common/board_files.h"
 
-#include "common/board_file_names.h"
 #include "common/board_file_spot.h"
 
 namespace kav {
@@ -8,44 +7,42 @@ namespace kav {
 namespace {
 
 // A missing file counts 0 records, after its warning.
-uint64_t CountBoardFile(const Settings& settings, const char* name, size_t record_length) {
-  const BoardFileSpot spot = DataFileSpot(settings, name);
+uint64_t CountBoardFile(const BoardFileSpot& spot, size_t record_length) {
   return BoardFileToRead(spot) ? CountRecords(spot.host_path, record_length) : 0;
 }
 
-uint64_t CountConferences(const Settings& settings) {
-  return CountBoardFile(settings, kConferenceFileName, layout::conference::kRecordLength);
+uint64_t CountConferences(const BoardPaths& paths) {
+  return CountBoardFile(paths.ConferenceFile(), layout::conference::kRecordLength);
 }
 
-uint64_t CountAreas(const Settings& settings) {
-  return CountBoardFile(settings, kAreaFileName, layout::area::kRecordLength);
-}
+uint64_t CountAreas(const BoardPaths& paths) { return CountBoardFile(paths.AreaFile(), layout::area::kRecordLength); }
 
 // A file that was counted holding no record is never read: it is not
-// opened again, so a missing one stays missing.
+// opened again, so a missing one stays missing. One that holds records is
+// read from the file it was counted from.
 template <typename File>
-File OpenCounted(const Settings& settings, const char* name, uint64_t count) {
+File OpenCounted(const BoardFileSpot& spot, uint64_t count) {
   if (count == 0) return File(typename File::Empty{});
-  return File(DataFilePath(settings, name), kBoardFileMode);
+  return File(spot.host_path, kBoardFileMode);
 }
 
 }  // namespace
 
-BoardCounts CountBoard(const Settings& settings, CountOrder order) {
+BoardCounts CountBoard(const BoardPaths& paths, CountOrder order) {
   BoardCounts counts;
   if (order == CountOrder::kAreasFirst) {
-    counts.areas = CountAreas(settings);
-    counts.conferences = CountConferences(settings);
+    counts.areas = CountAreas(paths);
+    counts.conferences = CountConferences(paths);
   } else {
-    counts.conferences = CountConferences(settings);
-    counts.areas = CountAreas(settings);
+    counts.conferences = CountConferences(paths);
+    counts.areas = CountAreas(paths);
   }
   return counts;
 }
 
-BoardFiles::BoardFiles(const Settings& settings, BoardCounts board_counts)
+BoardFiles::BoardFiles(const BoardPaths& paths, BoardCounts board_counts)
     : counts(board_counts),
-      conferences(OpenCounted<ConferenceFile>(settings, kConferenceFileName, board_counts.conferences)),
-      areas(OpenCounted<FileAreaFile>(settings, kAreaFileName, board_counts.areas)) {}
+      conferences(OpenCounted<ConferenceFile>(paths.ConferenceFile(), board_counts.conferences)),
+      areas(OpenCounted<FileAreaFile>(paths.AreaFile(), board_counts.areas)) {}
 
 }  // namespace kav

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/host_records.h"
-#include "common/settings.h"
+#include "common/board_paths.h"
 
 namespace kav {
 
@@ -20,12 +20,12 @@ struct BoardCounts {
 // reports (a missing BbsDataDir) and which warning comes first.
 enum class CountOrder { kAreasFirst, kConferencesFirst };
 
-BoardCounts CountBoard(const Settings& settings, CountOrder order);
+BoardCounts CountBoard(const BoardPaths& paths, CountOrder order);
 
 // MCONF.DAT then FAREA.DAT, opened for reading with the counts taken before;
 // a file that holds no record is not opened.
 struct BoardFiles {
-  BoardFiles(const Settings& settings, BoardCounts counts);
+  BoardFiles(const BoardPaths& paths, BoardCounts counts);
 
   const BoardCounts counts;
   const ConferenceFile conferences;

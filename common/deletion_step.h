@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/settings.h"
+#include "common/board_paths.h"
 #include "host/console.h"
 
 namespace kav {
@@ -18,7 +18,7 @@ struct ScreenPatterns {
 
 // Shows `heading` in colour 7 and an empty line in colour 0, then runs the
 // DEL commands; their own messages appear in colour 0.
-void RunDeletionStep(const std::string& command_word, const ScreenPatterns& patterns, const Settings& settings,
+void RunDeletionStep(const std::string& command_word, const ScreenPatterns& patterns, const BoardPaths& paths,
                      Console& console);
 
 }  // namespace kav

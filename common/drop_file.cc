@@ -45,9 +45,9 @@ CallerInfo ReadCallerInfo(TextInput& input) {
   return info;
 }
 
-CallerInfo ReadCallerInfo(Console& console, const Settings& settings) {
+CallerInfo ReadCallerInfo(Console& console, const BoardPaths& paths) {
   console.PrintLine(std::string("READING ") + kDropFileName + "...");
-  const BoardFileSpot spot = DropFileSpot(settings);
+  const BoardFileSpot& spot = paths.DropFile();
   if (BoardFileToRead(spot)) return ReadCallerInfo(spot.host_path);
   TextInput nothing(TextInput::InMemory{}, "", spot.host_path);  // read as an empty drop file
   return ReadCallerInfo(nothing);

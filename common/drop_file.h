@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "common/settings.h"
+#include "common/board_paths.h"
+#include "host/console.h"
 #include "host/text_input.h"
 
 namespace kav {
@@ -46,6 +47,6 @@ CallerInfo ReadCallerInfo(TextInput& input);
 // Prints "READING TRIBBS.SYS..." and reads DropFileDir\TRIBBS.SYS. A
 // missing one reads as empty (every value empty or 0), with a warning, and
 // is not created; a missing DropFileDir is the failure of opening it.
-CallerInfo ReadCallerInfo(Console& console, const Settings& settings);
+CallerInfo ReadCallerInfo(Console& console, const BoardPaths& paths);
 
 }  // namespace kav

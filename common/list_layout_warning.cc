@@ -4,7 +4,6 @@
 
 #include "common/file_list_count.h"
 #include "common/warning.h"
-#include "host/file_ops.h"
 #include "host/quoted_file_text.h"
 
 namespace kav {
@@ -22,13 +21,9 @@ bool HasText(TextInput& list) {
   return false;
 }
 
-void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts, const DriveMap& map) {
-  if (counts.files != 0) return;
+void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts, bool has_text) {
+  if (counts.files != 0 || !has_text) return;
   const std::string list_text = FieldText(area.list_path.data(), layout::kPathTextWidth);
-  const std::optional<std::string> path = ListHostPath(list_text, map);
-  if (!path || !FileExists(*path)) return;
-  TextInput list(*path, TextInput::Open::kExisting);
-  if (!HasText(list)) return;
   Warn("area " + std::to_string(n) + " \"" + QuotedFileText(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth))) +
        "\": the file list " + QuotedFileText(Trimmed(list_text)) +
        " has lines but none in the layout that counts (" + kCountedLayout + "); it counts 0 files");

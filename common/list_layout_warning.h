@@ -9,7 +9,6 @@
 
 #include "common/area_counts.h"
 #include "common/host_records.h"
-#include "host/drive_map.h"
 #include "host/text_input.h"
 
 namespace kav {
@@ -23,8 +22,7 @@ inline constexpr const char* kCountedLayout =
 bool HasText(TextInput& list);
 
 // Warns when area `n`, counted from its file list with `counts`, counted no
-// file although its list has lines. Reads the list again only then.
-void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts,
-                               const DriveMap& map);
+// file although its list has text (`has_text`, as HasText found it).
+void WarnWhenListCountsNothing(uint64_t n, const FileAreaRecord& area, const AreaCounts& counts, bool has_text);
 
 }  // namespace kav

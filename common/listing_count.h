@@ -10,13 +10,12 @@
 #include <string_view>
 
 #include "common/area_counts.h"
+#include "common/board_file_names.h"
 #include "common/field_head.h"
 #include "host/drive_map.h"
 #include "host/text_input.h"
 
 namespace kav {
-
-inline constexpr const char* kListingFileName = "dir.txt";
 
 // The size of the file a listing line lists: "-" in column 26 (the date),
 // no "<" in column 14 (a directory's <DIR>) and a digit in column 22 (the

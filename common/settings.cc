@@ -1,9 +1,9 @@
 #include "common/settings.h"
 
+#include "common/board_paths.h"
 #include "common/item_reader.h"
 #include "host/text_case.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
 #include "host/text_input.h"
 
 namespace kav {
@@ -36,15 +36,7 @@ bool StartsWithByteOrderMark(TextInput& input) {
 }
 
 Settings LoadSettings(Console& console) {
-  return LoadSettings(console, ResolvePath(kConfigFileName, DriveMap{}));
-}
-
-std::string DataFilePath(const Settings& settings, const std::string& name) {
-  return ResolvePath(settings.bbs_data_dir + "\\" + name, settings.map);
-}
-
-std::string ScreenFilePath(const Settings& settings, const std::string& name) {
-  return ResolvePath(settings.screen_dir + "\\" + name, settings.map);
+  return LoadSettings(console, ConfigFilePath());
 }
 
 void ExtendTitles(Settings& settings) {

@@ -48,9 +48,4 @@ bool StartsWithByteOrderMark(TextInput& input);
 // exactly between the shades.
 void ExtendTitles(Settings& settings);
 
-// The host path of `name` in BbsDataDir or in ScreenDir: the directory,
-// one backslash and the name, resolved through the drive map.
-std::string DataFilePath(const Settings& settings, const std::string& name);
-std::string ScreenFilePath(const Settings& settings, const std::string& name);
-
 }  // namespace kav

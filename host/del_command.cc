@@ -27,7 +27,7 @@ bool IsDeletable(const std::string& path) {
 
 }  // namespace
 
-void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console) {
+bool DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console) {
   size_t cut = dos_pattern.find_last_of("\\/");
   std::string_view wildcard = cut == std::string_view::npos ? dos_pattern : dos_pattern.substr(cut + 1);
   std::string dir;
@@ -37,17 +37,23 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
     dir = ResolvePath(dos_pattern.substr(0, 2), map);
     wildcard = dos_pattern.substr(2);
   }
-  if (dir.empty()) dir = ".";
+  return DeleteMatching(dir, wildcard, console);
+}
+
+bool DeleteMatching(const std::string& host_dir, std::string_view wildcard, Console& console) {
+  const std::string dir = host_dir.empty() ? "." : host_dir;
   const std::optional<std::vector<std::string>> names = IndexedNames(dir);
   if (!names) {
     console.PrintLine("Path not found");
-    return;
+    return true;
   }
   const std::string prefix = dir.back() == '/' ? dir : dir + "/";
   std::vector<std::string> victims;
+  bool kept = false;  // a name that matches and is no file to delete
   for (const std::string& name : *names) {
     if (!WildcardMatch(wildcard, name)) continue;
     if (IsDeletable(prefix + name)) victims.push_back(name);
+    else kept = true;
   }
   bool denied = false;
   for (const std::string& name : victims) {
@@ -56,6 +62,7 @@ void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
   }
   if (victims.empty()) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
+  return !kept && !denied;
 }
 
 }  // namespace kav

@@ -14,6 +14,13 @@
 
 namespace kav {
 
-void DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console);
+// Returns true when no name that matches is left in the directory (none
+// matched, or every one was removed), false when one is (a directory, a
+// file that could not be removed).
+bool DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& console);
+
+// The same in the host directory `dir` resolved before ("" is the working
+// directory), with `wildcard` the pattern's last component.
+bool DeleteMatching(const std::string& dir, std::string_view wildcard, Console& console);
 
 }  // namespace kav

@@ -128,6 +128,12 @@ std::string MatchName(const std::vector<std::string>& names, const std::string& 
   return best ? *best : wanted;
 }
 
+std::string ResolveIn(const std::string& dir, const std::string& name) {
+  std::string holder = dir;
+  while (holder.size() > 1 && holder.back() == '/') holder.pop_back();
+  return dir + LookUp(holder, name);
+}
+
 std::string ResolvePath(std::string_view dos_path, const DriveMap& map) {
   std::string path(dos_path);
   std::replace(path.begin(), path.end(), '\\', '/');

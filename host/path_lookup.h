@@ -25,6 +25,10 @@ std::string MatchName(const std::vector<std::string>& names, const std::string& 
 // once per run (MatchName's rule).
 std::string ResolvePath(std::string_view dos_path, const DriveMap& map);
 
+// `dir` (a host path that ResolvePath gave) followed by the one component
+// `name` looked up in it, as ResolvePath looks up a path's last component.
+std::string ResolveIn(const std::string& dir, const std::string& name);
+
 // The names `dir` holds ("" or "." is the working directory), "." and ".."
 // left out, from the same index: read once per run, kept up to date with
 // the run's own changes and read again when anyone else changed the

@@ -50,4 +50,14 @@ bool TextInput::Refill() {
   return n > 0;
 }
 
+void TextInput::Rewind() {
+  buffer_offset_ = 0;
+  if (fd_ < 0) {
+    cur_ = buffer_;
+    return;
+  }
+  if (::lseek(fd_, 0, SEEK_SET) != 0) throw SystemFailure("cannot read", path_, errno);
+  cur_ = end_ = buffer_;
+}
+
 }  // namespace kav

@@ -51,6 +51,10 @@ class TextInput {
   const unsigned char* End() const { return end_; }
   void Advance(size_t n) { cur_ += n; }
 
+  // Starts again from the first byte, on the file opened. Throws Failure
+  // when it cannot.
+  void Rewind();
+
   // How many bytes of the file have been consumed (Get, Advance) so far.
   uint64_t Offset() const { return buffer_offset_ + static_cast<uint64_t>(cur_ - buffer_); }
 

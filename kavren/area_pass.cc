@@ -10,7 +10,7 @@
 #include "common/number_text.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
-#include "host/path_lookup.h"
+#include "host/text_case.h"
 #include "kavren/list_count_pool.h"
 #include "kavren/update_console.h"
 
@@ -45,9 +45,10 @@ bool PassMayWrite(std::string_view list_path_text) {
 // pass deals with the current one.
 class AreasAhead {
  public:
-  AreasAhead(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings)
+  AreasAhead(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings,
+             const BoardPaths& paths)
       : areas_(areas), count_(count), include_cd_rom_(include_cd_rom), settings_(settings),
-        threads_(ListCountPool::DefaultThreads()), lists_(settings.map, threads_) {}
+        threads_(ListCountPool::DefaultThreads()), lists_(paths, threads_) {}
 
   // The next area; there must be one.
   PlannedArea Next() {
@@ -66,9 +67,12 @@ class AreasAhead {
     return next;
   }
 
-  // The counts of the file list of the last area that Next() gave for
-  // counting by its file list.
-  AreaCounts ListCounts() { return lists_.TakeOldest(); }
+  // The file list of the last area that Next() gave for counting by its
+  // file list, counted.
+  CountedList ListCounts() { return lists_.TakeOldest(); }
+
+  // Where that list was looked for, when its count failed.
+  const std::optional<std::string>& FailedList() const { return lists_.in_turn(); }
 
  private:
   static constexpr size_t kAreasAhead = 64;
@@ -83,14 +87,14 @@ class AreasAhead {
   uint64_t read_ = 0;
 };
 
-// The counts of area n's file list. A dangling link at the list's name
-// cannot be followed and no list is created through it: the failure exit,
-// with a cause that names the area and the link.
-AreaCounts FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& area, const DriveMap& map) {
+// Area n's file list, counted. A dangling link at the list's name cannot be
+// followed and no list is created through it: the failure exit, with a
+// cause that names the area and the link.
+CountedList FileListCounts(AreasAhead& ahead, uint64_t n, const FileAreaRecord& area) {
   try {
     return ahead.ListCounts();
   } catch (const Failure&) {
-    const std::optional<std::string> path = ListHostPath(FieldText(area.list_path.data(), layout::kPathTextWidth), map);
+    const std::optional<std::string>& path = ahead.FailedList();
     if (!path || !IsDanglingLink(*path)) throw;
     std::string name = FieldText(area.name.data(), layout::kNameTextWidth);
     name.erase(name.find_last_not_of(' ') + 1);
@@ -107,20 +111,23 @@ AreaCacheRecord AreaCacheOf(const std::string& name, const AreaCounts& counts) {
 }
 
 void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings,
-              RecordFile& cache, Console& console) {
+              const BoardPaths& paths, RecordFile& cache, Console& console) {
   namespace slot = layout::area_cache;
-  AreasAhead ahead(areas, count, include_cd_rom, settings);
+  AreasAhead ahead(areas, count, include_cd_rom, settings, paths);
   unsigned char record[slot::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
     const PlannedArea area = ahead.Next();
     ShowUpdateProgress(console, kAreaProgress, n);
     if (area.method == CountMethod::kPassOver) continue;
-    const AreaCounts counts =
-        area.method == CountMethod::kListing
-            ? ListingCount(FieldText(area.record.area_path.data(), layout::kPathTextWidth), settings.map,
-                           ResolvePath(kListingFileName, settings.map))
-            : FileListCounts(ahead, n, area.record, settings.map);
-    if (area.method == CountMethod::kFileList) WarnWhenListCountsNothing(n, area.record, counts, settings.map);
+    AreaCounts counts;
+    if (area.method == CountMethod::kListing) {
+      counts = ListingCount(FieldText(area.record.area_path.data(), layout::kPathTextWidth), paths.map(),
+                            paths.Listing());
+    } else {
+      const CountedList list = FileListCounts(ahead, n, area.record);
+      WarnWhenListCountsNothing(n, area.record, list.counts, list.has_text);
+      counts = list.counts;
+    }
     EncodeAreaCache(AreaCacheOf(FieldText(area.record.name.data(), layout::kNameTextWidth), counts), record);
     cache.WriteAt((n - 1) * slot::kSlotLength, record, sizeof record);
   }

@@ -8,6 +8,7 @@
 
 #include "common/area_caches.h"
 #include "common/area_counts.h"
+#include "common/board_paths.h"
 #include "common/count_method.h"
 #include "common/host_records.h"
 #include "common/settings.h"
@@ -25,6 +26,6 @@ AreaCacheRecord AreaCacheOf(const std::string& name, const AreaCounts& counts);
 // in the working directory. A file list with lines but no file counted is
 // warned of (list_layout_warning.h).
 void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, const Settings& settings,
-              RecordFile& cache, Console& console);
+              const BoardPaths& paths, RecordFile& cache, Console& console);
 
 }  // namespace kav

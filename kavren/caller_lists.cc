@@ -10,9 +10,8 @@
 #include "common/word_items.h"
 #include "host/file_ops.h"
 #include "host/replacement_file.h"
-#include "kavren/caller_rules.h"
-#include "screens/area_view.h"
 #include "screens/list_writers.h"
+#include "screens/visibility_rules.h"
 
 namespace kav {
 
@@ -24,8 +23,7 @@ constexpr unsigned long kLargestUser = 1ul << 24;
 // A cache as the run reads it: opened (a missing one created empty), or,
 // when nothing may be created, a missing one read as empty all the same.
 template <typename Cache>
-Cache OpenCache(const char* name, bool create) {
-  const std::string path = CachePath(name);
+Cache OpenCache(const std::string& path, bool create) {
   if (create || FileExists(path)) return Cache(path);
   return Cache(typename Cache::Empty{});
 }
@@ -49,13 +47,13 @@ std::string InDirectory(const std::string& dir, const std::string& name) {
 }  // namespace
 
 void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Settings& settings,
-                      const CallerListFiles& files, Console& console) {
+                      const BoardPaths& paths, const CallerListFiles& files, Console& console) {
   PrintBanner(console, "KAV-REN ", "Custom creating KAVREN ANSI LISTS for: ", who);
 
-  const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
+  const BoardCounts counts = CountBoard(paths, CountOrder::kAreasFirst);
   const UserAccessSlice slice =
-      LoadCallerAccessSlice(settings, caller.user_record_number, counts.conferences, counts.areas);
-  const BoardFiles board(settings, counts);
+      LoadCallerAccessSlice(paths, caller.user_record_number, counts.conferences, counts.areas);
+  const BoardFiles board(paths, counts);
 
   // Each screen goes into a temporary beside it and is renamed into place
   // once whole, so a node reading it, or another caller's run writing it,
@@ -69,10 +67,10 @@ void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Se
   if (msgs) {
     screen::MessageListRules rules{
         [&](uint64_t n, const ConferenceRecord& r) {
-          return CallerSeesConference(r, slice.Member(n), caller.security_level);
+          return screen::CallerSeesConference(r, slice.Member(n), caller.security_level);
         },
         "KAVREN processing MESSAGE Conference # "};
-    const auto cache = OpenCache<ConferenceCache>(kConferenceCacheName, files.create_caches);
+    const auto cache = OpenCache<ConferenceCache>(paths.ConferenceCache(), files.create_caches);
     screen::WriteMessageList(msgs->out(), console, title_line, {board.conferences, counts.conferences, ""}, cache,
                              rules);
     msgs->Commit();
@@ -84,7 +82,7 @@ void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Se
                                     caller.security_level, settings);
       },
       0, "KAVREN processing FILE Area # "};
-  const auto cache = OpenCache<AreaCache>(kAreaCacheName, files.create_caches);
+  const auto cache = OpenCache<AreaCache>(paths.AreaCache(), files.create_caches);
   screen::WriteFileAreaList(dirs->out(), console, {board.areas, counts.areas, "", settings.file_list_title}, cache,
                             rules);
   dirs->Commit();
@@ -106,7 +104,8 @@ void RunListsFor(const ListsForRequest& request, Settings& settings, Console& co
   CallerInfo caller;
   caller.user_record_number = ReadDropNumber(request.user);
   caller.security_level = ReadDropNumber(request.level);
-  WriteCallerLists(caller, "user " + request.user, settings,
+  const BoardPaths paths(settings);
+  WriteCallerLists(caller, "user " + request.user, settings, paths,
                    {InDirectory(request.dir, "msgall.ans"), InDirectory(request.dir, "dirsall.ans"), false}, console);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/board_paths.h"
 #include "common/drop_file.h"
 #include "common/settings.h"
 #include "host/console.h"
@@ -23,7 +24,7 @@ struct CallerListFiles {
 // Prints the banner naming `who`, reads the board and writes the lists the
 // files name, each replaced whole once it is complete. Throws Failure.
 void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Settings& settings,
-                      const CallerListFiles& files, Console& console);
+                      const BoardPaths& paths, const CallerListFiles& files, Console& console);
 
 // kavren --as USER --level LEVEL --into DIR.
 struct ListsForRequest {

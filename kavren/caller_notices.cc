@@ -9,7 +9,6 @@
 #include "host/del_command.h"
 #include "host/file_ops.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -17,16 +16,18 @@ std::string WaitNoticeText() {
   return std::string(" \r\n") + "Engaging KAV-REN " + kProgramVersion + "\r\n" + kCreditLine + "\r\n \r\n";
 }
 
-void SendWaitNotice(const CallerInfo& caller, const Settings& settings, Console& console) {
+void SendWaitNotice(const CallerInfo& caller, BoardPaths& paths, Console& console) {
   const std::string device = WaitNoticeDevice(caller.com_port);
-  EnsureFileExists(ResolvePath(kWaitNoticeFile, settings.map));
-  DeleteFiles(kWaitNoticeFile, settings.map, console);
+  // DEL removes every krwait.txt of any case; the new notice then takes the
+  // name as written, unless a name DEL could not remove still stands for it.
+  EnsureFileExists(paths.WaitNotice());
+  paths.NoteWaitNoticeDeleted(DeleteMatching("", kWaitNoticeFile, console));
   const std::string text = WaitNoticeText();
-  OutputFile notice(ResolvePath(kWaitNoticeFile, settings.map));
+  OutputFile notice(paths.WaitNotice());
   notice.Write(text);
   notice.Close();
   // COPY KRWAIT.TXT: the bytes just written, sent without reading them back.
-  if (const auto problem = CopyBytesToDevice(text, device, settings.map, console, MonotonicMs() + kCopyLimitMs))
+  if (const auto problem = CopyBytesToDevice(text, device, paths.map(), console, MonotonicMs() + kCopyLimitMs))
     Warn("the wait notice was not sent: " + *problem);
 }
 

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "common/drop_file.h"
-#include "common/settings.h"
+#include "common/board_paths.h"
 #include "host/console.h"
 #include "host/keyboard.h"
 
 namespace kav {
-
-inline constexpr const char* kWaitNoticeFile = "krwait.txt";
 
 // The notice's four lines, each ended by CR LF.
 std::string WaitNoticeText();
@@ -17,7 +15,7 @@ std::string WaitNoticeText();
 // Rewrites krwait.txt in the working directory and copies it to the
 // caller's COM device. A failing copy costs a console line, never the run;
 // a krwait.txt that cannot be written throws Failure.
-void SendWaitNotice(const CallerInfo& caller, const Settings& settings, Console& console);
+void SendWaitNotice(const CallerInfo& caller, BoardPaths& paths, Console& console);
 
 // Asks "LOCAL LOGON.  Execute KAV-REN ?  (Y/n)"; keys typed ahead (up to
 // 10) do not answer it. Returns false on "N" or "n", true on any other key

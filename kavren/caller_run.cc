@@ -45,17 +45,18 @@ bool PassesGates(const std::string& word, const CallerInfo& caller, const Settin
 void RunCaller(const std::string& word, Settings& settings, Console& console, KeySource& keys) {
   WarnAboutWordItems(settings, WordItemUse::kCallerRun);
   ExtendTitles(settings);
-  const CallerInfo caller = ReadCallerInfo(console, settings);
-  RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, settings, console);
+  BoardPaths paths(settings);
+  const CallerInfo caller = ReadCallerInfo(console, paths);
+  RunDeletionStep(word, {"Deleting last callers KAV-REN screens...", "msgall.*", "dirsall.*"}, paths, console);
   if (!PassesGates(word, caller, settings, console, keys)) return;
-  if (caller.connect_rate != 0) SendWaitNotice(caller, settings, console);
+  if (caller.connect_rate != 0) SendWaitNotice(caller, paths, console);
   // "MOFF" keeps the previous message screens and "FOFF" the previous file
   // area screens, so each writes only the other list.
   const bool message_list = word != "F" && word != "MOFF";
   const bool file_list = word != "M" && word != "FOFF";
-  WriteCallerLists(caller, caller.user_name, settings,
-                   {message_list ? ScreenFilePath(settings, "msgall.ans") : "",
-                    file_list ? ScreenFilePath(settings, "dirsall.ans") : "", true},
+  WriteCallerLists(caller, caller.user_name, settings, paths,
+                   {message_list ? paths.ScreenFile("msgall.ans") : "", file_list ? paths.ScreenFile("dirsall.ans") : "",
+                    true},
                    console);
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/file_list_count.h"
+#include "common/list_layout_warning.h"
 #include "host/cpu_count.h"
 #include "host/text_input.h"
 
@@ -15,25 +16,55 @@ namespace {
 // meet at the lock, few enough that the lists stay shared out evenly.
 constexpr size_t kMaxBatch = 8;
 
-// The counts of an existing list, or false when the list must be left to
-// FileListCount: it names no list, is missing (and is to be created) or
-// cannot be read. The list is opened once; its absence is found by that
-// open.
-bool CountExistingList(const std::string& path_text, const DriveMap& map, AreaCounts& counts) {
+// Counts an open list into `result`; a list that counts no file is read
+// again from its start for its text.
+void CountOpenList(TextInput& list, CountedList& result) {
+  result.counts = CountFileList(list);
+  if (result.counts.files != 0) return;
+  list.Rewind();
+  result.has_text = HasText(list);
+}
+
+// Counts the list at `result.path`, which must be there; false when it
+// must be left to CountInTurn: it names no list, is missing (and is to be
+// created) or cannot be read. The list is opened once; its absence is found
+// by that open.
+bool CountExistingList(CountedList& result) {
   try {
-    const std::optional<std::string> path = ListHostPath(path_text, map);
-    if (!path) return false;
-    TextInput list(*path, TextInput::Open::kExisting);
-    counts = CountFileList(list);
+    if (!result.path) return false;
+    TextInput list(*result.path, TextInput::Open::kExisting);
+    CountOpenList(list, result);
     return true;
   } catch (...) {
     return false;
   }
 }
 
+// The same for a list read ahead, looked up where it is counted.
+bool CountExistingList(const std::string& path_text, const BoardPaths& paths, CountedList& result) {
+  try {
+    result.path = paths.AreaList(path_text);
+  } catch (...) {
+    return false;
+  }
+  return CountExistingList(result);
+}
+
+// Counts the list at `path` in the pass's turn, as FileListCount does: a
+// missing list is created empty and counts 0, a path of blanks counts 0
+// without touching the disk. Throws Failure.
+CountedList CountInTurn(std::optional<std::string> path) {
+  CountedList result;
+  result.path = std::move(path);
+  if (!result.path) return result;
+  TextInput list(*result.path, TextInput::Open::kCreate);
+  CountOpenList(list, result);
+  return result;
+}
+
 }  // namespace
 
-ListCountPool::ListCountPool(const DriveMap& map, unsigned threads) : map_(map) {
+ListCountPool::ListCountPool(const BoardPaths& paths, unsigned threads) : paths_(paths) {
   // The threads only save time: with fewer than asked for, or none, the
   // pass counts more lists itself.
   try {
@@ -78,7 +109,7 @@ void ListCountPool::WakeWorkers() {
   for (size_t i = 0; i < wanted && i < idle_; ++i) work_.notify_one();
 }
 
-AreaCounts ListCountPool::TakeOldest() {
+CountedList ListCountPool::TakeOldest() {
   List oldest;
   {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -90,8 +121,11 @@ AreaCounts ListCountPool::TakeOldest() {
       oldest = std::move(front);
       lists_.pop_front();
       lock.unlock();
-      if (CountExistingList(oldest.path_text, map_, oldest.counts)) return oldest.counts;
-      return FileListCount(oldest.path_text, map_);
+      // Looked up once, now: nothing happens between the two counts.
+      oldest.result.path = paths_.AreaList(oldest.path_text);
+      if (CountExistingList(oldest.result)) return std::move(oldest.result);
+      in_turn_ = oldest.result.path;
+      return CountInTurn(std::move(oldest.result.path));
     }
     // While a thread counts it and no thread is free, the pass counts lists
     // further on that none has begun, one at a time: it is one of the
@@ -102,10 +136,10 @@ AreaCounts ListCountPool::TakeOldest() {
       unstarted_.pop_front();
       next->started = true;
       lock.unlock();
-      AreaCounts counts;
-      const bool counted = CountExistingList(next->path_text, map_, counts);
+      CountedList result;
+      const bool counted = CountExistingList(next->path_text, paths_, result);
       lock.lock();
-      next->counts = counts;
+      next->result = std::move(result);
       next->counted = counted;
       next->done = true;
     }
@@ -115,8 +149,9 @@ AreaCounts ListCountPool::TakeOldest() {
     oldest = std::move(front);
     lists_.pop_front();
   }
-  if (oldest.counted) return oldest.counts;
-  return FileListCount(oldest.path_text, map_);
+  if (oldest.counted) return std::move(oldest.result);
+  in_turn_ = paths_.AreaList(oldest.path_text);
+  return CountInTurn(in_turn_);
 }
 
 void ListCountPool::Work() {
@@ -140,12 +175,12 @@ void ListCountPool::Work() {
       WakeWorkers();
     }
     for (List* list : batch) {
-      AreaCounts counts;
-      const bool counted = CountExistingList(list->path_text, map_, counts);
+      CountedList result;
+      const bool counted = CountExistingList(list->path_text, paths_, result);
       bool wake_pass;
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        list->counts = counts;
+        list->result = std::move(result);
         list->counted = counted;
         list->done = true;
         wake_pass = awaited_ == list;

@@ -4,12 +4,15 @@
 // in its turn as before.
 //
 // Only reading happens on the threads. A list that is missing or cannot be
-// read there is handed back undone, and the pass counts it itself with
-// FileListCount, in order: so a missing list is created, and a failure is
-// raised, exactly where the pass would meet it counting alone, and nothing
-// is created for an area that an earlier failure keeps the pass from
-// reaching. A list submitted as not to be read ahead (one the run itself
-// writes) is counted by the pass in its turn too.
+// read there is handed back undone, and the pass counts it itself, in
+// order, looking its path up again then (the areas before it may have
+// created a list of that name in another case): so a missing list is
+// created, and a failure is raised, exactly where the pass would meet it
+// counting alone, and nothing is created for an area that an earlier
+// failure keeps the pass from reaching. A list submitted as not to be read
+// ahead (one the run itself writes) is counted by the pass in its turn too.
+// Each list is opened once by whoever counts it, and a list that counts no
+// file is read there again for its text, for the layout warning.
 //
 // The threads take the lists in batches and are woken only when there is
 // work for them; the pass is woken only when the list it waits for is done.
@@ -22,20 +25,30 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/area_counts.h"
-#include "host/drive_map.h"
+#include "common/board_paths.h"
 
 namespace kav {
+
+// An area's file list as it was counted: its host path (nothing for a
+// ListPath of blanks), its counts, and, when it counts no file, whether it
+// holds text all the same (HasText in list_layout_warning.h).
+struct CountedList {
+  std::optional<std::string> path;
+  AreaCounts counts;
+  bool has_text = false;
+};
 
 class ListCountPool {
  public:
   // Starts `threads` threads, or as many as the system allows; with none,
   // every list is counted by TakeOldest().
-  ListCountPool(const DriveMap& map, unsigned threads);
+  ListCountPool(const BoardPaths& paths, unsigned threads);
   ~ListCountPool();
   ListCountPool(const ListCountPool&) = delete;
   ListCountPool& operator=(const ListCountPool&) = delete;
@@ -44,9 +57,14 @@ class ListCountPool {
   // `read_ahead` false it is only counted by TakeOldest(), in its turn.
   void Submit(std::string list_path_text, bool read_ahead = true);
 
-  // The counts of the oldest list submitted and not yet taken, waiting for
-  // them; as FileListCount gives them, and throwing what it throws.
-  AreaCounts TakeOldest();
+  // The oldest list submitted and not yet taken, waiting for it: counted
+  // as FileListCount counts it (a missing list is created), and throwing
+  // what it throws.
+  CountedList TakeOldest();
+
+  // The path of the list that TakeOldest() last counted in its turn (one
+  // that was not read ahead), kept when that count failed.
+  const std::optional<std::string>& in_turn() const { return in_turn_; }
 
   size_t pending() const { return lists_.size(); }
 
@@ -61,13 +79,14 @@ class ListCountPool {
     bool started = false;  // a thread or the pass has begun to count it
     bool done = false;
     bool counted = false;  // false: left for TakeOldest to count
-    AreaCounts counts;
+    CountedList result;
   };
 
   void Work();
   void WakeWorkers();
 
-  const DriveMap& map_;
+  const BoardPaths& paths_;
+  std::optional<std::string> in_turn_;  // the pass's own; no thread touches it
   std::mutex mutex_;
   std::condition_variable work_;  // the threads wait here for lists
   std::condition_variable done_;  // the pass waits here for its list

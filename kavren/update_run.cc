@@ -19,14 +19,15 @@ void RunUpdate(bool include_cd_rom, const Settings& settings, Console& console) 
   const DirectoryLock lock;
   WarnAboutWordItems(settings, WordItemUse::kUpdateRun);
   ShowUpdateHeader(console);
-  const BoardCounts counts = CountBoard(settings, CountOrder::kConferencesFirst);
+  const BoardPaths paths(settings);
+  const BoardCounts counts = CountBoard(paths, CountOrder::kConferencesFirst);
 
-  CacheReplacement area_cache(CachePath(kAreaCacheName));
-  CacheReplacement conference_cache(CachePath(kConferenceCacheName));
-  const BoardFiles board(settings, counts);
+  CacheReplacement area_cache(paths.AreaCache());
+  CacheReplacement conference_cache(paths.ConferenceCache());
+  const BoardFiles board(paths, counts);
 
   ConferencePass(board.conferences, counts.conferences, conference_cache.records(), console);
-  AreaPass(board.areas, counts.areas, include_cd_rom, settings, area_cache.records(), console);
+  AreaPass(board.areas, counts.areas, include_cd_rom, settings, paths, area_cache.records(), console);
 
   // Both copies on disk before either cache is replaced.
   area_cache.Sync();

@@ -1,18 +1,12 @@
-// Which conferences the message list for one security level L holds: a pure
-// function of a record, the level and the settings (F = FullAccessLevel,
-// S = ShowLockedAreas). No caller's flags play a part; the file areas
-// follow the caller's rule with no grant (screens/area_view.h).
+// What krlv hands the list writers for one security level L: the level's
+// rules (screens/visibility_rules.h), the CD mark's colour and the
+// progress texts. No caller's flags play a part.
 #pragma once
 
-#include "common/host_records.h"
 #include "common/settings.h"
 #include "screens/list_rules.h"
 
 namespace kav {
-
-// Left out when it needs membership and S is "NO", or when its MinLevel is
-// above L while L is above F.
-bool LevelSeesConference(const ConferenceRecord& record, float level, const Settings& settings);
 
 // The CD mark of the level lists: bright cyan on blue.
 inline constexpr int kLevelCdMarkForeground = 6;

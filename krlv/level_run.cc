@@ -5,6 +5,7 @@
 #include "common/area_caches.h"
 #include "common/banner.h"
 #include "common/board_files.h"
+#include "common/board_paths.h"
 #include "common/drop_file.h"
 #include "common/number_text.h"
 #include "common/settings.h"
@@ -25,8 +26,9 @@ void RunLevel(const std::string& word, Console& console) {
   Settings settings = LoadSettings(console);
   WarnAboutWordItems(settings, WordItemUse::kLevelRun);
   ExtendTitles(settings);
-  ReadCallerInfo(console, settings);  // read as kavren reads it; no value is used
-  RunDeletionStep(word, {"Deleting KAVREN-LV screens...", "msg*.*", "dirs*.*"}, settings, console);
+  const BoardPaths paths(settings);
+  ReadCallerInfo(console, paths);  // read as kavren reads it; no value is used
+  RunDeletionStep(word, {"Deleting KAVREN-LV screens...", "msg*.*", "dirs*.*"}, paths, console);
   console.SetColor(11);
   if (word == "OFF") {
     console.PrintLine("TURNING OFF KAVREN-LV...");
@@ -34,16 +36,16 @@ void RunLevel(const std::string& word, Console& console) {
   }
   PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
 
-  const BoardCounts counts = CountBoard(settings, CountOrder::kAreasFirst);
+  const BoardCounts counts = CountBoard(paths, CountOrder::kAreasFirst);
   const std::string text = LevelText(level);
-  const BoardFiles board(settings, counts);
-  ReplacementFile dirs(ScreenFilePath(settings, "dirs" + text + ".ans"), ReplacementFile::Durability::kFlushed);
-  ReplacementFile msgs(ScreenFilePath(settings, "msg" + text + ".ans"), ReplacementFile::Durability::kFlushed);
+  const BoardFiles board(paths, counts);
+  ReplacementFile dirs(paths.ScreenFile("dirs" + text + ".ans"), ReplacementFile::Durability::kFlushed);
+  ReplacementFile msgs(paths.ScreenFile("msg" + text + ".ans"), ReplacementFile::Durability::kFlushed);
 
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   const screen::MessageListRules message_rules = LevelMessageRules(level, settings);
   screen::WriteMessageList(msgs.out(), console, title_line,
-                           {board.conferences, counts.conferences, CachePath(kConferenceCacheName)}, message_rules);
+                           {board.conferences, counts.conferences, paths.ConferenceCache()}, message_rules);
   msgs.Commit();
   if (word == "M") {
     dirs.Commit();  // "M" leaves the level's file list empty
@@ -51,7 +53,7 @@ void RunLevel(const std::string& word, Console& console) {
   }
   const screen::FileAreaListRules area_rules = LevelFileAreaRules(level, settings);
   screen::WriteFileAreaList(dirs.out(), console,
-                            {board.areas, counts.areas, CachePath(kAreaCacheName), settings.file_list_title},
+                            {board.areas, counts.areas, paths.AreaCache(), settings.file_list_title},
                             area_rules);
   dirs.Commit();
 }

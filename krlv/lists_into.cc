@@ -3,6 +3,7 @@
 #include "common/area_caches.h"
 #include "common/banner.h"
 #include "common/board_files.h"
+#include "common/board_paths.h"
 #include "common/settings.h"
 #include "common/word_items.h"
 #include "host/file_ops.h"
@@ -26,11 +27,11 @@ std::string InDirectory(const std::string& dir, const std::string& name) {
 
 // What every level's lists are written from, opened once.
 struct OpenBoard {
-  explicit OpenBoard(const Settings& s)
-      : counts(CountBoard(s, CountOrder::kAreasFirst)),
-        board(s, counts),
-        conference_cache(CachePath(kConferenceCacheName)),
-        area_cache(CachePath(kAreaCacheName)) {}
+  explicit OpenBoard(const BoardPaths& paths)
+      : counts(CountBoard(paths, CountOrder::kAreasFirst)),
+        board(paths, counts),
+        conference_cache(paths.ConferenceCache()),
+        area_cache(paths.AreaCache()) {}
 
   const BoardCounts counts;
   const BoardFiles board;
@@ -73,7 +74,8 @@ void RunLevelsInto(const IntoRequest& request, Console& console) {
   Settings settings = LoadSettings(console);
   WarnAboutWordItems(settings, WordItemUse::kLevelRun);
   ExtendTitles(settings);
-  const OpenBoard opened(settings);
+  const BoardPaths paths(settings);
+  const OpenBoard opened(paths);
   // A title too long to centre fails before any list is written.
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   for (const std::string& level : request.levels)

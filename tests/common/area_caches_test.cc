@@ -169,13 +169,5 @@ TEST(TrueCount, TheFieldUnlessSaturated) {
   EXPECT_EQ(TrueCount(kMax, "9,223,372,036,854,775,808"), std::numeric_limits<int64_t>::max());
 }
 
-TEST(AreaCaches, CachePathFindsTheCacheInTheWorkingDirectoryWithoutCase) {
-  test::TempDir dir;
-  test::WriteFile(dir / "FILEAREA.KRD", "");
-  test::InDirectory here(dir.path());
-  EXPECT_EQ(CachePath(kAreaCacheName), "FILEAREA.KRD");
-  EXPECT_EQ(CachePath(kConferenceCacheName), "messconf.krd");
-}
-
 }  // namespace
 }  // namespace kav

@@ -26,7 +26,7 @@ TEST(CountBoard, CountsBothFilesInEitherOrder) {
   test::WriteFile(dir / "MCONF.DAT", test::ConferenceBytes(1, "A") + test::ConferenceBytes(2, "B"));
   test::WriteFile(dir / "FAREA.DAT", test::AreaBytes(1, "X") + test::AreaBytes(2, "Y") + test::AreaBytes(3, "Z"));
   for (CountOrder order : {CountOrder::kAreasFirst, CountOrder::kConferencesFirst}) {
-    const BoardCounts counts = CountBoard(DataIn(dir.path()), order);
+    const BoardCounts counts = CountBoard(BoardPaths(DataIn(dir.path())), order);
     EXPECT_EQ(counts.conferences, 2u);
     EXPECT_EQ(counts.areas, 3u);
   }
@@ -41,7 +41,7 @@ TEST(CountBoard, TheFirstFileCountedNamesTheFailure) {
   } cases[] = {{CountOrder::kAreasFirst, "FAREA.DAT"}, {CountOrder::kConferencesFirst, "MCONF.DAT"}};
   for (const Case& c : cases) {
     try {
-      CountBoard(settings, c.order);
+      CountBoard(BoardPaths(settings), c.order);
       ADD_FAILURE() << "counted in a missing directory";
     } catch (const Failure& f) {
       EXPECT_EQ(std::string(f.what()), "cannot open " + dir / "NOWHERE/" + c.named + ": No such file or directory");
@@ -55,7 +55,8 @@ TEST(CountBoard, MissingFilesCountZeroAndAreNotCreated) {
   test::TempDir dir;
   const WarningCapture warnings;
   const Settings settings = DataIn(dir.path());
-  const BoardFiles board(settings, CountBoard(settings, CountOrder::kAreasFirst));
+  const BoardPaths paths(settings);
+  const BoardFiles board(paths, CountBoard(paths, CountOrder::kAreasFirst));
   EXPECT_EQ(board.counts.conferences, 0u);
   EXPECT_EQ(board.counts.areas, 0u);
   EXPECT_FALSE(test::Exists(dir / "MCONF.DAT"));
@@ -74,7 +75,8 @@ TEST(BoardFiles, ReadsTheFilesThatWereCounted) {
   test::WriteFile(dir / "FAREA.DAT", test::AreaBytes(5, "COUNTED"));
   test::WriteFile(dir / "farea.dat", test::AreaBytes(9, "OTHER") + test::AreaBytes(9, "OTHER"));
   const Settings settings = DataIn(dir.path());
-  const BoardFiles board(settings, CountBoard(settings, CountOrder::kConferencesFirst));
+  const BoardPaths paths(settings);
+  const BoardFiles board(paths, CountBoard(paths, CountOrder::kConferencesFirst));
   EXPECT_EQ(board.counts.conferences, 1u);
   EXPECT_EQ(board.counts.areas, 1u);
   EXPECT_EQ(board.conferences.Read(1).min_level, 7);

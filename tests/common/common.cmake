@@ -9,6 +9,7 @@ kav_test(common_settings_test common/settings_test.cc)
 kav_test(common_drop_file_test common/drop_file_test.cc)
 kav_test(common_host_records_test common/host_records_test.cc)
 kav_test(common_board_files_test common/board_files_test.cc)
+kav_test(common_board_paths_test common/board_paths_test.cc)
 kav_test(common_area_caches_test common/area_caches_test.cc)
 kav_test(common_board_file_warnings_test common/board_file_warnings_test.cc support/board_with_caches.cc
   LIBS kavboard)

@@ -172,7 +172,7 @@ TEST(ReadCallerInfo, FromDropFileDirOfTheSettings) {
   settings.map.AddLine("C:=" + dir.path());
   settings.drop_file_dir = "c:\\DROP";
   test::CapturedConsole console;
-  EXPECT_EQ(ReadCallerInfo(console.console, settings).user_record_number, 17);
+  EXPECT_EQ(ReadCallerInfo(console.console, BoardPaths(settings)).user_record_number, 17);
   EXPECT_EQ(console.out(), "READING TRIBBS.SYS...\n");
   EXPECT_FALSE(test::Exists(dir / "Drop/TRIBBS.SYS"));
 }

@@ -131,6 +131,37 @@ TEST_F(DelTest, LinksAreRemovedNotFollowed) {
   EXPECT_TRUE(test::Exists(Screens("msgall.dir/msgall.ans")));
 }
 
+// What DEL leaves that the pattern matches, for a run that names a file it
+// has just deleted: nothing when it matched nothing or removed every match;
+// something when a match is a directory, a link to one, or cannot go.
+TEST_F(DelTest, TellsWhetherAnyMatchIsLeft) {
+  ASSERT_EQ(::symlink((dir_ / "Screens/msgall.dir").c_str(), Screens("dirs.dln").c_str()), 0);
+  struct Case {
+    const char* pattern;
+    bool none_left;
+  } cases[] = {
+      {"msg10.*", true},     // removed
+      {"nothing.*", true},   // nothing matched: "File not found"
+      {"msgall.*", false},   // msgall.dir is a directory and stays
+      {"dirs*.*", false},    // dirs.dln is a link to a directory and stays
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DeleteFiles(Screens(c.pattern), map_, console_.console), c.none_left) << c.pattern;
+  EXPECT_TRUE(DeleteFiles(dir_ / "NOWHERE/x.*", map_, console_.console));  // no directory, nothing in it
+  EXPECT_EQ(console_.out(), "File not found\nPath not found\n");
+}
+
+// The same pattern in a directory resolved before gives the same outcome.
+TEST_F(DelTest, InADirectoryResolvedBefore) {
+  EXPECT_FALSE(DeleteMatching(Screens(""), "MSGALL.*", console_.console));
+  EXPECT_FALSE(test::Exists(Screens("msgall.ans")));
+  EXPECT_FALSE(test::Exists(Screens("MSGALL.ASC")));
+  EXPECT_TRUE(test::Exists(Screens("msgall.dir/msgall.ans")));
+  EXPECT_TRUE(DeleteMatching(Screens(""), "dirsall.ans", console_.console));
+  EXPECT_FALSE(test::Exists(Screens("dirsall.ans")));
+  EXPECT_EQ(console_.out(), "");
+}
+
 TEST_F(DelTest, PlainConsoleHoldsNoEscapeByte) {
   DeleteFiles(Screens("msgall.*"), map_, console_.console);
   DeleteFiles(Screens("msgall.*"), map_, console_.console);

@@ -3,6 +3,7 @@
 // TextInput's offset of what has been consumed, across block ends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +71,30 @@ TEST(TextInputOffset, InMemoryInputCountsToo) {
   input.Get();
   input.Advance(1);
   EXPECT_EQ(input.Offset(), 2u);
+}
+
+// Read to its end across blocks, then again from the first byte, on the
+// file opened: a file put at the name meanwhile is not read.
+TEST(TextInputRewind, ReadsTheOpenFileAgainFromItsStart) {
+  test::TempDir dir;
+  std::string bytes(TextInput::kBlockSize + 5, 'x');
+  bytes.front() = 'A';
+  test::WriteFile(dir / "L.LST", bytes);
+  TextInput input(dir / "L.LST", TextInput::Open::kExisting);
+  while (input.Get() != TextInput::kEnd) {
+  }
+  test::WriteFile(dir / "L.LST.new", "B");
+  ASSERT_EQ(::rename((dir / "L.LST.new").c_str(), (dir / "L.LST").c_str()), 0);
+  input.Rewind();
+  EXPECT_EQ(input.Offset(), 0u);
+  EXPECT_EQ(input.Get(), 'A');
+  input.Advance(static_cast<size_t>(input.End() - input.Begin()));
+  EXPECT_EQ(input.Offset(), TextInput::kBlockSize);
+  TextInput memory(TextInput::InMemory{}, "ab", "mem");
+  memory.Get();
+  memory.Get();
+  memory.Rewind();
+  EXPECT_EQ(memory.Get(), 'a');
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "common/banner.h"
+#include "support/captured_console.h"
+#include "support/in_directory.h"
 #include "support/string_sink.h"
+#include "support/temp_dir.h"
 
 namespace kav {
 namespace {
@@ -17,6 +21,31 @@ using test::StringSink;
 
 TEST(WaitNotice, FourLinesEachEndedByCrLf) {
   EXPECT_EQ(WaitNoticeText(), std::string(" \r\n") + "Engaging KAV-REN 3.0\r\n" + kCreditLine + "\r\n \r\n");
+}
+
+// The notice replaces every krwait.txt of any case in the working
+// directory and, once none is left, takes the name as written; the line
+// gets the same bytes.
+TEST(WaitNotice, IsWrittenUnderTheNameAsWrittenAfterItsDeletion) {
+  const std::vector<std::string> cases[] = {{}, {"krwait.txt"}, {"KRWAIT.TXT"}, {"KRWAIT.TXT", "Krwait.Txt"}};
+  for (const std::vector<std::string>& before : cases) {
+    test::TempDir dir;
+    for (const std::string& name : before) test::WriteFile(dir / name, "old");
+    test::WriteFile(dir / "modem.out", "");
+    const test::InDirectory here(dir.path());
+    Settings settings;
+    settings.map.AddLine("COM2:=" + dir / "modem.out");
+    BoardPaths paths(settings);
+    CallerInfo caller;
+    caller.com_port = 2;
+    test::CapturedConsole console;
+    SendWaitNotice(caller, paths, console.console);
+    const std::string label = before.empty() ? "none" : before.back();
+    EXPECT_EQ(test::EntryNames(dir.path()), (std::vector<std::string>{"krwait.txt", "modem.out"})) << label;
+    EXPECT_EQ(test::ReadFile(dir / "krwait.txt"), WaitNoticeText()) << label;
+    EXPECT_EQ(test::ReadFile(dir / "modem.out"), WaitNoticeText()) << label;
+    EXPECT_EQ(console.out(), "        1 file(s) copied\n") << label;
+  }
 }
 
 // A console that remembers what had been flushed when it last flushed.

@@ -1,6 +1,5 @@
-# kavren/: the caller's rules and notices, the update run's area records,
+# kavren/: the caller's notices, the update run's area records,
 # list count pool and run.
-kav_test(kavren_caller_rules_test kavren/caller_rules_test.cc LIBS kavren_run)
 kav_test(kavren_caller_notices_test kavren/caller_notices_test.cc LIBS kavren_run)
 kav_test(kavren_area_pass_test kavren/area_pass_test.cc LIBS kavren_run)
 kav_test(kavren_list_count_pool_test kavren/list_count_pool_test.cc support/update_board.cc LIBS kavren_run)

@@ -1,6 +1,9 @@
 // The file lists counted ahead on threads: the results come in the order
-// the lists were submitted, each as FileListCount gives it; a missing list
-// is created only when its turn comes, and a failure is raised in its turn.
+// the lists were submitted, each as FileListCount gives it, with the path
+// the list was counted at and, for a list that counts no file, whether it
+// holds text; a missing list is created only when its turn comes (under
+// the name its turn finds), and a failure is raised in its turn.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "common/file_list_count.h"
 #include "host/failure.h"
 #include "kavren/list_count_pool.h"
+#include "common/settings.h"
 #include "support/expect_failure.h"
 #include "support/temp_dir.h"
 #include "support/update_board.h"
@@ -24,7 +28,10 @@ std::string Entries(int n, const std::string& size) {
   return text;
 }
 
-class ListCountPoolTest : public testing::TestWithParam<unsigned> {};
+class ListCountPoolTest : public testing::TestWithParam<unsigned> {
+ protected:
+  const BoardPaths paths_{Settings{}};
+};
 
 TEST_P(ListCountPoolTest, GivesEachListsCountsInTheOrderSubmitted) {
   TempDir dir;
@@ -34,21 +41,21 @@ TEST_P(ListCountPoolTest, GivesEachListsCountsInTheOrderSubmitted) {
     paths.push_back(dir / ("L" + std::to_string(i) + ".LST"));
     test::WriteFile(paths.back(), Entries(i == 0 ? 50000 : i, std::to_string(i + 1)));
   }
-  ListCountPool pool(DriveMap{}, GetParam());
+  ListCountPool pool(paths_, GetParam());
   for (const std::string& path : paths) pool.Submit(path);
-  for (const std::string& path : paths) EXPECT_EQ(pool.TakeOldest(), FileListCount(path, DriveMap{})) << path;
+  for (const std::string& path : paths) EXPECT_EQ(pool.TakeOldest().counts, FileListCount(path, DriveMap{})) << path;
   EXPECT_EQ(pool.pending(), 0u);
 }
 
 TEST_P(ListCountPoolTest, CreatesAMissingListOnlyInItsTurn) {
   TempDir dir;
   test::WriteFile(dir / "FIRST.LST", Entries(3, "10"));
-  ListCountPool pool(DriveMap{}, GetParam());
+  ListCountPool pool(paths_, GetParam());
   pool.Submit(dir / "FIRST.LST");
   pool.Submit(dir / "MISSING.LST");
-  EXPECT_EQ(pool.TakeOldest(), (AreaCounts{3, 30}));
+  EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{3, 30}));
   EXPECT_FALSE(test::Exists(dir / "MISSING.LST"));
-  EXPECT_EQ(pool.TakeOldest(), (AreaCounts{0, 0}));
+  EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{0, 0}));
   EXPECT_TRUE(test::Exists(dir / "MISSING.LST"));
 }
 
@@ -56,25 +63,64 @@ TEST_P(ListCountPoolTest, RaisesAListsFailureInItsTurn) {
   TempDir dir;
   test::MakeDir(dir / "ADIR.LST");
   test::WriteFile(dir / "AFTER.LST", Entries(2, "5"));
-  ListCountPool pool(DriveMap{}, GetParam());
+  ListCountPool pool(paths_, GetParam());
   pool.Submit(dir / "NOWHERE/X.LST");
   pool.Submit(dir / "ADIR.LST");
   pool.Submit(std::string(80, ' '));
   pool.Submit(dir / "AFTER.LST");
   EXPECT_FAILURE(pool.TakeOldest(), "cannot open " + (dir / "NOWHERE/X.LST") + ": No such file or directory");
+  EXPECT_EQ(pool.in_turn(), std::optional<std::string>(dir / "NOWHERE/X.LST"));  // for the failure's cause
   EXPECT_FAILURE(pool.TakeOldest(), "cannot open " + (dir / "ADIR.LST") + ": Is a directory");
-  EXPECT_EQ(pool.TakeOldest(), (AreaCounts{0, 0}));
-  EXPECT_EQ(pool.TakeOldest(), (AreaCounts{2, 10}));
+  EXPECT_EQ(pool.in_turn(), std::optional<std::string>(dir / "ADIR.LST"));
+  EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{0, 0}));
+  EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{2, 10}));
 }
 
 TEST_P(ListCountPoolTest, EndsWithListsNeverTaken) {
   TempDir dir;
   test::WriteFile(dir / "L.LST", Entries(1000, "1"));
   {
-    ListCountPool pool(DriveMap{}, GetParam());
+    ListCountPool pool(paths_, GetParam());
     for (int i = 0; i < 20; ++i) pool.Submit(dir / "L.LST");
-    EXPECT_EQ(pool.TakeOldest(), (AreaCounts{1000, 1000}));
+    EXPECT_EQ(pool.TakeOldest().counts, (AreaCounts{1000, 1000}));
   }  // the threads stop and are joined here
+}
+
+// The layout warning's question is answered where the list is counted, on
+// the same open file: text that counts no file, blanks and line ends only,
+// or entries (the question is then not asked).
+TEST_P(ListCountPoolTest, TellsWhetherAListThatCountsNoFileHoldsText) {
+  TempDir dir;
+  test::WriteFile(dir / "OTHER.LST", "FILE.ZIP  12345  1993-01-02  another layout\r\n");
+  test::WriteFile(dir / "BLANK.LST", "  \r\n\t\r\n\x1a");
+  test::WriteFile(dir / "GOOD.LST", Entries(2, "7"));
+  ListCountPool pool(paths_, GetParam());
+  for (const char* name : {"OTHER.LST", "BLANK.LST", "GOOD.LST", "NEW.LST"}) pool.Submit(dir / name);
+  struct Expected {
+    const char* name;
+    AreaCounts counts;
+    bool has_text;
+  } expected[] = {{"OTHER.LST", {0, 0}, true}, {"BLANK.LST", {0, 0}, false}, {"GOOD.LST", {2, 14}, false},
+                  {"NEW.LST", {0, 0}, false}};
+  for (const Expected& e : expected) {
+    const CountedList list = pool.TakeOldest();
+    EXPECT_EQ(list.path, std::optional<std::string>(dir / e.name)) << e.name;
+    EXPECT_EQ(list.counts, e.counts) << e.name;
+    EXPECT_EQ(list.has_text, e.has_text) << e.name;
+  }
+}
+
+// A list missing when it was read ahead is looked up again in its turn: an
+// area before it may have created it under a name of another case, which
+// the lookup then finds, so no second list is made beside it.
+TEST_P(ListCountPoolTest, LooksAMissingListUpAgainInItsTurn) {
+  TempDir dir;
+  ListCountPool pool(paths_, GetParam());
+  pool.Submit(dir / "NEW.LST");
+  pool.Submit(dir / "new.lst");
+  EXPECT_EQ(pool.TakeOldest().path, std::optional<std::string>(dir / "NEW.LST"));
+  EXPECT_EQ(pool.TakeOldest().path, std::optional<std::string>(dir / "NEW.LST"));
+  EXPECT_FALSE(test::Exists(dir / "new.lst"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, ListCountPoolTest, testing::Values(0u, 1u, 2u, 4u));

@@ -103,8 +103,8 @@ std::unique_ptr<TextInput> OpenList(Report& report, AreaLines& lines, uint64_t n
 }
 
 // The list counted as the update run counts it, opened once; a list with
-// text but no entry in the counted layout is reported (read again, as the
-// update run reads it again, only then).
+// text but no entry in the counted layout is reported (read again from its
+// start, as the update run reads it again, only then).
 void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
                const std::string& line, Json& json) {
   const std::unique_ptr<TextInput> list = OpenList(report, lines, n, area, f, line);
@@ -120,8 +120,8 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
                                                                      (counts.files == 1 ? " file" : " files"));
       return;
     }
-    TextInput again(f.host, TextInput::Open::kExisting);
-    if (!HasText(again)) {
+    list->Rewind();
+    if (!HasText(*list)) {
       lines.Show("list_empty", "have an empty file list", line + ", no file");
       return;
     }
@@ -175,7 +175,7 @@ std::optional<std::string> BrokenLink(const std::string& host) {
 }
 
 void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
-               const DriveMap& map, Json& json) {
+               const BoardPaths& paths, Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
   if (list.empty()) {
     lines.Show("no_list_path", "have no ListPath", Padded(AreaLabel(n, area), 34) + " no ListPath");
@@ -184,7 +184,7 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
                "areas have an empty ListPath");
     return;
   }
-  const PathFacts f = DescribePath(list, map);
+  const PathFacts f = DescribeResolvedPath(list, *paths.AreaList(list), paths.map());
   if (report.wants_json()) json["path"] = PathJson("ListPath", f);
   const std::string line = Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
                            (f.facts.is_directory ? ", but a directory" : "");
@@ -229,7 +229,7 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
 
 }  // namespace
 
-void AreaListSection(Report& report, const Settings& settings, const HostData& host) {
+void AreaListSection(Report& report, const Settings& settings, const BoardPaths& paths, const HostData& host) {
   report.Heading("File area lists, through the drive map:");
   if (host.area_records == 0) report.Line("no file area");
   AreaLines lines(report);
@@ -243,7 +243,7 @@ void AreaListSection(Report& report, const Settings& settings, const HostData& h
     if (listing) {
       CheckListedDirectory(report, lines, n, area, settings.map, json);
     } else {
-      CheckList(report, lines, dirs, n, area, settings.map, json);
+      CheckList(report, lines, dirs, n, area, paths, json);
     }
     report.ListElement(json);
   }

@@ -73,8 +73,8 @@ std::string NumberList(const RecordsMissing& missing) {
   return text;
 }
 
-void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source, const HostData& host, bool areas) {
-  const std::string path = CachePath(shape.name);
+void CheckCache(Report& report, const CacheShape& shape, const std::string& path, const FileFacts& source,
+                const HostData& host, bool areas) {
   const FileFacts cache = Examine(path);
   std::string line = Padded(shape.name, 13) + "-> " + Shown(WorkingDirectory() + "/" + path) + "  ";
   Json json = {{"name", shape.name},         {"made_from", shape.made_from}, {"exists", cache.is_regular},
@@ -123,7 +123,7 @@ void CheckCache(Report& report, const CacheShape& shape, const FileFacts& source
 
 }  // namespace
 
-void CacheSection(Report& report, const HostData& host) {
+void CacheSection(Report& report, const HostData& host, const BoardPaths& paths) {
   namespace c = layout::conference_cache;
   namespace a = layout::area_cache;
   report.Heading("Caches, in the working directory:");
@@ -132,11 +132,12 @@ void CacheSection(Report& report, const HostData& host) {
              {kConferenceCacheName, "MCONF.DAT", host.conferences, "conferences", "conference",
               ConferenceCacheNeeds(host.conferences),
               c::kRecordLength, c::kRecordLength},
+             paths.ConferenceCache(),
              host.conference_file, host, false);
   CheckCache(report,
              {kAreaCacheName, "FAREA.DAT", host.areas, "areas", "area", AreaCacheNeeds(host.areas), a::kSlotLength,
               a::kRecordLength},
-             host.area_file, host, true);
+             paths.AreaCache(), host.area_file, host, true);
   report.EndList();
 }
 

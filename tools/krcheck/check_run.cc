@@ -4,7 +4,7 @@
 
 #include "common/settings.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
+#include "common/board_paths.h"
 #include "tools/krcheck/config_read.h"
 #include "tools/krcheck/path_facts.h"
 #include "host/file_facts.h"
@@ -25,13 +25,14 @@ struct Board {
 // The sections that need the eleven items.
 void BoardSections(Report& report, const Board& board, const CheckOptions& options) {
   const Settings& settings = board.config.settings;
-  MapSection(report, board.config, CallerDevice(settings));
+  const BoardPaths paths(settings);
+  MapSection(report, board.config, CallerDevice(paths));
   report.facts()["paths"] = Json::array();
   DirectorySection(report, settings, options.into_dir, board.config_file.owner);
-  HostData host = HostFileSection(report, settings);
+  HostData host = HostFileSection(report, settings, paths);
   host.board_owner = board.config_file.owner;
-  CacheSection(report, host);
-  AreaListSection(report, settings, host);
+  CacheSection(report, host, paths);
+  AreaListSection(report, settings, paths, host);
   ScreenSection(report, settings);
 }
 
@@ -76,7 +77,7 @@ int PrintJson(const Board& board, const CheckOptions& options, std::FILE* out) {
 int RunCheck(const CheckOptions& options, std::FILE* out) {
   Board board;
   board.cwd = WorkingDirectory();
-  board.config_path = ResolvePath(kConfigFileName, DriveMap{});
+  board.config_path = ConfigFilePath();
   board.config_file = Examine(board.config_path);
   if (!board.config_file.exists)
     throw Failure("no KAVREN.CFG in", board.cwd, "run krcheck in the board's working directory");

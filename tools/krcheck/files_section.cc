@@ -41,9 +41,9 @@ std::string FileLine(const char* label, const PathFacts& f) {
 // programs do without it; it is reported only when the directory exists
 // (a missing directory is reported once, above). A file the running user
 // cannot read is reported too: the programs stop with their failure exit.
-PathFacts ShowFile(Report& report, const char* label, const std::string& text, const DriveMap& map,
-                   const std::string& missing_means) {
-  const PathFacts f = DescribePath(text, map);
+PathFacts ShowFile(Report& report, const char* label, const std::string& text, const std::string& host,
+                   const DriveMap& map, const std::string& missing_means) {
+  const PathFacts f = DescribeResolvedPath(text, host, map);
   report.Line(FileLine(label, f));
   report.facts()["paths"].push_back(PathJson(label, f));
   if (f.facts.is_directory)
@@ -69,6 +69,13 @@ Json CallerJson(const CallerInfo& caller) {
 
 // The caller from the drop file, read with the programs' own reader. For a
 // remote caller, the COM device the wait notice goes to must open.
+// A board file where the runs look for it, under the name the board writes.
+PathFacts ShowBoardFile(Report& report, const BoardFileSpot& spot, const DriveMap& map,
+                        const std::string& missing_means) {
+  return ShowFile(report, spot.name.c_str(), DosPathIn(spot.directory, spot.name), spot.host_path, map,
+                  missing_means);
+}
+
 std::optional<CallerInfo> ShowCaller(Report& report, const std::string& host_path, const DriveMap& map) {
   CallerInfo caller;
   try {
@@ -214,9 +221,9 @@ void IntoDirectory(Report& report, const std::string& into_dir, uint32_t board_o
 
 }  // namespace
 
-std::string CallerDevice(const Settings& s) {
+std::string CallerDevice(const BoardPaths& paths) {
   try {
-    TextInput input(ResolvePath(s.drop_file_dir + "\\TRIBBS.SYS", s.map), TextInput::Open::kExisting);
+    TextInput input(paths.DropFile().host_path, TextInput::Open::kExisting);
     const CallerInfo caller = ReadCallerInfo(input);
     return caller.connect_rate == 0 ? "" : WaitNoticeDevice(caller.com_port);
   } catch (const Failure&) {
@@ -253,22 +260,25 @@ void DirectorySection(Report& report, const Settings& s, const std::string& into
   if (!into_dir.empty()) IntoDirectory(report, into_dir, board_owner);
 }
 
-HostData HostFileSection(Report& report, const Settings& s) {
+HostData HostFileSection(Report& report, const Settings& s, const BoardPaths& paths) {
   report.Heading("Files, as the programs would open them here:");
   HostData host;
-  const PathFacts drop = ShowFile(report, "TRIBBS.SYS", s.drop_file_dir + "\\TRIBBS.SYS", s.map,
-                                  "the programs read no caller, and kavren takes every call for a local logon; "
-                                  "the board writes it at each logon into DropFileDir");
+  const PathFacts drop = ShowBoardFile(report, paths.DropFile(), s.map,
+                                       "the programs read no caller, and kavren takes every call for a local "
+                                       "logon; the board writes it at each logon into DropFileDir");
   std::optional<CallerInfo> caller;
   if (drop.facts.is_regular) caller = ShowCaller(report, drop.host, s.map);
-  const PathFacts mconf = ShowFile(report, "MCONF.DAT", s.bbs_data_dir + "\\MCONF.DAT", s.map,
-                                   "the programs read it as empty and list no conference");
-  const PathFacts farea = ShowFile(report, "FAREA.DAT", s.bbs_data_dir + "\\FAREA.DAT", s.map,
-                                   "the programs read it as empty and list no file area");
-  const PathFacts users = ShowFile(report, "USERS.SUP", s.bbs_data_dir + "\\USERS.SUP", s.map,
+  const PathFacts mconf = ShowBoardFile(report, paths.ConferenceFile(), s.map,
+                                        "the programs read it as empty and list no conference");
+  const PathFacts farea = ShowBoardFile(report, paths.AreaFile(), s.map,
+                                        "the programs read it as empty and list no file area");
+  // Shown under its upper-case name, as the board writes it; the runs look
+  // it up in lower case, which finds the same file when it is there.
+  const std::string users_text = DosPathIn(s.bbs_data_dir, "USERS.SUP");
+  const PathFacts users = ShowFile(report, "USERS.SUP", users_text, ResolvePath(users_text, s.map), s.map,
                                    "no caller is a member of anything or granted any area");
-  ShowFile(report, kConferenceCacheName, kConferenceCacheName, DriveMap{}, "");
-  ShowFile(report, kAreaCacheName, kAreaCacheName, DriveMap{}, "");
+  ShowFile(report, kConferenceCacheName, kConferenceCacheName, paths.ConferenceCache(), DriveMap{}, "");
+  ShowFile(report, kAreaCacheName, kAreaCacheName, paths.AreaCache(), DriveMap{}, "");
 
   report.Heading("Counts:");
   host.conference_file = mconf.facts;

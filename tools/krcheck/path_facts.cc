@@ -63,6 +63,10 @@ PathFacts DescribePath(std::string_view dos_text, const DriveMap& map) {
   return Describe(dos_text, ResolvePath(dos_text, map), map);
 }
 
+PathFacts DescribeResolvedPath(std::string_view dos_text, std::string host, const DriveMap& map) {
+  return Describe(dos_text, std::move(host), map);
+}
+
 PathFacts DescribeHostDirectory(const std::string& host_path) {
   std::string host = host_path;
   while (host.size() > 1 && host.back() == '/') host.pop_back();

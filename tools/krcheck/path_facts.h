@@ -26,6 +26,9 @@ struct PathFacts {
 
 PathFacts DescribePath(std::string_view dos_text, const DriveMap& map);
 
+// The same for a text whose host path the run has resolved already.
+PathFacts DescribeResolvedPath(std::string_view dos_text, std::string host, const DriveMap& map);
+
 // The host path of a configured directory as the programs reach it: the
 // directory text joined with one backslash (so an empty directory is the
 // root, as on DOS), trailing slashes then dropped.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/board_paths.h"
 #include "common/host_records.h"
 #include "common/settings.h"
 #include "tools/krcheck/config_read.h"
@@ -25,7 +26,7 @@ void MapSection(Report& report, const ConfigRead& config, const std::string& cal
 
 // The device the wait notice of the caller in TRIBBS.SYS goes to ("COM2:"),
 // "" for a local caller or a drop file that cannot be read.
-std::string CallerDevice(const Settings& settings);
+std::string CallerDevice(const BoardPaths& paths);
 
 // DropFileDir, BbsDataDir and ScreenDir as they resolve here, the
 // directories the runs write into checked for the running user, and with
@@ -45,14 +46,14 @@ struct HostData {
 
   FileAreaRecord Area(uint64_t n) const { return area_reader->Read(n); }
 };
-HostData HostFileSection(Report& report, const Settings& settings);
+HostData HostFileSection(Report& report, const Settings& settings, const BoardPaths& paths);
 
 // Each cache's size and age against what the counts need.
-void CacheSection(Report& report, const HostData& host);
+void CacheSection(Report& report, const HostData& host, const BoardPaths& paths);
 
 // Each area's file list (or, for a CD-ROM area counted from a listing, its
 // directory) through the drive map.
-void AreaListSection(Report& report, const Settings& settings, const HostData& host);
+void AreaListSection(Report& report, const Settings& settings, const BoardPaths& paths, const HostData& host);
 
 // ScreenDir's files that krlv would delete although they are not lists.
 void ScreenSection(Report& report, const Settings& settings);

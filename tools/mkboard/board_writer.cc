@@ -1,6 +1,7 @@
 // WriteBoard: lays a Board out on disk, each file from its own small step.
 #include <filesystem>
 
+#include "common/board_paths.h"
 #include "host/output_file.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_files.h"
@@ -34,7 +35,7 @@ std::string DirectoryOf(const std::string& item) {
 // The host path of `name` in the directory that a setting names, formed as
 // the programs form it: the directory, one backslash, the name.
 fs::path PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
-  const fs::path path = paths.Place(DirectoryOf(setting) + "\\" + name, name);
+  const fs::path path = paths.Place(DosPathIn(DirectoryOf(setting), name), name);
   MakeDirectories(path.parent_path());
   return path;
 }

@@ -451,7 +451,7 @@ TEST(DemoBoard, WritesAndEveryAreaReachesItsList) {
   kav::Settings settings = LoadSettings(console, dir / "KAVREN.CFG");
   ExtendTitles(settings);
   EXPECT_EQ(settings.file_list_title.size() % 2, 0u);
-  EXPECT_EQ(ReadCallerInfo(console, settings).connect_rate, 28800);
+  EXPECT_EQ(ReadCallerInfo(console, BoardPaths(settings)).connect_rate, 28800);
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 // ShowLockedAreas S, whether a conference is listed. Every row was worked
 // out by hand from the rules, and the rows sit on the boundaries (M = L,
 // L = F) where an off-by-one shows. The file areas follow the caller's rule
-// with no grant (screens_area_view_test).
+// with no grant (visibility_file_areas_test.cc).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 
-#include "krlv/level_rules.h"
+#include "screens/visibility_rules.h"
 
-namespace kav {
+namespace kav::screen {
 namespace {
 
 enum class Conf { kIn, kOut };
@@ -96,4 +96,4 @@ TEST(LevelRulesFields, OnlyLevelAndMembershipCount) {
 }
 
 }  // namespace
-}  // namespace kav
+}  // namespace kav::screen

@@ -1,6 +1,17 @@
-#include "screens/area_view.h"
+#include "screens/visibility_rules.h"
 
 namespace kav::screen {
+
+bool CallerSeesConference(const ConferenceRecord& record, bool member, float security_level) {
+  if (member) return true;
+  return !record.needs_membership && static_cast<float>(record.min_level) <= security_level;
+}
+
+bool LevelSeesConference(const ConferenceRecord& record, float level, const Settings& settings) {
+  const float min_level = record.min_level;
+  if (record.needs_membership && settings.show_locked_areas == "NO") return false;
+  return !(min_level > level && level > settings.full_access_level);
+}
 
 AreaView FileAreaView(const FileAreaRecord& record, Grant grant, float security_level, const Settings& settings) {
   const bool locked = record.needs_membership && grant == Grant::kNone;

@@ -3,7 +3,7 @@
 // caller's grant G, the area's MinLevel M, the caller's or list's level L
 // and FullAccessLevel F. The rows sit on the boundaries (M = L, L = F,
 // M = F) where an off-by-one shows.
-#include "screens/area_view.h"
+#include "screens/visibility_rules.h"
 
 #include <gtest/gtest.h>
 

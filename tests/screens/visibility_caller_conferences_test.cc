@@ -1,11 +1,11 @@
 // Which conferences a caller's message list holds, as a table of cases.
-#include "kavren/caller_rules.h"
+#include "screens/visibility_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace kav {
+namespace kav::screen {
 namespace {
 
 struct ConferenceCase {
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ConferenceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kav
+}  // namespace kav::screen
