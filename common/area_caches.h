@@ -10,8 +10,8 @@
 
 #include "common/board_file_names.h"
 #include "common/record_layout.h"
-#include "host/drive_map.h"
 #include "common/record_reader.h"
+#include "dos/drive_map.h"
 
 namespace kav {
 

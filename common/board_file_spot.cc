@@ -1,6 +1,8 @@
 #include "common/board_file_spot.h"
 
 #include "common/warning.h"
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 #include "host/file_presence.h"
 #include "host/quoted_file_text.h"
 

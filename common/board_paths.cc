@@ -2,8 +2,8 @@
 
 #include "common/board_file_names.h"
 #include "common/file_list_count.h"
-#include "host/path_lookup.h"
-#include "host/text_case.h"
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 
 namespace kav {
 

@@ -1,6 +1,6 @@
 #include "common/count_method.h"
 
-#include "host/text_case.h"
+#include "dos/text_case.h"
 
 namespace kav {
 

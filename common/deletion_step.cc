@@ -1,6 +1,6 @@
 #include "common/deletion_step.h"
 
-#include "host/del_command.h"
+#include "dos/del_command.h"
 
 namespace kav {
 

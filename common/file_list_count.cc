@@ -1,7 +1,7 @@
 #include "common/file_list_count.h"
 
 #include "common/field_scanner.h"
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 
 namespace kav {
 

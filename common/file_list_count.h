@@ -10,7 +10,7 @@
 
 #include "common/area_counts.h"
 #include "common/field_head.h"
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "host/text_input.h"
 
 namespace kav {

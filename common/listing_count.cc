@@ -1,7 +1,7 @@
 #include "common/listing_count.h"
 
 #include "common/field_scanner.h"
-#include "host/dir_command.h"
+#include "dos/dir_command.h"
 #include "host/text_input.h"
 
 namespace kav {

@@ -12,7 +12,7 @@
 #include "common/area_counts.h"
 #include "common/board_file_names.h"
 #include "common/field_head.h"
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "host/text_input.h"
 
 namespace kav {

@@ -2,7 +2,8 @@
 
 #include "common/board_paths.h"
 #include "common/item_reader.h"
-#include "host/text_case.h"
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 #include "host/failure.h"
 #include "host/text_input.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/board_file_names.h"
-#include "host/text_case.h"
+#include "dos/drive_map.h"
+#include "dos/text_case.h"
 #include "host/console.h"
-#include "host/drive_map.h"
 #include "host/text_input.h"
 
 namespace kav {

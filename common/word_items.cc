@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common/warning.h"
+#include "dos/text_case.h"
 #include "host/quoted_file_text.h"
-#include "host/text_case.h"
 
 namespace kav {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/item_reader.h"
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "host/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -11,7 +11,7 @@
 
 namespace kav {
 
-DirectoryLock::DirectoryLock() {
+DirectoryLock::DirectoryLock(const std::string& held_cause) {
   fd_ = OpenDescriptor(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) throw SystemFailure("cannot lock", "the working directory", errno);
   int r;
@@ -21,7 +21,7 @@ DirectoryLock::DirectoryLock() {
   if (r == 0) return;
   const int error = errno;
   ::close(fd_);
-  if (error == EWOULDBLOCK) throw Failure("cannot lock", "the working directory", kDirectoryHeld);
+  if (error == EWOULDBLOCK) throw Failure("cannot lock", "the working directory", held_cause);
   throw SystemFailure("cannot lock", "the working directory", error);
 }
 

@@ -1,17 +1,17 @@
-// The update run's hold on its working directory: an exclusive flock on the
+// A hold on the working directory: an exclusive flock on the
 // directory itself, so that no lock file is ever left in the tree. The lock
 // is taken without waiting; it ends with the holder, however the run ends.
 #pragma once
 
-namespace kav {
+#include <string>
 
-inline constexpr const char* kDirectoryHeld = "another process holds this directory's update lock";
+namespace kav {
 
 class DirectoryLock {
  public:
-  // Locks the working directory. Throws Failure with the cause
-  // kDirectoryHeld when another process holds it.
-  DirectoryLock();
+  // Locks the working directory. Throws Failure with the cause `held_cause`
+  // when another process holds it.
+  explicit DirectoryLock(const std::string& held_cause);
   ~DirectoryLock();
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;

@@ -10,8 +10,8 @@
 
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/name_notices.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
 
 namespace kav {
 
@@ -101,8 +101,15 @@ bool IsDanglingLink(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-void RemoveQuietly(const std::string& path) {
-  if (::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool RemoveQuietly(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return false;
+  NoteNameRemoved(path);
+  return true;
 }
 
 }  // namespace kav

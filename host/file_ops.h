@@ -41,7 +41,12 @@ void SetModeOf(int fd, mode_t mode, const std::string& name);
 bool IsSymbolicLink(const std::string& path);
 bool IsDanglingLink(const std::string& path);
 
-// Removes a file if it exists; errors are ignored (used to clean up).
-void RemoveQuietly(const std::string& path);
+// True when anything is at `path`: a symbolic link there is not followed,
+// so a dangling one counts.
+bool NameTaken(const std::string& path);
+
+// Removes a file if it exists; true when it was removed, errors otherwise
+// ignored (used to clean up, and by DEL, which tells a denial).
+bool RemoveQuietly(const std::string& path);
 
 }  // namespace kav

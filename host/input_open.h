@@ -2,7 +2,7 @@
 // place of a board file must not hang a logon in open), then checked to be a
 // regular file. A directory is refused with the system's "Is a directory",
 // anything else that is not a regular file with "not a regular file". The
-// COM device is no input and keeps its own rules (host/copy_command.h).
+// COM device is no input and keeps its own rules (the COPY to a device).
 #pragma once
 
 #include <fcntl.h>

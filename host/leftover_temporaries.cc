@@ -13,7 +13,7 @@
 
 #include "host/descriptor.h"
 #include "host/directory_names.h"
-#include "host/path_lookup.h"
+#include "host/name_notices.h"
 
 namespace kav {
 
@@ -132,9 +132,9 @@ void RemoveLeftoverTemporaries(const std::string& dir) {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_swept.insert(key).second) return;
   }
-  // The names come from the run's index of the directory, which the path
-  // lookup reads once a run anyway.
-  const std::vector<std::string> names = TemporaryNames(IndexedNames(key).value_or(std::vector<std::string>{}));
+  // The names come from what the run knows of the directory already (the
+  // path lookup reads each directory once a run anyway).
+  const std::vector<std::string> names = TemporaryNames(KnownNames(key).value_or(std::vector<std::string>{}));
   const int64_t now = NowNs();
   for (const std::string& name : names) {
     Look look(PathIn(key, name), now);
@@ -143,7 +143,7 @@ void RemoveLeftoverTemporaries(const std::string& dir) {
 }
 
 void ForgetLeftoverSweeps() {
-  ForgetNameIndexes();
+  ForgetKnownNames();
   std::lock_guard<std::mutex> lock(g_mutex);
   g_swept.clear();
 }

@@ -38,8 +38,8 @@ std::vector<FoundTemporary> FindTemporaries(const std::string& dir);
 // Never fails: a leftover that cannot be removed waits for a later run.
 void RemoveLeftoverTemporaries(const std::string& dir);
 
-// Forgets which directories were read and cleared, and their name indexes
-// (for tests, which play several runs in one process).
+// Forgets which directories were read and cleared, and what the run knows
+// of their names (for tests, which play several runs in one process).
 void ForgetLeftoverSweeps();
 
 }  // namespace kav

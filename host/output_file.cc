@@ -9,7 +9,7 @@
 
 #include "host/descriptor.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
+#include "host/name_notices.h"
 #include "host/standard_streams.h"
 
 namespace kav {

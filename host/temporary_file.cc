@@ -13,7 +13,7 @@
 #include "host/failure.h"
 #include "host/leftover_temporaries.h"
 #include "host/live_temporaries.h"
-#include "host/path_lookup.h"
+#include "host/name_notices.h"
 
 namespace kav {
 

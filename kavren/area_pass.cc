@@ -8,9 +8,9 @@
 #include "common/list_layout_warning.h"
 #include "common/listing_count.h"
 #include "common/number_text.h"
+#include "dos/text_case.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
-#include "host/text_case.h"
 #include "kavren/list_count_pool.h"
 #include "kavren/update_console.h"
 

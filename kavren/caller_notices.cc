@@ -4,9 +4,10 @@
 #include "common/product_identity.h"
 #include "common/wait_notice_device.h"
 #include "common/warning.h"
+#include "dos/copy_command.h"
+#include "dos/del_command.h"
+#include "dos/path_lookup.h"
 #include "host/clock.h"
-#include "host/copy_command.h"
-#include "host/del_command.h"
 #include "host/file_ops.h"
 #include "host/output_file.h"
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "common/product_identity.h"
+#include "common/command_word.h"
 #include "common/failure_exit.h"
+#include "common/product_identity.h"
 #include "common/program_shell.h"
 #include "common/settings.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
-#include "host/process.h"
 #include "host/standard_streams.h"
 #include "kavren/caller_lists.h"
 #include "kavren/caller_run.h"

@@ -13,10 +13,16 @@
 
 namespace kav {
 
+namespace {
+
+constexpr const char* kDirectoryHeld = "another process holds this directory's update lock";
+
+}  // namespace
+
 void RunUpdate(bool include_cd_rom, const Settings& settings, Console& console) {
   // One update run at a time in a working directory; a second one ends at
   // once instead of waiting or writing beside the first.
-  const DirectoryLock lock;
+  const DirectoryLock lock(kDirectoryHeld);
   WarnAboutWordItems(settings, WordItemUse::kUpdateRun);
   ShowUpdateHeader(console);
   const BoardPaths paths(settings);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "common/command_word.h"
 #include "common/product_identity.h"
 #include "common/program_start.h"
-#include "host/process.h"
 #include "host/standard_streams.h"
 #include "krlv/level_run.h"
 #include "krlv/lists_into.h"

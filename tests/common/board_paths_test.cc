@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 #include "support/in_directory.h"
 #include "support/temp_dir.h"
 

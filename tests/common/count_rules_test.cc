@@ -17,7 +17,7 @@
 #include "common/listing_count.h"
 #include "common/number_text.h"
 #include "common/reference_fields.h"
-#include "host/dir_command.h"
+#include "dos/dir_command.h"
 #include "host/failure.h"
 #include "host/text_input.h"
 #include "support/expect_failure.h"

@@ -142,7 +142,7 @@ TEST_F(UpdateLockTest, AnUpdateRunFindingTheDirectoryHeldFailsAndTouchesNothing)
   std::optional<DirectoryLock> held;
   {
     InDirectory node(board_.Node("node1"));
-    held.emplace();
+    held.emplace("held by the test");
   }
   const ProgramResult update = RunProgram(KAVREN_BIN, {"UPDATE"}, board_.Node("node1"), "x");
   EXPECT_EQ(update.status, 1);
@@ -208,7 +208,7 @@ TEST_F(UpdateLockTest, TwoUpdateRunsAtOnceNeverDamageTheCaches) {
     std::optional<DirectoryLock> held;
     {
       InDirectory node(board_.Node("node1"));
-      held.emplace();
+      held.emplace("held by the test");
     }
     EXPECT_THAT(RunProgram(KAVREN_BIN, {"UPDATE"}, board_.Node("node1"), "x").err,
                 HasSubstr("another process holds this directory's update lock"));

@@ -16,11 +16,10 @@ TEST(DirectoryLock, ASecondHolderFailsAtOnceUntilTheFirstIsGone) {
   test::TempDir dir;
   test::InDirectory here(dir.path());
   {
-    const DirectoryLock first;
-    EXPECT_FAILURE(DirectoryLock(),
-                   "cannot lock the working directory: another process holds this directory's update lock");
+    const DirectoryLock first("held");
+    EXPECT_FAILURE(DirectoryLock("held"), "cannot lock the working directory: held");
   }
-  EXPECT_NO_THROW(DirectoryLock());
+  EXPECT_NO_THROW(DirectoryLock("held"));
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -30,10 +29,10 @@ TEST(DirectoryLock, EachDirectoryHasItsOwn) {
   std::optional<DirectoryLock> in_a;
   {
     test::InDirectory here(a.path());
-    in_a.emplace();
+    in_a.emplace("held");
   }
   test::InDirectory here(b.path());
-  EXPECT_NO_THROW(DirectoryLock());
+  EXPECT_NO_THROW(DirectoryLock("held"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The host's file and process pieces under the rest: record files read and
-// written at offsets, buffered output files that keep what was written, and
-// the command tail with the command word formed from it.
+// The host's file pieces under the rest: record files read and written at
+// offsets, and buffered output files that keep what was written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/process.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
 #include "host/output_file.h"
-#include "host/process.h"
 #include "host/record_file.h"
 #include "host/temporary_file.h"
 #include "support/expect_failure.h"
@@ -176,17 +173,6 @@ TEST(FileOps, IsDanglingLinkOnlyForALinkToNothing) {
   for (const char* name : {"file", "good", "loop", "missing"}) EXPECT_FALSE(IsDanglingLink(dir / name)) << name;
   EXPECT_TRUE(IsSymbolicLink(dir / "loop"));
   EXPECT_FALSE(IsSymbolicLink(dir / "file"));
-}
-
-TEST(CommandWord, LeadingBlanksGoLettersBecomeCapitalsTrailingBlanksStay) {
-  struct Case {
-    const char* tail;
-    const char* word;
-  };
-  for (const Case& c : {Case{"", ""}, Case{"   ", ""}, Case{"update", "UPDATE"}, Case{"  CdUpdate", "CDUPDATE"},
-                        Case{"F ", "F "}, Case{" moff  ", "MOFF  "}, Case{"10 m", "10 M"}, Case{"\tf", "\tF"},
-                        Case{"\xe4x", "\xe4X"}})
-    EXPECT_EQ(FormCommandWord(c.tail), c.word) << '"' << c.tail << '"';
 }
 
 }  // namespace

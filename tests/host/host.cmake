@@ -1,10 +1,6 @@
-# host/: path lookup, DEL, DIR, COPY, the console, the files, and directory
-# texts holding shell syntax in the commands and the built programs.
-kav_test(host_path_lookup_test host/path_lookup_test.cc)
+# host/: the console, the files, the temporaries, the directory lock, and
+# directory texts holding shell syntax in DEL, DIR, COPY and the built programs.
 kav_test(host_directory_names_test host/directory_names_test.cc)
-kav_test(host_del_command_test host/del_command_test.cc)
-kav_test(host_dir_command_test host/dir_command_test.cc)
-kav_test(host_copy_command_test host/copy_command_test.cc)
 kav_test(host_console_test host/console_test.cc)
 kav_test(host_files_test host/files_test.cc)
 kav_test(host_standard_descriptors_test host/standard_descriptors_test.cc)
@@ -12,9 +8,9 @@ kav_test(host_shell_syntax_test host/shell_syntax_test.cc)
 add_dependencies(host_shell_syntax_test kavren krlv)
 kav_test(host_read_modes_test host/read_modes_test.cc)
 kav_test(host_temporary_file_test host/temporary_file_test.cc)
-kav_test(host_name_index_test host/name_index_test.cc)
 kav_test(host_input_open_test host/input_open_test.cc)
 kav_test(host_directory_lock_test host/directory_lock_test.cc)
 kav_test(host_console_text_test host/console_text_test.cc)
 kav_test(host_record_window_test host/record_window_test.cc)
 kav_test(host_leftover_temporaries_test host/leftover_temporaries_test.cc)
+kav_test(host_name_notices_test host/name_notices_test.cc)

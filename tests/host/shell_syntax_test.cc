@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/area_caches.h"
-#include "host/copy_command.h"
-#include "host/del_command.h"
-#include "host/dir_command.h"
+#include "dos/copy_command.h"
+#include "dos/del_command.h"
+#include "dos/dir_command.h"
 #include "support/captured_console.h"
 #include "support/small_board.h"
 

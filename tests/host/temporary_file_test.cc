@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/wildcard.h"
 #include "host/failure.h"
 #include "host/live_temporaries.h"
 #include "host/replacement_file.h"
 #include "host/temporary_file.h"
-#include "host/wildcard.h"
 #include "support/temp_dir.h"
 
 namespace kav {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/copy_command.h"
+#include "dos/copy_command.h"
 #include "support/board_with_caches.h"
 #include "support/captured_console.h"
 #include "support/file_stamp.h"

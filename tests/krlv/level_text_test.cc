@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/process.h"
+#include "common/command_word.h"
 #include "krlv/level_run.h"
 
 namespace kav {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/area_caches.h"
+#include "dos/path_lookup.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
 #include "host/record_file.h"
 #include "host/record_window.h"
 #include "tools/krcheck/cache_needs.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 #include "tools/krcheck/report.h"
 
 namespace kav::krcheck {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 #include "tools/krcheck/report.h"
 
 #include "host/file_facts.h"

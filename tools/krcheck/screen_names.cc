@@ -1,6 +1,6 @@
 #include "tools/krcheck/screen_names.h"
 
-#include "host/path_lookup.h"
+#include "dos/path_lookup.h"
 
 namespace kav::krcheck {
 

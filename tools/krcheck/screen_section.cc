@@ -6,7 +6,7 @@
 // ScreenDir deletes that caller's screens.
 #include <string>
 
-#include "host/wildcard.h"
+#include "dos/wildcard.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/screen_names.h"
 #include "tools/krcheck/sections.h"

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <system_error>
 
+#include "dos/path_lookup.h"
+#include "dos/text_case.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
-#include "host/text_case.h"
 
 namespace kav::mkboard {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 
 namespace kav::mkboard {
 

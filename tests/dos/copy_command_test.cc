@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "host/copy_command.h"
+#include "dos/copy_command.h"
 #include "support/captured_console.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,4 @@
-#include "host/path_lookup.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "dos/path_lookup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,41 +7,26 @@
 #include <unordered_map>
 #include <utility>
 
+#include "dos/name_index.h"
 #include "host/directory_names.h"
-#include "host/name_index.h"
+#include "host/directory_state.h"
+#include "host/file_ops.h"
+#include "host/name_notices.h"
 
 namespace kav {
 
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 // A directory's index with the state of the directory it was read from;
 // a directory changed by anyone but this run (or one that replaced it at the
 // same path) is read again.
 struct DirectoryIndex {
-  dev_t device = 0;
-  ino_t inode = 0;
-  struct timespec modified {};
+  DirectoryState state;
   NameIndex names;
 };
 
 std::mutex g_index_mutex;
 std::unordered_map<std::string, DirectoryIndex> g_indexes;
-
-bool SameState(const DirectoryIndex& index, const struct stat& st) {
-  return index.device == st.st_dev && index.inode == st.st_ino && index.modified.tv_sec == st.st_mtim.tv_sec &&
-         index.modified.tv_nsec == st.st_mtim.tv_nsec;
-}
-
-void TakeState(DirectoryIndex& index, const struct stat& st) {
-  index.device = st.st_dev;
-  index.inode = st.st_ino;
-  index.modified = st.st_mtim;
-}
 
 // The key of a directory's index: "" for the working directory however it
 // is written ("", "."), and no trailing slash, so that every way of naming
@@ -59,15 +41,15 @@ std::string IndexKey(std::string dir) {
 // out of date; nullptr when the directory cannot be read. Called with the
 // mutex held.
 const NameIndex* IndexOf(const std::string& dir) {
-  struct stat st;
-  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return nullptr;
+  const std::optional<DirectoryState> state = StateOf(dir);
+  if (!state) return nullptr;
   auto it = g_indexes.find(dir);
-  if (it != g_indexes.end() && SameState(it->second, st)) return &it->second.names;
+  if (it != g_indexes.end() && it->second.state == *state) return &it->second.names;
   std::optional<std::vector<std::string>> names = DirectoryNames(dir);
   if (!names) return nullptr;
   DirectoryIndex& index = g_indexes[dir];
   index.names = NameIndex(std::move(*names));
-  TakeState(index, st);
+  index.state = *state;
   return &index.names;
 }
 
@@ -88,8 +70,7 @@ void NoteChange(const std::string& host_path, bool created) {
   if (it == g_indexes.end()) return;
   if (created) it->second.names.Add(name);
   else it->second.names.Remove(name);
-  struct stat st;
-  if (::stat(dir.empty() ? "." : dir.c_str(), &st) == 0) TakeState(it->second, st);
+  if (const std::optional<DirectoryState> state = StateOf(dir)) it->second.state = *state;
   else g_indexes.erase(it);
 }
 
@@ -97,11 +78,23 @@ void NoteChange(const std::string& host_path, bool created) {
 std::string LookUp(const std::string& dir, const std::string& name) {
   if (name == "." || name == "..") return name;
   std::string exact = dir.empty() ? name : (dir.back() == '/' ? dir + name : dir + "/" + name);
-  if (Exists(exact)) return name;
+  if (NameTaken(exact)) return name;
   std::lock_guard<std::mutex> lock(g_index_mutex);
   const NameIndex* index = IndexOf(IndexKey(dir));
   return index ? index->Find(name) : name;
 }
+
+void NoteCreated(const std::string& host_path) { NoteChange(host_path, true); }
+void NoteRemoved(const std::string& host_path) { NoteChange(host_path, false); }
+
+// The indexes hear of every name the run's writers create and remove, and
+// lend their names to the sweep of leftover temporaries, which then reads
+// no directory a second time. Registered as the program starts, before any
+// index can exist.
+const NameListener kIndexListener{NoteCreated, NoteRemoved, IndexedNames, ForgetNameIndexes};
+struct IndexListens {
+  IndexListens() { ListenToNames(&kIndexListener); }
+} g_index_listens;
 
 }  // namespace
 
@@ -117,8 +110,6 @@ std::optional<std::vector<std::string>> IndexedNames(const std::string& dir) {
   return index->Names();
 }
 
-void NoteNameCreated(const std::string& host_path) { NoteChange(host_path, true); }
-void NoteNameRemoved(const std::string& host_path) { NoteChange(host_path, false); }
 
 std::string MatchName(const std::vector<std::string>& names, const std::string& wanted) {
   if (std::find(names.begin(), names.end(), wanted) != names.end()) return wanted;

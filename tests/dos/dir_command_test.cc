@@ -15,7 +15,7 @@
 
 #include "common/listing_count.h"
 #include "common/number_text.h"
-#include "host/dir_command.h"
+#include "dos/dir_command.h"
 #include "host/failure.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"

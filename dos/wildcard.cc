@@ -1,6 +1,6 @@
-#include "host/wildcard.h"
+#include "dos/wildcard.h"
 
-#include "host/text_case.h"
+#include "dos/text_case.h"
 
 namespace kav {
 

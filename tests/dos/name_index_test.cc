@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/del_command.h"
+#include "dos/name_index.h"
+#include "dos/path_lookup.h"
 #include "host/console.h"
-#include "host/del_command.h"
 #include "host/file_ops.h"
-#include "host/name_index.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
 #include "support/captured_console.h"
 #include "support/temp_dir.h"
 

@@ -1,20 +1,18 @@
-#include "host/dir_command.h"
-
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <time.h>
-#include <unistd.h>
+#include "dos/dir_command.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "dos/path_lookup.h"
+#include "dos/wildcard.h"
 #include "host/directory_names.h"
+#include "host/file_facts.h"
 #include "host/file_ops.h"
 #include "host/leftover_temporaries.h"
+#include "host/listed_file.h"
 #include "host/output_file.h"
-#include "host/path_lookup.h"
-#include "host/wildcard.h"
 
 namespace kav {
 
@@ -66,23 +64,19 @@ void WriteLine(OutputFile& out, std::string_view line) {
 }
 
 bool EntryOf(const std::string& dir, const std::string& name, ListingEntry& entry) {
-  struct stat st;
-  std::string path = dir + "/" + name;
-  if (::stat(path.c_str(), &st) != 0) return false;
-  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return false;
+  const std::optional<ListedFile> file = ListedFileAt(dir + "/" + name);
+  if (!file) return false;
   entry.name = name;
-  entry.is_directory = S_ISDIR(st.st_mode);
-  entry.size = entry.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
-  struct tm t;
-  time_t mtime = st.st_mtime;
+  entry.is_directory = file->is_directory;
+  entry.size = file->size;
   // A time the calendar cannot hold keeps the entry's default date, so the
   // columns never move.
-  if (::localtime_r(&mtime, &t) == nullptr) return true;
-  entry.year = t.tm_year + 1900;
-  entry.month = t.tm_mon + 1;
-  entry.day = t.tm_mday;
-  entry.hour = t.tm_hour;
-  entry.minute = t.tm_min;
+  if (!file->modified) return true;
+  entry.year = file->modified->year;
+  entry.month = file->modified->month;
+  entry.day = file->modified->day;
+  entry.hour = file->modified->hour;
+  entry.minute = file->modified->minute;
   return true;
 }
 
@@ -112,7 +106,7 @@ std::string DirectoryHeader(std::string_view path) {
 // removed first, as DEL removes one, and a new file made in its place; what
 // the link pointed to stays as it was.
 void RemoveLinkAt(const std::string& path) {
-  if (IsSymbolicLink(path) && ::unlink(path.c_str()) == 0) NoteNameRemoved(path);
+  if (IsSymbolicLink(path)) RemoveQuietly(path);
 }
 
 }  // namespace
@@ -148,8 +142,10 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
   std::string shown(dos_path);
   std::string host = dos_path.empty() ? std::string(".") : ResolvePath(dos_path, map);
   if (dos_path.empty()) {
-    char cwd[4096];
-    if (::getcwd(cwd, sizeof cwd)) shown = cwd;
+    // WorkingDirectory's "." stands for a directory it could not name;
+    // the header then shows the empty path.
+    const std::string cwd = WorkingDirectory();
+    if (cwd != ".") shown = cwd;
   }
   RemoveLinkAt(listing_path);
   OutputFile out(listing_path);
@@ -162,9 +158,8 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
   std::string dir = host;
   std::string wildcard;
   std::vector<std::string> names;
-  struct stat st;
-  bool is_dir = ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  if (is_dir) {
+  const std::optional<ListedFile> named = ListedFileAt(host);
+  if (named && named->is_directory) {
     names = {".", ".."};
     for (std::string& n : NamesIn(dir, "")) names.push_back(std::move(n));
   } else {
@@ -172,7 +167,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     dir = cut == std::string::npos ? "." : host.substr(0, cut == 0 ? 1 : cut);
     std::string last = cut == std::string::npos ? host : host.substr(cut + 1);
     if (last.find_first_of("*?") != std::string::npos) names = NamesIn(dir, last);
-    else if (!IsTemporaryName(last) && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names = {last};
+    else if (!IsTemporaryName(last) && named) names = {last};
   }
 
   uint64_t files = 0, bytes = 0, dirs = 0;
@@ -193,9 +188,7 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
     std::snprintf(line, sizeof line, "%9llu file(s) %14llu bytes", static_cast<unsigned long long>(files),
                   static_cast<unsigned long long>(bytes));
     WriteLine(out, line);
-    struct statvfs vfs;
-    unsigned long long free_bytes = 0;
-    if (::statvfs(dir.c_str(), &vfs) == 0) free_bytes = static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
+    const unsigned long long free_bytes = FreeBytesIn(dir);
     std::snprintf(line, sizeof line, "%9llu dir(s)  %14llu bytes free", static_cast<unsigned long long>(dirs),
                   free_bytes);
     WriteLine(out, line);

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "host/del_command.h"
-#include "host/wildcard.h"
+#include "dos/del_command.h"
+#include "dos/wildcard.h"
 #include "support/ansi_bytes.h"
 #include "support/captured_console.h"
 #include "support/in_directory.h"
@@ -129,6 +129,38 @@ TEST_F(DelTest, LinksAreRemovedNotFollowed) {
   EXPECT_EQ(test::ReadFile(dir_ / "target.ans"), "keep");
   EXPECT_TRUE(test::Exists(Screens("msgall.dln")));  // a link to a directory is no file
   EXPECT_TRUE(test::Exists(Screens("msgall.dir/msgall.ans")));
+}
+
+// Each kind of entry a pattern can match: the entry at the name is what
+// goes or stays; a link goes unless it stands for a directory.
+TEST_F(DelTest, EachKindOfEntryGoesOrStays) {
+  const std::string fifo = dir_ / "target.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(Screens("msgall.pip").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    std::string link_to;  // empty: no link
+    bool removed;
+  } cases[] = {
+      {"msgall.ans", "", true},  // a regular file (made by the fixture)
+      {"msgall.pip", "", false},  // a FIFO
+      {"msgall.dir", "", false},  // a directory
+      {"msgall.gon", dir_ / "nothing.ans", true},  // a dangling link
+      {"msgall.lfi", fifo, true},  // a link to a FIFO
+      {"msgall.lop", Screens("msgall.lop"), true},  // a link to itself
+      {"msgall.ldi", dir_ / "Screens/msgall.dir", false},  // a link to a directory
+  };
+  for (const auto& c : cases) {
+    if (c.link_to.empty()) continue;
+    ASSERT_EQ(::symlink(c.link_to.c_str(), Screens(c.name).c_str()), 0) << c.name;
+  }
+  DeleteFiles(Screens("msgall.*"), map_, console_.console);
+  EXPECT_EQ(console_.out(), "");
+  for (const auto& c : cases) {
+    struct stat st;
+    EXPECT_EQ(::lstat(Screens(c.name).c_str(), &st) != 0, c.removed) << c.name;
+  }
+  EXPECT_TRUE(test::Exists(fifo));
 }
 
 // What DEL leaves that the pattern matches, for a run that names a file it

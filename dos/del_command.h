@@ -9,8 +9,8 @@
 
 #include <string_view>
 
+#include "dos/drive_map.h"
 #include "host/console.h"
-#include "host/drive_map.h"
 
 namespace kav {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "host/text_case.h"
+#include "dos/text_case.h"
 
 namespace kav {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/drive_map.h"
-#include "host/text_case.h"
+#include "dos/drive_map.h"
+#include "dos/text_case.h"
 
 namespace kav {
 
@@ -38,10 +38,5 @@ std::optional<std::vector<std::string>> IndexedNames(const std::string& dir);
 // Forgets every directory's index, as a new run starts without one (for
 // tests, which play several runs in one process).
 void ForgetNameIndexes();
-
-// The run's own changes to a directory, so that its index stays true: a
-// file created at or renamed to `host_path`, a file removed from there.
-void NoteNameCreated(const std::string& host_path);
-void NoteNameRemoved(const std::string& host_path);
 
 }  // namespace kav

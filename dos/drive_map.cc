@@ -1,8 +1,8 @@
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
 
 #include <cctype>
 
-#include "host/text_case.h"
+#include "dos/text_case.h"
 
 namespace kav {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/drive_map.h"
+#include "dos/drive_map.h"
+#include "dos/path_lookup.h"
 #include "host/failure.h"
-#include "host/path_lookup.h"
 #include "host/record_file.h"
 #include "support/expect_failure.h"
 #include "support/temp_dir.h"

@@ -1,14 +1,13 @@
-#include "host/del_command.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "dos/del_command.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/path_lookup.h"
-#include "host/wildcard.h"
+#include "dos/path_lookup.h"
+#include "dos/wildcard.h"
+#include "host/file_facts.h"
+#include "host/file_ops.h"
 
 namespace kav {
 
@@ -18,11 +17,9 @@ namespace {
 // is judged, never what a link points to, so a matching link goes, dangling
 // or not, and its target stays.
 bool IsDeletable(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return false;
-  if (S_ISREG(st.st_mode)) return true;
-  if (!S_ISLNK(st.st_mode)) return false;
-  return ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
+  const FileFacts target = Examine(path);
+  if (target.is_directory) return false;
+  return target.is_regular || IsSymbolicLink(path);
 }
 
 }  // namespace
@@ -57,8 +54,7 @@ bool DeleteMatching(const std::string& host_dir, std::string_view wildcard, Cons
   }
   bool denied = false;
   for (const std::string& name : victims) {
-    if (::unlink((prefix + name).c_str()) == 0) NoteNameRemoved(prefix + name);
-    else denied = true;
+    if (!RemoveQuietly(prefix + name)) denied = true;
   }
   if (victims.empty()) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");

@@ -1,6 +1,6 @@
-#include "host/name_index.h"
+#include "dos/name_index.h"
 
-#include "host/text_case.h"
+#include "dos/text_case.h"
 
 namespace kav {
 
