@@ -6,20 +6,28 @@
 
 #include "dos/path_lookup.h"
 #include "dos/wildcard.h"
-#include "host/file_facts.h"
+#include "host/file_status.h"
 #include "host/file_ops.h"
 
 namespace kav {
 
 namespace {
 
-// A regular file, or a link that stands for no directory: the entry itself
-// is judged, never what a link points to, so a matching link goes, dangling
-// or not, and its target stays.
-bool IsDeletable(const std::string& path) {
-  const FileFacts target = Examine(path);
-  if (target.is_directory) return false;
-  return target.is_regular || IsSymbolicLink(path);
+// What DEL does with a name that matches.
+enum class Verdict { kSkip, kDelete, kDenied };
+
+// A regular file, or a link that stands for no directory, is deleted: the
+// entry itself is removed, never what a link points to, so a matching link
+// goes, dangling or not, and its target stays. A link whose target cannot
+// be reached stands for no directory either. A name that cannot be
+// examined matched all the same and cannot be deleted.
+Verdict VerdictOn(const std::string& path) {
+  const FileStatus target = StatusOf(path);
+  if (target.directory()) return Verdict::kSkip;
+  if (target.regular()) return Verdict::kDelete;
+  const FileStatus entry = StatusOf(path, Links::kNoFollow);
+  if (entry.link()) return Verdict::kDelete;
+  return entry.failed() ? Verdict::kDenied : Verdict::kSkip;
 }
 
 }  // namespace
@@ -47,16 +55,18 @@ bool DeleteMatching(const std::string& host_dir, std::string_view wildcard, Cons
   const std::string prefix = dir.back() == '/' ? dir : dir + "/";
   std::vector<std::string> victims;
   bool kept = false;  // a name that matches and is no file to delete
+  bool denied = false;
   for (const std::string& name : *names) {
     if (!WildcardMatch(wildcard, name)) continue;
-    if (IsDeletable(prefix + name)) victims.push_back(name);
-    else kept = true;
+    const Verdict verdict = VerdictOn(prefix + name);
+    if (verdict == Verdict::kDelete) victims.push_back(name);
+    else if (verdict == Verdict::kSkip) kept = true;
+    else denied = true;
   }
-  bool denied = false;
   for (const std::string& name : victims) {
     if (!RemoveQuietly(prefix + name)) denied = true;
   }
-  if (victims.empty()) console.PrintLine("File not found");
+  if (victims.empty() && !denied) console.PrintLine("File not found");
   else if (denied) console.PrintLine("Access denied");
   return !kept && !denied;
 }

@@ -1,13 +1,11 @@
 #include "host/device_write.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "host/clock.h"
 #include "host/descriptor.h"
 
 namespace kav {
@@ -32,24 +30,6 @@ class SigpipeIgnored {
   struct sigaction old_ {};
 };
 
-// Writes all of `bytes` to a non-blocking descriptor before `deadline`;
-// returns 0 or the errno of the failure (ETIMEDOUT when the time ran out).
-int WriteBefore(int fd, std::string_view bytes, long long deadline) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno != EAGAIN && errno != EINTR) return errno;
-    long long left = deadline - MonotonicMs();
-    if (left <= 0) return ETIMEDOUT;
-    struct pollfd p{fd, POLLOUT, 0};
-    ::poll(&p, 1, static_cast<int>(left));
-  }
-  return 0;
-}
-
 }  // namespace
 
 DeviceWrite WriteToDevice(const std::string& device_path, std::string_view bytes, long long deadline_ms) {
@@ -58,7 +38,7 @@ DeviceWrite WriteToDevice(const std::string& device_path, std::string_view bytes
   int error;
   {
     SigpipeIgnored guard;
-    error = WriteBefore(fd, bytes, deadline_ms);
+    error = WriteAll(fd, bytes, deadline_ms);
   }
   ::close(fd);
   if (error != 0) return {DeviceWrite::Outcome::kNotWritten, error};

@@ -1,14 +1,16 @@
 #include "host/directory_state.h"
 
-#include <sys/stat.h>
+#include "host/file_status.h"
 
 namespace kav {
 
 std::optional<DirectoryState> StateOf(const std::string& dir) {
-  struct stat st;
-  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return std::nullopt;
-  return DirectoryState{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                        static_cast<int64_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
+  // A directory that is not there and one that cannot be examined alike
+  // give no state: its names are then unknown.
+  const FileStatus st = StatusOf(dir.empty() ? "." : dir);
+  if (!st.present()) return std::nullopt;
+  return DirectoryState{static_cast<uint64_t>(st.device), static_cast<uint64_t>(st.inode),
+                        static_cast<int64_t>(st.modified.tv_sec), st.modified.tv_nsec};
 }
 
 }  // namespace kav

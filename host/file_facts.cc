@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "host/descriptor.h"
 #include "host/directory_names.h"
 #include "host/failure.h"
+#include "host/file_status.h"
 
 namespace kav {
 
@@ -22,15 +22,16 @@ int OpenRetrying(const std::string& path, int flags) { return OpenDescriptor(pat
 }  // namespace
 
 FileFacts Examine(const std::string& path) {
-  struct stat st;
+  const FileStatus st = StatusOf(path.empty() ? "." : path);
   FileFacts facts;
-  if (::stat(path.empty() ? "." : path.c_str(), &st) != 0) return facts;
+  if (st.failed()) facts.error = st.error;
+  if (!st.present()) return facts;
   facts.exists = true;
-  facts.is_directory = S_ISDIR(st.st_mode);
-  facts.is_regular = S_ISREG(st.st_mode);
-  facts.size = static_cast<uint64_t>(st.st_size);
-  facts.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-  facts.owner = static_cast<uint32_t>(st.st_uid);
+  facts.is_directory = st.directory();
+  facts.is_regular = st.regular();
+  facts.size = st.size;
+  facts.mtime_ns = st.modified_ns();
+  facts.owner = static_cast<uint32_t>(st.owner);
   return facts;
 }
 

@@ -18,10 +18,12 @@ struct FileFacts {
   uint64_t size = 0;
   int64_t mtime_ns = 0;  // nanoseconds since the epoch
   uint32_t owner = 0;    // the owner's user id
+  int error = 0;         // the errno when the path could not be examined
 };
 
-// stat(2) of `path` (links followed); a path that cannot be examined does
-// not exist.
+// What stands at `path` (links followed; "" is the working directory). A
+// path that cannot be examined does not exist and keeps its errno in
+// `error`, so that it is not reported as missing.
 FileFacts Examine(const std::string& path);
 
 // The names of the regular files in directory `dir`, in byte order; empty

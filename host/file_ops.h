@@ -8,8 +8,6 @@
 
 namespace kav {
 
-bool FileExists(const std::string& path);
-
 // Throws Failure naming `path` unless it is a directory (a link to one
 // will do).
 void RequireDirectory(const std::string& path);
@@ -42,7 +40,9 @@ bool IsSymbolicLink(const std::string& path);
 bool IsDanglingLink(const std::string& path);
 
 // True when anything is at `path`: a symbolic link there is not followed,
-// so a dangling one counts.
+// so a dangling one counts. False too for a name that cannot be examined:
+// the path lookup then looks for it among the directory's names, and the
+// open that follows reports why it cannot be reached.
 bool NameTaken(const std::string& path);
 
 // Removes a file if it exists; true when it was removed, errors otherwise

@@ -1,12 +1,12 @@
 #include "host/input_open.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/file_status.h"
 #include "host/name_notices.h"
 
 namespace kav {
@@ -21,15 +21,11 @@ int OpenInputFile(const std::string& path, int access, bool create) {
     if (fd >= 0) NoteNameCreated(path);
   }
   if (fd < 0) throw SystemFailure("cannot open", path, errno);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw SystemFailure("cannot open", path, error);
-  }
-  if (S_ISREG(st.st_mode)) return fd;
+  const FileStatus st = StatusOfDescriptor(fd);
+  if (st.regular()) return fd;
   ::close(fd);
-  if (S_ISDIR(st.st_mode)) throw SystemFailure("cannot open", path, EISDIR);
+  if (st.failed()) throw SystemFailure("cannot open", path, st.error);
+  if (st.directory()) throw SystemFailure("cannot open", path, EISDIR);
   throw Failure("cannot open", path, "not a regular file");
 }
 

@@ -1,62 +1,30 @@
 #include "host/keyboard.h"
 
 #include <poll.h>
-#include <signal.h>
-#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "host/clock.h"
 #include "host/descriptor.h"
-#include "host/signal_end.h"
+#include "host/failure.h"
+#include "host/raw_terminal.h"
 #include "host/terminal_job.h"
 
 namespace kav {
 
 namespace {
 
-struct termios g_saved;
-volatile sig_atomic_t g_raw = 0;
-
-void RestoreTerminal() {
-  if (g_raw) {
-    ::tcsetattr(0, TCSANOW, &g_saved);
-    g_raw = 0;
+// Raw mode without echo for the span of one read; the interrupt keys keep
+// their meaning, so Ctrl-C still interrupts and the signal's end puts the
+// terminal back. A terminal whose settings cannot be set is read as it is.
+void EnterRawMode(std::optional<RawTerminal>& raw) {
+  try {
+    raw.emplace(0, RawTerminal::InterruptKeys::kSignal);
+  } catch (const Failure&) {
   }
 }
-
-// Raw mode without echo for the span of one read; ISIG stays on so Ctrl-C
-// still interrupts, and the signal's end puts the terminal back.
-class RawMode {
- public:
-  RawMode() {
-    if (::tcgetattr(0, &g_saved) != 0) return;
-    static bool registered = false;
-    if (!registered) {
-      std::atexit(RestoreTerminal);
-      registered = true;
-    }
-    SetSignalEndRestore(RestoreTerminal);
-    InstallSignalEnd();
-    struct termios raw = g_saved;
-    raw.c_lflag &= ~(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    g_raw = 1;
-    ::tcsetattr(0, TCSANOW, &raw);
-    active_ = true;
-  }
-  ~RawMode() {
-    if (!active_) return;
-    RestoreTerminal();
-  }
-
- private:
-  bool active_ = false;
-};
 
 void SleepMs(long long ms) {
   if (ms <= 0) return;
@@ -77,8 +45,8 @@ std::optional<int> StdKeyboard::ReadOne(int timeout_ms) {
     if (timeout_ms > 0) SleepMs(timeout_ms);
     return std::nullopt;
   }
-  std::optional<RawMode> raw;
-  if (terminal_) raw.emplace();
+  std::optional<RawTerminal> raw;
+  if (terminal_) EnterRawMode(raw);
   struct pollfd p{0, POLLIN, 0};
   int r;
   do {

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "host/descriptor.h"
 #include "host/directory_names.h"
+#include "host/file_status.h"
 #include "host/name_notices.h"
 
 namespace kav {
@@ -53,25 +53,25 @@ int64_t NowNs() {
   return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // One temporary looked at: open (and, for a leftover, locked) while the
 // look lasts, so that no other run takes it for its own meanwhile.
 class Look {
  public:
   // Only a regular file is opened, never through a link at the name, so a
-  // link, a FIFO or a device of that name is neither judged nor touched.
+  // link, a FIFO or a device of that name is neither judged nor touched;
+  // nor is a name that cannot be examined: clearing leftovers is tidying,
+  // and what it cannot look at it leaves.
   Look(const std::string& path, int64_t now) : path_(path) {
-    struct stat named;
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+    const FileStatus named = StatusOf(path, Links::kNoFollow);
+    if (!named.regular()) return;
     fd_ = OpenDescriptor(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) return;
-    if (::fstat(fd_, &st_) != 0 || !S_ISREG(st_.st_mode) || !SameFile(named, st_)) {
+    st_ = StatusOfDescriptor(fd_);
+    if (!st_.regular() || !named.SameFileAs(st_)) {
       Close();
       return;
     }
-    const int64_t mtime = static_cast<int64_t>(st_.st_mtim.tv_sec) * 1'000'000'000 + st_.st_mtim.tv_nsec;
-    if (now - mtime < kLeftoverAgeNs) return;
+    if (now - st_.modified_ns() < kLeftoverAgeNs) return;
     int r;
     do {
       r = ::flock(fd_, LOCK_EX | LOCK_NB);
@@ -84,13 +84,14 @@ class Look {
 
   bool found() const { return fd_ >= 0; }
   bool leftover() const { return leftover_; }
-  uint64_t size() const { return static_cast<uint64_t>(st_.st_size); }
+  uint64_t size() const { return st_.size; }
 
   // Removes a leftover, still locked, when the name still stands for the
   // file that was judged.
   void Remove() {
-    struct stat now;
-    if (!leftover_ || ::lstat(path_.c_str(), &now) != 0 || !SameFile(now, st_)) return;
+    if (!leftover_) return;
+    const FileStatus now = StatusOf(path_, Links::kNoFollow);
+    if (!now.present() || !now.SameFileAs(st_)) return;
     if (::unlink(path_.c_str()) == 0) NoteNameRemoved(path_);
   }
 
@@ -102,7 +103,7 @@ class Look {
 
   std::string path_;
   int fd_ = -1;
-  struct stat st_ {};
+  FileStatus st_;
   bool leftover_ = false;
 };
 

@@ -1,20 +1,27 @@
 #include "host/listed_file.h"
 
-#include <sys/stat.h>
+#include <errno.h>
 #include <sys/statvfs.h>
 #include <time.h>
+
+#include "host/failure.h"
+#include "host/file_status.h"
 
 namespace kav {
 
 std::optional<ListedFile> ListedFileAt(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return std::nullopt;
+  const FileStatus st = StatusOf(path);
+  // A loop of links leads nowhere, as a dangling link does: neither is
+  // listed. Anything else that cannot be examined stops the listing, which
+  // would otherwise count too few files.
+  if (st.failed() && st.error == ELOOP) return std::nullopt;
+  if (st.failed()) throw SystemFailure("cannot examine", path, st.error);
+  if (!st.directory() && !st.regular()) return std::nullopt;
   ListedFile file;
-  file.is_directory = S_ISDIR(st.st_mode);
-  file.size = file.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
+  file.is_directory = st.directory();
+  file.size = file.is_directory ? 0 : st.size;
   struct tm t;
-  const time_t mtime = st.st_mtime;
+  const time_t mtime = st.modified.tv_sec;
   if (::localtime_r(&mtime, &t) != nullptr)
     file.modified = CalendarTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min};
   return file;

@@ -20,8 +20,10 @@ struct ListedFile {
   std::optional<CalendarTime> modified;
 };
 
-// Nothing when `path` cannot be examined or is neither a regular file nor a
-// directory.
+// Nothing when `path` is missing (a dangling link too) or is neither a
+// regular file nor a directory. A path that cannot be examined throws
+// Failure ("cannot examine"): a listing that left it out would count too
+// few files.
 std::optional<ListedFile> ListedFileAt(const std::string& path);
 
 // The bytes free to an unprivileged user on the file system that holds

@@ -1,7 +1,6 @@
 #include "host/output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/file_status.h"
 #include "host/name_notices.h"
 #include "host/standard_streams.h"
 
@@ -21,10 +21,11 @@ OutputFile::OutputFile(const std::string& path, Creation creation) : path_(path)
   flags |= creation == Creation::kNewOnly ? O_EXCL : O_TRUNC;
   fd_ = OpenDescriptor(path, flags, 0666);
   if (fd_ < 0) throw SystemFailure("cannot create", path, errno);
-  struct stat st;
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const FileStatus st = StatusOfDescriptor(fd_);
+  if (!st.regular()) {
     ::close(fd_);
     fd_ = -1;
+    if (st.failed()) throw SystemFailure("cannot create", path, st.error);
     throw Failure("cannot create", path, "not a regular file");
   }
   NoteNameCreated(path);
@@ -69,21 +70,14 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::WriteOut(const char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = ::write(fd_, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      if (errors_ == WriteErrors::kIgnore) {
-        if (lost_error_ == 0) lost_error_ = error;
-        return;
-      }
-      if (fd_ == 1 && !owned_) throw OutputLost(error);
-      throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, error);
-    }
-    data += n;
-    length -= static_cast<size_t>(n);
+  const int error = WriteAll(fd_, std::string_view(data, length));
+  if (error == 0) return;
+  if (errors_ == WriteErrors::kIgnore) {
+    if (lost_error_ == 0) lost_error_ = error;
+    return;
   }
+  if (fd_ == 1 && !owned_) throw OutputLost(error);
+  throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, error);
 }
 
 void OutputFile::Sync() {

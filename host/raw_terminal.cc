@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 #include "host/descriptor.h"
 #include "host/failure.h"
@@ -16,22 +18,27 @@ namespace kav {
 
 namespace {
 
-// What the signal end's restore needs; set before it is handed over.
+// What the restores need; set before they are handed over. One raw mode at
+// a time is in force.
 int g_keyboard = -1;
 int g_screen = -1;
 struct termios g_saved {};
+volatile sig_atomic_t g_raw = 0;
 
-// Runs in the signal end after the colours are reset: the settings back, and
-// a line end so the shell's prompt starts on a line of its own.
-void RestoreFromSignal() {
+// The settings back; async-signal-safe. Also run at exit, so no way out
+// leaves the terminal raw.
+void RestoreSettings() {
+  if (!g_raw) return;
   ::tcsetattr(g_keyboard, TCSANOW, &g_saved);
-  ssize_t ignored = ::write(g_screen, "\n", 1);
-  (void)ignored;
+  g_raw = 0;
 }
 
-void StopRestoring() {
-  SetSignalEndRestore(nullptr);
-  SetSignalEndColourReset(-1);
+// Runs in the signal end after the colours are reset: the settings back,
+// and a line end on the screen drawn on.
+void RestoreFromSignal() {
+  const bool was_raw = g_raw;
+  RestoreSettings();
+  if (was_raw && g_screen >= 0) WriteAll(g_screen, "\n");
 }
 
 }  // namespace
@@ -63,45 +70,40 @@ PagingKeyboard::~PagingKeyboard() {
   if (owned_) ::close(fd_);
 }
 
-RawTerminal::RawTerminal(int keyboard, int screen) : keyboard_(keyboard) {
+RawTerminal::RawTerminal(int keyboard, InterruptKeys interrupts, int screen) {
   struct termios saved {};
   if (::tcgetattr(keyboard, &saved) != 0) throw SystemFailure("cannot read", "the terminal settings", errno);
+  static bool registered = false;
+  if (!registered) {
+    std::atexit(RestoreSettings);
+    registered = true;
+  }
   g_keyboard = keyboard;
   g_screen = screen;
   g_saved = saved;
   SetSignalEndRestore(RestoreFromSignal);
-  SetSignalEndColourReset(screen);
+  if (screen >= 0) SetSignalEndColourReset(screen);
   InstallSignalEnd();
 
   struct termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  if (interrupts == InterruptKeys::kRead) raw.c_lflag &= ~static_cast<tcflag_t>(ISIG);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  g_raw = 1;
   if (::tcsetattr(keyboard, TCSANOW, &raw) != 0) {
-    int why = errno;
-    StopRestoring();
+    const int why = errno;
+    g_raw = 0;
+    SetSignalEndRestore(nullptr);
+    if (screen >= 0) SetSignalEndColourReset(-1);
     throw SystemFailure("cannot set", "the terminal to read keys", why);
   }
 }
 
 RawTerminal::~RawTerminal() {
-  ::tcsetattr(keyboard_, TCSANOW, &g_saved);
-  StopRestoring();
-}
-
-PageKey RawTerminal::WaitForKey() {
-  // One read takes a whole key, even one that sends several bytes (arrows).
-  char keys[64];
-  for (;;) {
-    ssize_t got = ::read(keyboard_, keys, sizeof keys);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return PageKey::kQuit;
-    for (ssize_t i = 0; i < got; ++i) {
-      char key = keys[i];
-      if (key == 'q' || key == 'Q' || key == '\x03' || key == '\x04') return PageKey::kQuit;
-    }
-    return PageKey::kNext;
-  }
+  RestoreSettings();
+  SetSignalEndRestore(nullptr);
+  if (g_screen >= 0) SetSignalEndColourReset(-1);
 }
 
 }  // namespace kav

@@ -1,9 +1,10 @@
-// The terminal of a viewer that pauses between pages. For a RawTerminal's
-// lifetime the terminal reads keys one at a time with no echo (and with
-// Ctrl-C read as a key); its settings come back on every way out: return,
-// exception, and SIGINT, SIGTERM, SIGHUP or SIGQUIT, whose end (the signal
-// end of host/signal_end.h) resets the colours, restores them and then lets
-// the signal end the program as it would have.
+// The one raw terminal mode, and the terminal questions around it. For a
+// RawTerminal's lifetime the terminal reads keys one at a time with no
+// echo, with the interrupt keys either keeping their meaning (kavren's
+// question) or read as keys (krview's pager); its settings come back on
+// every way out: return, exception, exit, and SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT, whose end (the signal end of host/signal_end.h) restores them and
+// then lets the signal end the program as it would have.
 #pragma once
 
 
@@ -40,23 +41,19 @@ class PagingKeyboard {
   bool owned_ = false;
 };
 
-enum class PageKey { kNext, kQuit };
-
 class RawTerminal {
  public:
-  // keyboard is the terminal keys come from, screen the one drawn on.
-  // Throws Failure when keyboard is no terminal.
-  RawTerminal(int keyboard, int screen);
+  // What Ctrl-C and the other interrupt keys do while the mode lasts.
+  enum class InterruptKeys { kSignal, kRead };
+
+  // `keyboard` is the terminal keys come from. `screen`, when given, is the
+  // terminal drawn on: an ending signal resets its colours and ends its
+  // line, so the shell's prompt starts on a line of its own. Throws Failure
+  // when the keyboard's settings cannot be read or set (it is no terminal).
+  RawTerminal(int keyboard, InterruptKeys interrupts, int screen = -1);
   ~RawTerminal();
   RawTerminal(const RawTerminal&) = delete;
   RawTerminal& operator=(const RawTerminal&) = delete;
-
-  // Waits for a key: q, Q, Ctrl-C or Ctrl-D (or the terminal going away)
-  // mean kQuit, any other key kNext.
-  PageKey WaitForKey();
-
- private:
-  int keyboard_;
 };
 
 }  // namespace kav

@@ -1,13 +1,13 @@
 #include "host/record_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "host/failure.h"
+#include "host/file_status.h"
 #include "host/input_open.h"
 
 namespace kav {
@@ -50,9 +50,9 @@ void RecordFile::WriteAt(uint64_t offset, const unsigned char* data, size_t leng
 }
 
 uint64_t RecordFile::Size() const {
-  struct stat st;
-  if (::fstat(fd_, &st) != 0) throw SystemFailure("cannot examine", path_, errno);
-  return static_cast<uint64_t>(st.st_size);
+  const FileStatus st = StatusOfDescriptor(fd_);
+  if (st.failed()) throw SystemFailure("cannot examine", path_, st.error);
+  return st.size;
 }
 
 void RecordFile::Sync() {

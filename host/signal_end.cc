@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "host/descriptor.h"
 #include "host/live_temporaries.h"
 
 namespace kav {
@@ -20,17 +21,27 @@ std::atomic<void (*)()> g_restore{nullptr};
 std::atomic<int> g_colour_fd{-1};
 std::atomic<bool> g_installed{false};
 
-void OnEndSignal(int sig) {
-  const int saved_errno = errno;
+// What every end by a signal does before the program goes: the live
+// temporaries removed, the colours reset, the terminal restored.
+void TidyUp() {
   RemoveLiveTemporaries();
   if (const int fd = g_colour_fd.load(); fd >= 0) {
-    ssize_t ignored = ::write(fd, kColourReset, sizeof kColourReset - 1);
-    (void)ignored;
+    WriteAll(fd, std::string_view(kColourReset, sizeof kColourReset - 1));
   }
   if (void (*restore)() = g_restore.load()) restore();
+}
+
+void OnEndSignal(int sig) {
+  const int saved_errno = errno;
+  TidyUp();
   errno = saved_errno;
   ::signal(sig, SIG_DFL);
   ::raise(sig);
+}
+
+bool IsIgnored(int sig) {
+  struct sigaction now {};
+  return ::sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -49,6 +60,16 @@ void InstallSignalEnd() {
     if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     ::sigaction(sig, &sa, nullptr);
   }
+}
+
+void EndBySignal(int sig) {
+  if (!IsIgnored(sig)) {
+    // The handler tidies up and ends the program by the signal.
+    InstallSignalEnd();
+    ::raise(sig);
+  }
+  TidyUp();
+  ::_exit(128 + sig);
 }
 
 void SetSignalEndRestore(void (*restore)()) { g_restore.store(restore); }

@@ -12,6 +12,13 @@ namespace kav {
 // signal that was ignored when the program started stays ignored.
 void InstallSignalEnd();
 
+// Ends the program as `signal` (one of the four) ends it, for a program
+// that reads the interrupt key itself (krview's pager): the same end as the
+// handler's, then the end by the signal. When the signal is ignored, it
+// stays so: the program ends with the status a shell gives an end by it
+// (128 + its number) instead.
+[[noreturn]] void EndBySignal(int signal);
+
 // `restore` runs in the handler before the program ends, and must be
 // async-signal-safe; nullptr for none. The keyboard and the pager's raw
 // terminal give the terminal's restore here.

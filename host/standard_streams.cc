@@ -6,21 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kav {
+#include "host/descriptor.h"
 
-namespace {
-// Returns 0 once all is written, else the errno of the write that failed.
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-  return 0;
-}
-}  // namespace
+namespace kav {
 
 OutputLost::OutputLost(int error_number) : Failure("write error", "", std::strerror(error_number)) {}
 

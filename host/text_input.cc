@@ -1,7 +1,6 @@
 #include "host/text_input.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>

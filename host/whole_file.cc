@@ -1,13 +1,13 @@
 #include "host/whole_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "host/descriptor.h"
 #include "host/failure.h"
+#include "host/file_status.h"
 
 namespace kav {
 
@@ -40,16 +40,14 @@ std::string ReadWholeFile(const std::string& path, size_t max_bytes) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
   Descriptor file(OpenDescriptor(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) throw SystemFailure("cannot open", path, errno);
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0) throw SystemFailure("cannot read", path, errno);
-  if (S_ISDIR(status.st_mode)) throw Failure("cannot read", path, "is a directory");
-  if (!S_ISREG(status.st_mode)) throw Failure("cannot read", path, "is not a regular file");
-  if (static_cast<unsigned long long>(status.st_size) > max_bytes) {
-    throw TooLarge(path, static_cast<size_t>(status.st_size), max_bytes);
-  }
+  const FileStatus status = StatusOfDescriptor(file.get());
+  if (status.failed()) throw SystemFailure("cannot read", path, status.error);
+  if (status.directory()) throw Failure("cannot read", path, "is a directory");
+  if (!status.regular()) throw Failure("cannot read", path, "is not a regular file");
+  if (status.size > max_bytes) throw TooLarge(path, static_cast<size_t>(status.size), max_bytes);
 
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(status.st_size));
+  bytes.reserve(static_cast<size_t>(status.size));
   for (;;) {
     size_t used = bytes.size();
     if (used > max_bytes) throw TooLarge(path, used, max_bytes);

@@ -8,7 +8,7 @@
 #include "common/board_files.h"
 #include "common/number_text.h"
 #include "common/word_items.h"
-#include "host/file_ops.h"
+#include "host/file_status.h"
 #include "host/replacement_file.h"
 #include "screens/list_writers.h"
 #include "screens/visibility_rules.h"
@@ -21,10 +21,12 @@ namespace {
 constexpr unsigned long kLargestUser = 1ul << 24;
 
 // A cache as the run reads it: opened (a missing one created empty), or,
-// when nothing may be created, a missing one read as empty all the same.
+// when nothing may be created, a missing one read as empty all the same. A
+// cache that cannot be examined is no missing one: it is opened, and the
+// open reports why it cannot be read.
 template <typename Cache>
 Cache OpenCache(const std::string& path, bool create) {
-  if (create || FileExists(path)) return Cache(path);
+  if (create || !StatusOf(path).missing()) return Cache(path);
   return Cache(typename Cache::Empty{});
 }
 

@@ -11,6 +11,7 @@
 #include "dos/wildcard.h"
 #include "support/ansi_bytes.h"
 #include "support/captured_console.h"
+#include "support/deep_directory.h"
 #include "support/in_directory.h"
 #include "support/temp_dir.h"
 
@@ -129,6 +130,18 @@ TEST_F(DelTest, LinksAreRemovedNotFollowed) {
   EXPECT_EQ(test::ReadFile(dir_ / "target.ans"), "keep");
   EXPECT_TRUE(test::Exists(Screens("msgall.dln")));  // a link to a directory is no file
   EXPECT_TRUE(test::Exists(Screens("msgall.dir/msgall.ans")));
+}
+
+// A matching name that cannot be examined is no "File not found": it
+// matched, and DEL cannot delete it. Names past the system's limit on
+// paths cannot be examined by anyone.
+TEST_F(DelTest, AMatchThatCannotBeExaminedIsAccessDenied) {
+  const std::string deep = test::MakeDeepDirectory(dir_.path(), 4090);
+  test::WriteFileIn(deep, "msgall.ans", "x");
+  DeleteFiles(deep + "\\msgall.*", map_, console_.console);
+  EXPECT_EQ(console_.out(), "Access denied\n");
+  DeleteFiles(deep + "\\dirsall.*", map_, console_.console);
+  EXPECT_EQ(console_.out(), "Access denied\nFile not found\n");
 }
 
 // Each kind of entry a pattern can match: the entry at the name is what

@@ -17,6 +17,7 @@
 #include "common/number_text.h"
 #include "dos/dir_command.h"
 #include "host/failure.h"
+#include "support/deep_directory.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/host_record_bytes.h"
@@ -286,6 +287,28 @@ TEST_F(DirListingTest, ALinkAtTheListingsNameIsReplacedAndItsTargetKept) {
   EXPECT_EQ(test::ReadFile(dir_ / "kept.txt"), "the sysop's notes");
   EXPECT_FALSE(test::Exists(dir_ / "nowhere.txt"));
   EXPECT_EQ(test::EntryNames(dir_ / "Area"), (std::vector<std::string>{"EMPTY.TXT", "SUB", "a.dat", "zz.bin"}));
+}
+
+// The listing is what the count takes for the area's files: an entry or a
+// listed path that cannot be examined is the failure, never a file left
+// out or a directory taken for missing. A dangling link is no file and is
+// left out.
+TEST_F(DirListingTest, WhatCannotBeExaminedFailsAndALinkLeadingNowhereIsLeftOut) {
+  // A dangling link and a loop of links are left out, listed by name or not.
+  ASSERT_EQ(::symlink("nowhere", (dir_ / "Area/gone.lnk").c_str()), 0);
+  ASSERT_EQ(::symlink("loop.lnk", (dir_ / "Area/loop.lnk").c_str()), 0);
+  List("C:\\AREA");
+  EXPECT_EQ(CountListing(dir_ / "dir.txt").files, 3);
+  EXPECT_EQ(CountListing(dir_ / "dir.txt").bytes, 350);
+  List("C:\\AREA\\LOOP.LNK");
+  EXPECT_EQ(CountListing(dir_ / "dir.txt").files, 0);
+  ASSERT_EQ(::unlink((dir_ / "Area/loop.lnk").c_str()), 0);
+
+  // Names the system cannot examine at all: past its limit on paths.
+  const std::string deep = test::MakeDeepDirectory(dir_.path(), 4090);
+  test::WriteFileIn(deep, "util.zip", "zip");
+  // The cause quotes the path cut at 200 bytes.
+  EXPECT_FAILURE(List(deep), "cannot examine " + deep.substr(0, 200) + "...: File name too long");
 }
 
 TEST_F(DirListingTest, ListingFileThatCannotBeCreatedFails) {

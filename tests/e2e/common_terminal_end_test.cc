@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "host/signal_end.h"
+#include "host/temporary_file.h"
 #include "support/ansi_bytes.h"
 #include "support/pty_program.h"
 #include "support/small_board.h"
+#include "support/temp_dir.h"
 
 namespace kav {
 namespace {
@@ -169,6 +171,33 @@ TEST(SignalEnd, LeavesASignalIgnoredAtStartIgnored) {
       } else {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
       }
+    }
+  }
+}
+
+// A program that reads the interrupt key itself ends through the same end
+// as the signal's: its live temporaries go, and it ends by the signal, or,
+// when the signal was ignored at start, with the status a shell gives that
+// end (the signal stays ignored).
+TEST(SignalEnd, EndingBySignalFromTheProgramTidiesUpAndEndsAsTheSignalWould) {
+  test::TempDir dir;
+  for (int sig : {SIGINT, SIGTERM}) {
+    for (bool ignored : {true, false}) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::signal(sig, ignored ? SIG_IGN : SIG_DFL);
+        TemporaryFile kept(dir / "cache.krd", 0600);
+        EndBySignal(sig);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      if (ignored) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig) << sig << " " << status;
+      } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+      }
+      EXPECT_TRUE(test::TemporariesIn(dir.path()).empty()) << sig << (ignored ? " ignored" : "");
     }
   }
 }

@@ -243,6 +243,31 @@ TEST_F(CacheSafetyTest, ListRunsReadThroughALinkAndADanglingLinkAsAMissingCache)
   }
 }
 
+// A loop of links at a cache's name is no missing cache: it cannot be
+// examined, and every list run ends in the failure exit naming it, the
+// lists written --into a directory (which create no cache) too.
+TEST_F(CacheSafetyTest, ALoopOfLinksAtACachesNameIsTheFailureExitOfEveryListRun) {
+  FreshCaches();
+  fs::remove(Cache("messconf.krd"));
+  fs::create_symlink(Cache("messconf.krd"), Cache("messconf.krd"));
+  const struct {
+    const char* what;
+    std::string program;
+    std::vector<std::string> args;
+  } runs[] = {
+      {"caller run", KAVREN_BIN, {}},
+      {"krlv", KRLV_BIN, {"10"}},
+      {"lists into", KAVREN_BIN, {"--as", "1", "--level", "10", "--into", board_.screens()}},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    const ProgramResult r = Run(run.program, run.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("messconf.krd: Too many levels of symbolic links"));
+    EXPECT_TRUE(fs::is_symlink(Cache("messconf.krd")));
+  }
+}
+
 // A dangling link at an area's ListPath stays the failure exit, with a cause
 // that names the area and the link; nothing is created through it.
 TEST_F(CacheSafetyTest, ADanglingLinkAtAFileListEndsTheUpdateNamingTheArea) {

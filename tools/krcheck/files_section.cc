@@ -4,6 +4,7 @@
 // programs' own readers, opened so that nothing missing is created.
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,7 +49,10 @@ PathFacts ShowFile(Report& report, const char* label, const std::string& text, c
   report.facts()["paths"].push_back(PathJson(label, f));
   if (f.facts.is_directory)
     report.Problem("file_is_directory", std::string(label) + " -> " + Shown(f.host) + " is a directory");
-  if (!f.facts.exists && f.missing_dir.empty() && !missing_means.empty())
+  if (f.facts.error != 0)
+    report.Problem("file_unreadable", std::string(label) + " -> " + Shown(f.host) + " cannot be examined (" +
+                                          std::strerror(f.facts.error) + "), so the programs stop with their failure exit");
+  else if (!f.facts.exists && f.missing_dir.empty() && !missing_means.empty())
     report.Problem("file_missing", std::string(label) + " is missing (" + Shown(f.host) + "): " + missing_means);
   if (f.facts.is_regular) {
     if (const auto error = ReadOpenError(f.host))

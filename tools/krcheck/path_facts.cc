@@ -1,6 +1,7 @@
 #include "tools/krcheck/path_facts.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "dos/path_lookup.h"
 #include "tools/krcheck/report.h"
@@ -23,12 +24,14 @@ bool CaseDiffers(std::string_view text, const std::string& host) {
   return tail.size() <= host.size() && host.compare(host.size() - tail.size(), tail.size(), tail) != 0;
 }
 
-// The first directory on the way to `host` that does not exist.
+// The first directory on the way to `host` that does not exist; none when
+// one on the way cannot be examined, which the path's own facts then tell.
 std::string FirstMissingDir(const std::string& host) {
   for (size_t slash = host.find('/', 1); slash != std::string::npos; slash = host.find('/', slash + 1)) {
     const std::string dir = host.substr(0, slash);
     if (dir.empty() || dir.back() == '/') continue;
     const FileFacts facts = Examine(dir);
+    if (facts.error != 0) return "";
     if (!facts.exists) return dir;
     if (!facts.is_directory) return dir;
   }
@@ -90,6 +93,7 @@ PathFacts DescribeDirectory(std::string_view dir_text, const DriveMap& map) {
 
 std::string Finding(const PathFacts& f) {
   if (f.facts.exists) return f.case_differs ? "found (names on disk in another case)" : "found";
+  if (f.facts.error != 0) return std::string("cannot be examined (") + std::strerror(f.facts.error) + ")";
   if (f.unmapped_drive) return std::string("missing (drive ") + f.unmapped_drive + ": is not mapped)";
   if (!f.missing_dir.empty() && f.missing_dir != f.host) {
     const FileFacts dir = Examine(f.missing_dir);

@@ -40,7 +40,8 @@ PathFacts DescribeHostDirectory(const std::string& host_path);
 
 // "-> /host/path" and what was found there, in one line's words:
 // "found", "found (names on disk in another case)", "missing", "missing (no
-// directory /x/y)", "missing (drive C: is not mapped)".
+// directory /x/y)", "missing (drive C: is not mapped)", "cannot be examined
+// (the system's error text)".
 std::string Where(const PathFacts& facts);
 
 // Just the finding, without the path.

@@ -1,6 +1,5 @@
 // krview: shows a list screen as a caller sees it, page by page, or writes
 // its pages as PNG pictures or as one HTML document.
-#include <csignal>
 #include <exception>
 #include <string>
 
@@ -11,10 +10,6 @@
 #include "options.h"
 #include "viewer.h"
 
-namespace {
-constexpr int kInterruptedStatus = 128 + SIGINT;  // as a shell reports an end by SIGINT
-}  // namespace
-
 int main(int argc, char** argv) {
   kav::OpenClosedStandardDescriptors();
   using namespace kav::krview;
@@ -22,8 +17,6 @@ int main(int argc, char** argv) {
     try {
       RunViewer(ReadOptions(arguments));
       return kav::kSuccessStatus;
-    } catch (const Interrupted&) {
-      return kInterruptedStatus;
     } catch (const std::exception& error) {
       kav::WriteCauseLine("krview", error.what());
       return kav::kFailureStatus;

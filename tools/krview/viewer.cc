@@ -9,6 +9,7 @@
 #include "cp437_glyphs.h"
 #include "host/output_file.h"
 #include "host/raw_terminal.h"
+#include "host/signal_end.h"
 #include "html_pages.h"
 #include "list_screen_check.h"
 #include "page_keys.h"
@@ -87,13 +88,11 @@ void WarnWhenTheTerminalIsSmall() {
 }
 
 // Ctrl-C at the prompt ends the run as the interrupt signal does: the
-// raw terminal's handler puts the terminal back and the program ends by
-// SIGINT (status 130). Should the signal come back, the run ends all the
-// same.
+// signal end puts the terminal back and the program ends by SIGINT (status
+// 130).
 [[noreturn]] void Interrupt(OutputFile& out) {
   out.Flush();
-  std::raise(SIGINT);
-  throw Interrupted{};
+  EndBySignal(SIGINT);
 }
 
 // One page at a time on a cleared screen, waiting for a key between pages.
@@ -108,7 +107,7 @@ void ShowPaged(std::string_view screen, OutputFile& out) {
     return;
   }
   Cp437Glyphs glyphs;
-  RawTerminal terminal(*keyboard.fd(), kStandardOutput);
+  RawTerminal terminal(*keyboard.fd(), RawTerminal::InterruptKeys::kRead, kStandardOutput);
   PagesAhead pages(screen);
   const Page* page = nullptr;
   bool last = false;

@@ -6,10 +6,6 @@
 
 namespace kav::krview {
 
-// Thrown when the sysop interrupts the paging and the interrupt signal
-// did not end the program.
-struct Interrupted {};
-
 // Throws kav::Failure on every failure.
 void RunViewer(const Options& options);
 

@@ -722,6 +722,16 @@ const std::vector<FaultCase>& FaultCases() {
        1,
        {"/C/FILES/UTIL.LST is a symbolic link that cannot be followed (Too many levels of symbolic links), so "
         "kavren UPDATE stops with its failure exit"}},
+      {"BoardFileALinkLoop", NoEdit,
+       [](const std::string& dir) {
+         fs::remove(dir + "/C/TRIBBS/MCONF.DAT");
+         fs::create_symlink("MCONF.DAT", dir + "/C/TRIBBS/MCONF.DAT");
+       },
+       1,
+       {"/C/TRIBBS/MCONF.DAT  cannot be examined (Too many levels of symbolic links)",
+        "/C/TRIBBS/MCONF.DAT cannot be examined (Too many levels of symbolic links), so the programs stop with "
+        "their failure exit"},
+       {"MCONF.DAT is missing"}},
       {"ListPathInMissingDirectory",
        [](auto& b) {
          b.areas[1].list = "C:\\NOWHERE\\UTIL.LST";
