@@ -4,6 +4,7 @@
 // those of std::to_chars.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,13 +15,38 @@ inline constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+// kPowers[t] is 10^t for t from 1 to 19; kPowers[0] is 0, so that 0 has
+// one digit like the other one-digit values.
+inline constexpr uint64_t kPowers[20] = {0,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000,
+                                         10000000000000000,
+                                         100000000000000000,
+                                         1000000000000000000,
+                                         10000000000000000000u};
 }  // namespace decimal_detail
 
-// The number of decimal digits of `value`.
+// The number of decimal digits of `value`, with no loop: the bit length
+// times log10(2) (1233 / 4096) is the digit count or one less, and one
+// compare with a power of ten tells which.
 [[gnu::always_inline]] inline int DecimalLength(uint64_t value) {
-  int digits = 1;
-  for (; value >= 10000; value /= 10000) digits += 4;
-  return digits + (value >= 10) + (value >= 100) + (value >= 1000);
+  const int bits = std::bit_width(value | 1);
+  const int t = (bits * 1233) >> 12;
+  return t + (value >= decimal_detail::kPowers[t]);
 }
 
 // Writes the digits of `value` at `at` (room for 20) and returns their end:

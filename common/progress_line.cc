@@ -32,4 +32,57 @@ void ShowProgress(Console& console, const ProgressLine& line, uint64_t n) {
   console.Print(std::string_view(text, static_cast<size_t>(at - text)));
 }
 
+namespace {
+
+// The bytes a console writes, kept in a string.
+class TextSink final : public ByteSink {
+ public:
+  explicit TextSink(std::string& text) : text_(text) {}
+  void Write(std::string_view bytes) override { text_.append(bytes); }
+
+ private:
+  std::string& text_;
+};
+
+// The blanks and line end after the number.
+constexpr size_t kTailLength = 3;
+
+}  // namespace
+
+ProgressEcho::ProgressEcho(Console& console, const ProgressLine& line)
+    : console_(console), line_template_(line) {}
+
+void ProgressEcho::Restart(uint64_t n) {
+  line_.clear();
+  TextSink sink(line_);
+  Console text(sink, console_.mode());
+  ShowProgress(text, line_template_, n);
+  digits_end_ = line_.size() - kTailLength;
+  digits_at_ = digits_end_ - static_cast<size_t>(DecimalLength(n));
+  next_ = n + 1;
+  // Room past a full block for one more line.
+  if (!block_ || line_.size() > block_room_ - kBlockSize) {
+    HandOn();
+    block_room_ = kBlockSize + 2 * line_.size();
+    block_ = std::make_unique_for_overwrite<char[]>(block_room_);
+  }
+}
+
+void ProgressEcho::HandOn() {
+  if (used_ == 0) return;
+  const size_t length = used_;
+  used_ = 0;
+  console_.Print(std::string_view(block_.get(), length));
+}
+
+// Only a failure leaves lines behind; they go out before the failure is
+// reported. A second failure while doing so is dropped, so that the first
+// one, the cause, is the one reported.
+ProgressEcho::~ProgressEcho() {
+  try {
+    HandOn();
+  } catch (...) {
+  }
+}
+
 }  // namespace kav

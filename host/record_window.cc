@@ -6,7 +6,7 @@ namespace kav {
 
 // Bytes past the end of the file are zeroed only as far as a view reaches,
 // so a small file touches no more of the window than it fills.
-const unsigned char* RecordWindow::View(uint64_t offset, size_t length) {
+const unsigned char* RecordWindow::ViewElsewhere(uint64_t offset, size_t length) {
   if (!Holds(offset, length)) Fill(offset);
   const size_t reach = static_cast<size_t>(offset - start_) + length;
   if (reach > ready_) {

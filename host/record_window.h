@@ -28,9 +28,15 @@ class RecordWindow {
   // The `length` bytes at `offset`, `length` at most kWindowSize. The
   // pointer stays valid until the next call. Throws Failure when the file
   // cannot be read.
-  const unsigned char* View(uint64_t offset, size_t length);
+  const unsigned char* View(uint64_t offset, size_t length) {
+    // Inline for the common case of a record inside what was read.
+    if (offset >= start_ && offset - start_ < ready_ && length <= ready_ - (offset - start_))
+      return bytes_.get() + (offset - start_);
+    return ViewElsewhere(offset, length);
+  }
 
  private:
+  const unsigned char* ViewElsewhere(uint64_t offset, size_t length);
   bool Holds(uint64_t offset, size_t length) const;
   void Fill(uint64_t offset);
 

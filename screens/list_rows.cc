@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "common/record_layout.h"
 #include "screens/escape_pieces.h"
 #include "screens/row_text.h"
 #include "screens/row_writer.h"
@@ -88,7 +89,7 @@ char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceReco
   out.Put(kBoldPiece);
   out.PutCursorTo(5);
   out.Put(kColour<2, 0>);
-  out.Put(cache.name);
+  out.PutField<layout::conference_cache::kNameWidth>(cache.name);
   out.Put(kCrLfPiece);
   out.Put(kResetPiece);
   out.PutCursorTo(44);
@@ -96,7 +97,7 @@ char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceReco
   if (record.is_networked) {
     out.Put(kBoldPiece);
     out.Put(kColour<6, 0>);
-    out.Put(cache.network);
+    out.PutField<layout::conference_cache::kNetworkWidth>(cache.network);
   } else {
     out.Put(kResetPiece);
     out.Put(kColour<6, 0>);
@@ -132,7 +133,7 @@ char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& reco
   out.PutNumber(n);
   out.PutCursorTo(5);
   out.Put(kColour<6, 0>);
-  out.Put(cache.name);
+  out.PutField<layout::area_cache::kNameWidth>(cache.name);
   out.Put(kCrLfPiece);
   if (record.is_cd_rom) {
     out.Put(kBoldPiece);
@@ -145,7 +146,7 @@ char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& reco
   if (greyed) {
     out.PutCursorTo(5);
     out.Put(kColour<0, 0>);
-    out.Put(cache.name);
+    out.PutField<layout::area_cache::kNameWidth>(cache.name);
     out.Put(kCrLfPiece);
   }
   return out.end();

@@ -54,8 +54,9 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
   blocks.Append(TopOfFileSequence() + title_line + MessageHeadingLine() + kCrLf);
   const std::string& page_break = PageBreakSequence();
   int slot = 0;
+  ProgressEcho progress(console, {10, 2, rules.progress_text});
   for (uint64_t n = 1; n <= input.count; ++n) {
-    ShowProgress(console, {10, 2, rules.progress_text}, n);
+    progress.Show(n);
     const ConferenceRecord record = input.conferences.Read(n);
     if (!rules.listed(n, record)) continue;
     const ConferenceCacheView names = ViewConferenceCache(cache.Bytes(n));
@@ -69,6 +70,7 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
     blocks.Advance(at);
     blocks.RowDone();
   }
+  progress.HandOn();
   blocks.Append(MessageCreditLine() + EndOfListLine() + kCrLf);
   blocks.HandOn();
 }
@@ -80,8 +82,9 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
   blocks.Append(TopOfFileSequence() + TitleLine(input.title) + FileHeadingLine() + kCrLf);
   const std::string& page_break = PageBreakSequence();
   long long row = kFirstRow;
+  ProgressEcho progress(console, {11, 11, rules.progress_text});
   for (uint64_t n = 1; n <= input.count; ++n) {
-    ShowProgress(console, {11, 11, rules.progress_text}, n);
+    progress.Show(n);
     const FileAreaRecord record = input.areas.Read(n);
     const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
@@ -99,6 +102,7 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
     blocks.RowDone();
     if (last) break;
   }
+  progress.HandOn();
   blocks.Append(FileListFooter(row + 1, byte_total, file_total));
   blocks.HandOn();
 }

@@ -40,6 +40,17 @@ class RowWriter {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
+  // A text that is N bytes long but for a damaged record: the usual
+  // length is one fixed-size copy, with no call.
+  template <size_t N>
+  [[gnu::always_inline]] void PutField(std::string_view text) {
+    if (text.size() == N) {
+      std::memcpy(at_, text.data(), N);
+      at_ += N;
+    } else {
+      Put(text);
+    }
+  }
   [[gnu::always_inline]] void PutByte(char byte) { *at_++ = byte; }
   [[gnu::always_inline]] void PutNumber(uint64_t value) { at_ = PutDecimal(at_, value); }
   [[gnu::always_inline]] void PutNumber(int64_t value) { at_ = PutDecimal(at_, value); }
@@ -56,10 +67,13 @@ class RowWriter {
   // The decimal digits of `value`; rows and columns of a screen take the
   // short way.
   [[gnu::always_inline]] static char* PutDigits(char* at, long long value) {
-    if (value >= 0 && value < 100) {
-      if (value >= 10) *at++ = static_cast<char>('0' + value / 10);
-      *at++ = static_cast<char>('0' + value % 10);
-      return at;
+    if (value >= 0 && value < 10) {
+      *at = static_cast<char>('0' + value);
+      return at + 1;
+    }
+    if (value >= 10 && value < 100) {
+      std::memcpy(at, decimal_detail::kPairs + 2 * value, 2);
+      return at + 2;
     }
     return PutDecimal(at, static_cast<int64_t>(value));
   }

@@ -15,7 +15,9 @@ bool LevelSeesConference(const ConferenceRecord& record, float level, const Sett
 
 AreaView FileAreaView(const FileAreaRecord& record, Grant grant, float security_level, const Settings& settings) {
   const bool locked = record.needs_membership && grant == Grant::kNone;
-  const bool show_locked = settings.show_locked_areas == "YES";
+  // Asked only of a locked area: the text compare would cost more than the
+  // rest of the rule.
+  const bool show_locked = locked && settings.show_locked_areas == "YES";
   const float min_level = record.min_level;
   if ((locked && !show_locked) || (min_level > security_level && min_level > settings.full_access_level))
     return AreaView::kLeftOut;

@@ -4,6 +4,7 @@
 # and the wait notice's device.
 kav_test(common_item_reader_test common/item_reader_test.cc)
 kav_test(common_number_text_test common/number_text_test.cc)
+kav_test(common_decimal_digits_test common/decimal_digits_test.cc)
 kav_test(common_settings_test common/settings_test.cc)
 kav_test(common_drop_file_test common/drop_file_test.cc)
 kav_test(common_host_records_test common/host_records_test.cc)

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "host/console.h"
 #include "support/ansi_bytes.h"
@@ -52,6 +55,67 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{uint64_t{std::numeric_limits<int64_t>::max()},
                      ESC "[11;11H" ESC "[34mKAVREN processing FILE Area # " ESC "[36m 9223372036854775807  \n",
                      "KAVREN processing FILE Area #  9223372036854775807  \n"}));
+
+// A pass's lines through ProgressEcho are the bytes of ShowProgress for
+// each record in turn, across carries into a new digit, numbers that do not
+// follow the last one, and more lines than one block holds.
+struct EchoCase {
+  const char* name;
+  std::vector<uint64_t> numbers;
+};
+
+std::vector<uint64_t> Range(uint64_t first, uint64_t last) {
+  std::vector<uint64_t> numbers;
+  for (uint64_t n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+class ProgressEchoTest : public testing::TestWithParam<std::tuple<EchoCase, ConsoleMode>> {};
+
+TEST_P(ProgressEchoTest, WritesWhatShowProgressWritesForEachRecord) {
+  const auto& [echo_case, mode] = GetParam();
+  test::StringSink expected_sink, sink;
+  Console expected(expected_sink, mode), console(sink, mode);
+  for (uint64_t n : echo_case.numbers) ShowProgress(expected, kLine, n);
+  {
+    ProgressEcho echo(console, kLine);
+    for (uint64_t n : echo_case.numbers) echo.Show(n);
+    echo.HandOn();
+  }
+  EXPECT_EQ(sink.bytes(), expected_sink.bytes());
+}
+
+const EchoCase kEchoCases[] = {
+    {"FromOneAcrossTwoCarries", Range(1, 1001)},
+    {"ManyBlocks", Range(1, 5000)},
+    {"FromZero", {0, 1, 2}},
+    {"NotInTurn", {5, 9, 10, 11, 10, 9, 99, 100, 7}},
+    {"LongNumbers", {999999999999, 1000000000000, 1000000000001, 9223372036854775807u, 9223372036854775808u}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Passes, ProgressEchoTest,
+                         testing::Combine(testing::ValuesIn(kEchoCases),
+                                          testing::Values(ConsoleMode::kTerminal, ConsoleMode::kPlain)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == ConsoleMode::kTerminal ? "Terminal" : "Plain");
+                         });
+
+// Lines are gathered, not written one by one; a failure leaving the pass
+// still hands on every line shown before it.
+TEST(ProgressEchoTest, GathersLinesAndHandsThemOnWhenAFailurePasses) {
+  test::StringSink sink;
+  Console console(sink, ConsoleMode::kPlain);
+  try {
+    ProgressEcho echo(console, kLine);
+    echo.Show(1);
+    echo.Show(2);
+    EXPECT_EQ(sink.bytes(), "");
+    throw std::runtime_error("record 3 unreadable");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(sink.bytes(), "KAVREN processing FILE Area #  1  \nKAVREN processing FILE Area #  2  \n");
+}
 
 }  // namespace
 }  // namespace kav
