@@ -12,7 +12,16 @@ namespace kav::test {
 
 inline std::vector<std::string> ConfigItems(const std::string& drop, const std::string& data,
                                             const std::string& screens) {
-  return {drop, data, screens, "2400", "YES", "5", "FILE AREAS", "MESSAGE AREAS", "YES", "NO", "100"};
+  mkboard::SettingTexts settings;
+  settings.drop_file_dir = drop;
+  settings.bbs_data_dir = data;
+  settings.screen_dir = screens;
+  settings.mail_run_level = "5";
+  settings.file_list_title = "FILE AREAS";
+  settings.message_list_title = "MESSAGE AREAS";
+  settings.show_locked_areas = "NO";
+  settings.full_access_level = "100";
+  return mkboard::ConfigLines(settings);
 }
 
 // TRIBBS.SYS: user 1 named `user` at `level`, on `port` at `rate`; the

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tools/mkboard/board.h"
 #include "tools/mkboard/host_records.h"
 
 namespace kav::test {
@@ -9,10 +10,14 @@ namespace kav::test {
 UpdateBoard::UpdateBoard() { MakeDir(temp_ / "C/TRIBBS"); }
 
 void UpdateBoard::WriteConfig(const std::string& cd_dir_listing, const std::string& data_dir) {
-  const std::vector<std::string> items = {"C:\\TRIBBS", data_dir, "C:\\TRIBBS\\SCREENS", "2400", "YES", "250",
-                                          "File Areas", "Message Conferences", cd_dir_listing, "YES", "50",
-                                          "C:=" + (temp_ / "C")};
-  WriteFile(temp_ / "KAVREN.CFG", DosLines(items));
+  mkboard::SettingTexts settings;
+  settings.drop_file_dir = "C:\\TRIBBS";
+  settings.bbs_data_dir = data_dir;
+  settings.screen_dir = "C:\\TRIBBS\\SCREENS";
+  settings.cd_dir_listing = cd_dir_listing;
+  std::vector<std::string> lines = mkboard::ConfigLines(settings);
+  lines.push_back("C:=" + (temp_ / "C"));
+  WriteFile(temp_ / "KAVREN.CFG", DosLines(lines));
 }
 
 void UpdateBoard::WriteConferences(const std::vector<mkboard::Conference>& conferences) {
