@@ -6,7 +6,7 @@
 #include "host/output_file.h"
 #include "tools/mkboard/board.h"
 #include "tools/mkboard/board_files.h"
-#include "tools/mkboard/board_paths.h"
+#include "tools/mkboard/board_places.h"
 #include "tools/mkboard/file_list_line.h"
 #include "tools/mkboard/host_path_text.h"
 #include "tools/mkboard/host_records.h"
@@ -35,7 +35,7 @@ std::string DirectoryOf(const std::string& item) {
 // The host path of `name` in the directory that a setting names, formed as
 // the programs form it: the directory, one backslash, the name. The board's
 // files are written in capitals, as DOS names them.
-std::string PlaceIn(const BoardPaths& paths, const std::string& setting, const std::string& name) {
+std::string PlaceIn(const BoardPlaces& paths, const std::string& setting, const std::string& name) {
   const std::string path = paths.Place(DosPathIn(DirectoryOf(setting), name), name);
   CreateDirectories(ParentPath(path));
   return path;
@@ -48,13 +48,13 @@ void WriteConfig(const Board& board, const std::string& board_dir) {
   WriteLines(JoinPath(board_dir, UpperCase(kConfigFileName)), lines);
 }
 
-void WriteDropFile(const Board& board, const BoardPaths& paths) {
+void WriteDropFile(const Board& board, const BoardPlaces& paths) {
   const auto& lines = board.drop.lines;
   WriteLines(PlaceIn(paths, board.settings.drop_file_dir, kDropFileName),
              {lines.begin(), lines.end()});
 }
 
-void WriteHostFiles(const Board& board, const BoardPaths& paths) {
+void WriteHostFiles(const Board& board, const BoardPlaces& paths) {
   const std::string& data_dir = board.settings.bbs_data_dir;
   OutputFile conferences(PlaceIn(paths, data_dir, kConferenceFileName));
   for (const Conference& conference : board.conferences) {
@@ -68,7 +68,7 @@ void WriteHostFiles(const Board& board, const BoardPaths& paths) {
                  EncodeUsersSup(board.users, board.conferences.size(), board.areas.size()));
 }
 
-void WriteAreaList(const Area& area, const BoardPaths& paths) {
+void WriteAreaList(const Area& area, const BoardPlaces& paths) {
   const std::string path = paths.Place(area.list, "the file list of area " + area.name);
   CreateDirectories(ParentPath(path));
   std::vector<std::string> lines;
@@ -80,7 +80,7 @@ void WriteAreaList(const Area& area, const BoardPaths& paths) {
 // The area's directory is made whenever it lies inside the board; it must
 // when it is to hold files. An unmapped path without files is left as a
 // directory that does not exist.
-void WriteAreaDirectory(const Area& area, const BoardPaths& paths) {
+void WriteAreaDirectory(const Area& area, const BoardPlaces& paths) {
   if (area.dir_files.empty()) {
     if (paths.IsInside(area.path)) CreateDirectories(*paths.Resolve(area.path));
     return;
@@ -91,7 +91,7 @@ void WriteAreaDirectory(const Area& area, const BoardPaths& paths) {
   }
 }
 
-void WriteEmptyFile(const std::string& text, const BoardPaths& paths) {
+void WriteEmptyFile(const std::string& text, const BoardPlaces& paths) {
   const std::string path = paths.Place(text, "an empty file");
   CreateDirectories(ParentPath(path));
   WriteWholeFile(path, "");
@@ -132,7 +132,7 @@ void WriteBoard(const Board& description, const std::string& dir) {
   const std::string board_dir = AbsoluteBoardDir(dir);
   CreateDirectories(board_dir);
   const Board board = SubstituteBoardDir(description, board_dir);
-  const BoardPaths paths(board_dir, board.map_lines);
+  const BoardPlaces paths(board_dir, board.map_lines);
   WriteConfig(board, board_dir);
   WriteDropFile(board, paths);
   WriteHostFiles(board, paths);

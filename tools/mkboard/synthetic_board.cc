@@ -5,7 +5,7 @@
 
 #include "host/directory_creation.h"
 #include "host/output_file.h"
-#include "tools/mkboard/board_paths.h"
+#include "tools/mkboard/board_places.h"
 #include "tools/mkboard/file_list_line.h"
 #include "tools/mkboard/host_path_text.h"
 
@@ -125,7 +125,7 @@ void AppendEntry(Random& random, std::string& out) {
   out += "\r\n";
 }
 
-void WriteSyntheticList(Random& random, const Area& area, int lines, const BoardPaths& paths) {
+void WriteSyntheticList(Random& random, const Area& area, int lines, const BoardPlaces& paths) {
   constexpr size_t kChunk = 1 << 20;
   const std::string path = paths.Place(area.list, "the file list of area " + area.name);
   CreateDirectories(ParentPath(path));
@@ -171,7 +171,7 @@ void WriteSyntheticBoard(const SyntheticOptions& options, const std::string& dir
   WriteBoard(board, dir);
   const std::string board_dir = AbsoluteBoardDir(dir);
   const Board placed = SubstituteBoardDir(board, board_dir);
-  const BoardPaths paths(board_dir, placed.map_lines);
+  const BoardPlaces paths(board_dir, placed.map_lines);
   Random random(options.seed + 1);
   for (const Area& area : placed.areas) WriteSyntheticList(random, area, options.lines, paths);
 }

@@ -1,4 +1,4 @@
-#include "tools/mkboard/board_paths.h"
+#include "tools/mkboard/board_places.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,7 +29,7 @@ std::string AbsoluteBoardDir(const std::string& dir) {
   return path;
 }
 
-BoardPaths::BoardPaths(std::string board_dir, const std::vector<std::string>& map_lines)
+BoardPlaces::BoardPlaces(std::string board_dir, const std::vector<std::string>& map_lines)
     : board_dir_(std::move(board_dir)) {
   for (const std::string& line : map_lines) map_.AddLine(line);
   // The programs run in the board directory: a relative drive starts there.
@@ -38,7 +38,7 @@ BoardPaths::BoardPaths(std::string board_dir, const std::vector<std::string>& ma
   }
 }
 
-std::optional<std::string> BoardPaths::Resolve(const std::string& text) const {
+std::optional<std::string> BoardPlaces::Resolve(const std::string& text) const {
   std::string path = text;
   std::replace(path.begin(), path.end(), '\\', '/');
   if (StartsWithDrive(path) && !map_.Drive(path[0])) return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<std::string> BoardPaths::Resolve(const std::string& text) const {
   return JoinPath(dir, LookUp(dir, name));
 }
 
-void BoardPaths::NoteWalked(const std::string& dir) const {
+void BoardPlaces::NoteWalked(const std::string& dir) const {
   std::string parent = board_dir_;
   for (const std::string& component : RelativeNames(dir, board_dir_)) {
     if (component.empty() || component == ".") continue;
@@ -71,13 +71,13 @@ void BoardPaths::NoteWalked(const std::string& dir) const {
   }
 }
 
-void BoardPaths::KnownNames::Add(const std::string& name) {
+void BoardPlaces::KnownNames::Add(const std::string& name) {
   if (exact.insert(name).second) by_upper[kav::UpperCase(name)].push_back(name);
 }
 
 // The entry of `dir` for `name`, chosen by the programs' MatchName among the
 // names that differ from it only in case.
-std::string BoardPaths::LookUp(const std::string& dir, const std::string& name) const {
+std::string BoardPlaces::LookUp(const std::string& dir, const std::string& name) const {
   auto [known, fresh] = known_.try_emplace(dir);
   KnownNames& names = known->second;
   if (fresh) {
@@ -91,12 +91,12 @@ std::string BoardPaths::LookUp(const std::string& dir, const std::string& name) 
   return entry;
 }
 
-bool BoardPaths::IsInside(const std::string& text) const {
+bool BoardPlaces::IsInside(const std::string& text) const {
   const std::optional<std::string> path = Resolve(text);
   return path && IsWithin(*path, board_dir_);
 }
 
-std::string BoardPaths::Place(const std::string& text, const std::string& what) const {
+std::string BoardPlaces::Place(const std::string& text, const std::string& what) const {
   const std::optional<std::string> path = Resolve(text);
   if (!path) throw Failure("cannot place " + what, text, "its drive is not mapped");
   if (!IsWithin(*path, board_dir_)) {

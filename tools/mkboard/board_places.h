@@ -21,11 +21,11 @@ namespace kav::mkboard {
 // The absolute, normalised form of `dir`, without a trailing slash.
 std::string AbsoluteBoardDir(const std::string& dir);
 
-class BoardPaths {
+class BoardPlaces {
  public:
   // `map_lines` are the board's NAME=HOST-PATH lines; lines that map no
   // drive (COM ports, anything else) are ignored here.
-  BoardPaths(std::string board_dir, const std::vector<std::string>& map_lines);
+  BoardPlaces(std::string board_dir, const std::vector<std::string>& map_lines);
 
   // The host path of `text`, or nothing when its drive is not mapped.
   std::optional<std::string> Resolve(const std::string& text) const;
