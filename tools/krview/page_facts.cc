@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/list_names.h"
 #include "host/failure.h"
 
 namespace kav::krview {
@@ -46,14 +47,14 @@ constexpr std::string_view kFileAreas = "File areas";
 
 std::optional<LevelList> LevelListOf(std::string_view file_name) {
   std::string name = Lower(file_name);
-  if (!name.ends_with(".ans")) return std::nullopt;
-  name.resize(name.size() - 4);
+  if (!name.ends_with(kListExtension)) return std::nullopt;
+  name.resize(name.size() - kListExtension.size());
   LevelList list;
-  if (name.starts_with("msg")) {
+  if (name.starts_with(kMessageListPrefix)) {
     list.message = true;
-    list.digits = name.substr(3);
-  } else if (name.starts_with("dirs")) {
-    list.digits = name.substr(4);
+    list.digits = name.substr(kMessageListPrefix.size());
+  } else if (name.starts_with(kFileListPrefix)) {
+    list.digits = name.substr(kFileListPrefix.size());
   } else {
     return std::nullopt;
   }
@@ -64,8 +65,8 @@ std::optional<LevelList> LevelListOf(std::string_view file_name) {
 
 std::string SectionHeading(std::string_view file_name) {
   std::string name = Lower(file_name);
-  if (name == "msgall.ans") return std::string(kMessageLists) + " \u2014 caller's view";
-  if (name == "dirsall.ans") return std::string(kFileAreas) + " \u2014 caller's view";
+  if (name == CallerListName(kMessageListPrefix)) return std::string(kMessageLists) + " \u2014 caller's view";
+  if (name == CallerListName(kFileListPrefix)) return std::string(kFileAreas) + " \u2014 caller's view";
   if (std::optional<LevelList> list = LevelListOf(file_name)) {
     return std::string(list->message ? kMessageLists : kFileAreas) + ", level " + list->digits;
   }
