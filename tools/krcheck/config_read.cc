@@ -78,24 +78,24 @@ ConfigRead ReadConfig(const std::string& path) {
   ItemReader reader(input, ItemReader::LongText::kFails);
   for (size_t k = 0; k < kConfigItems.size(); ++k) {
     const size_t before = static_cast<size_t>(input.Offset());
-    const ConfigItem& spec = kConfigItems[k];
+    const ConfigItem& entry = kConfigItems[k];
     ItemRead item;
     try {
-      ReadConfigItem(reader, spec, config.settings);
+      ReadConfigItem(reader, entry, config.settings);
     } catch (const Failure& failure) {
       config.stopped = failure.detail();
       config.stopped_at_long_line = !reader.AtEnd();
       break;
     }
-    if (spec.kind == ItemKind::kNumber) {
-      item.number = config.settings.*spec.number;
+    if (entry.kind == ItemKind::kNumber) {
+      item.number = config.settings.*entry.number;
     } else {
-      item.text = config.settings.*spec.text;
+      item.text = config.settings.*entry.text;
     }
     const size_t after = static_cast<size_t>(input.Offset());
     if (whole) {
       Place(item, config, before, after);
-      if (spec.kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin);
+      if (entry.kind == ItemKind::kNumber) item.source = NumberSource(config.bytes, item.begin);
     }
     config.items.push_back(std::move(item));
   }
