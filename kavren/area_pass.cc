@@ -24,20 +24,19 @@ struct PlannedArea {
   CountMethod method;
 };
 
-// True when the list that `list_path_text` names may be one of the files
-// the pass itself writes while it runs: the listing of a CD-ROM area, or
-// the copy of the area cache that takes the records. Such a list is
-// counted in its turn, never read ahead, so that it is read as the areas
-// before it have left it. The file name is compared without case, as the
-// path lookup matches it.
+// True when the list that `list_path_text` names may be the file the pass
+// itself writes while it runs: the listing of a CD-ROM area. Such a list
+// is counted in its turn, never read ahead, so that it is read as the areas
+// before it have left it. (The new area cache is a temporary of a name no
+// list can give.) The file name is compared without case, as the path
+// lookup matches it.
 bool PassMayWrite(std::string_view list_path_text) {
   const size_t used = list_path_text.find_last_not_of(' ');
   if (used == std::string_view::npos) return false;
   list_path_text = list_path_text.substr(0, used + 1);
   const size_t cut = list_path_text.find_last_of("\\/:");
   const std::string_view name = cut == std::string_view::npos ? list_path_text : list_path_text.substr(cut + 1);
-  static const std::string cache_copy = std::string(kAreaCacheName) + ".new";  // CacheReplacement's copy
-  return EqualIgnoringCase(name, kListingFileName) || EqualIgnoringCase(name, cache_copy);
+  return EqualIgnoringCase(name, kListingFileName);
 }
 
 // The areas in order, read a little ahead of the pass, so that the file
