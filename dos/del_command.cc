@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dos/path_lookup.h"
+#include "dos/path_text.h"
 #include "dos/wildcard.h"
 #include "host/file_status.h"
 #include "host/file_ops.h"
@@ -38,7 +39,7 @@ bool DeleteFiles(std::string_view dos_pattern, const DriveMap& map, Console& con
   std::string dir;
   if (cut != std::string_view::npos) {
     dir = ResolvePath(dos_pattern.substr(0, cut + 1), map);
-  } else if (dos_pattern.size() >= 2 && dos_pattern[1] == ':') {
+  } else if (StartsWithDrive(dos_pattern)) {
     dir = ResolvePath(dos_pattern.substr(0, 2), map);
     wildcard = dos_pattern.substr(2);
   }

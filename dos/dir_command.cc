@@ -156,7 +156,6 @@ void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
   // What to list: a directory with its two dot entries, the files that a
   // wildcard in the last component matches, or one named file.
   std::string dir = host;
-  std::string wildcard;
   std::vector<std::string> names;
   const std::optional<ListedFile> named = ListedFileAt(host);
   if (named && named->is_directory) {

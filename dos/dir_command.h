@@ -32,7 +32,9 @@ std::string ListingLine(const ListingEntry& entry);
 // exist gives the header lines and "File not found". The programs'
 // temporaries (".kavren-*.tmp") are never listed nor counted. A symbolic
 // link at `listing_path` is replaced by the new file, its target left
-// alone. Throws Failure when the listing file cannot be written.
+// alone. A link that leads nowhere (dangling, or a loop) is left out.
+// Throws Failure when the listing file cannot be written, or when an entry
+// cannot be examined otherwise ("cannot examine", with its cause).
 void WriteDirectoryListing(std::string_view dos_path, const DriveMap& map,
                            const std::string& listing_path);
 

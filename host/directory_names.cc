@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-
 namespace kav {
 
 std::optional<std::vector<std::string>> DirectoryNames(const std::string& dir) {

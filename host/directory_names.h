@@ -1,6 +1,5 @@
 // The one directory scan: the names a directory holds, "." and ".." left
-// out, in the order the system gives them. What it read is handed on to
-// the removal of leftover temporaries, which then reads no directory twice.
+// out, in the order the system gives them.
 #pragma once
 
 #include <optional>

@@ -20,13 +20,12 @@ void RequireDirectory(const std::string& path);
 void EnsureFileExists(const std::string& path);
 
 // Copies the old file `from` into the open, empty file `to_fd` (named
-// `to_name` in failures), in large blocks, and gives it the read and write
-// bits of `from` (mode & 0666: never a set-ID, sticky or execute bit). Only
-// a regular file reached without following a link at its name is copied:
-// a missing `from`, or a symbolic link there (dangling or not), copies
-// nothing and gives no mode. Otherwise it gives the old file's read and
-// write bits (mode & 0666) for the caller to set on the copy once it is
-// written. The contents and the
+// `to_name` in failures), in large blocks. Only a regular file reached
+// without following a link at its name is copied: a missing `from`, or a
+// symbolic link there (dangling or not), copies nothing and gives no mode.
+// Otherwise it gives the old file's read and write bits (mode & 0666: never
+// a set-ID, sticky or execute bit) for the caller to set on the copy once
+// it is written. The contents and the
 // mode come from the one descriptor opened, so no file put at the name
 // meanwhile is mixed in. Anything else at the name (a directory, a FIFO, a
 // device) is a failure. Throws Failure.

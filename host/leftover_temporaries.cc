@@ -109,6 +109,13 @@ class Look {
 
 }  // namespace
 
+std::string TemporaryName(std::string_view unique) {
+  std::string name(kPrefix);
+  name += unique;
+  name += kSuffix;
+  return name;
+}
+
 bool IsTemporaryName(std::string_view name) {
   return name.size() >= kPrefix.size() + kSuffix.size() && name.substr(0, kPrefix.size()) == kPrefix &&
          name.substr(name.size() - kSuffix.size()) == kSuffix;

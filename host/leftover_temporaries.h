@@ -17,6 +17,10 @@ namespace kav {
 
 inline constexpr int64_t kLeftoverAgeNs = 60LL * 1'000'000'000;
 
+// The name of a temporary whose unique part is `unique`: ".kavren-", it,
+// ".tmp".
+std::string TemporaryName(std::string_view unique);
+
 // True for a name of the temporaries' shape: ".kavren-", any text, ".tmp".
 bool IsTemporaryName(std::string_view name);
 

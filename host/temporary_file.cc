@@ -68,7 +68,7 @@ TemporaryFile::TemporaryFile(const std::string& target, mode_t mode) : target_(t
   const std::string prefix = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
   RemoveLeftoverTemporaries(DirectoryOf(target));
   for (int i = 0; i < kNameTries && fd_ < 0; ++i) {
-    path_ = prefix + ".kavren-" + UniqueText() + ".tmp";
+    path_ = prefix + TemporaryName(UniqueText());
     // Entered before it exists, so that no moment passes in which a signal
     // would leave it behind; unlinking a name not yet made does no harm.
     slot_ = EnterLiveTemporary(path_);
