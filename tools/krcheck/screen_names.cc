@@ -2,6 +2,7 @@
 
 #include "common/list_names.h"
 #include "dos/path_lookup.h"
+#include "dos/wildcard.h"
 
 namespace kav::krcheck {
 
@@ -28,8 +29,10 @@ bool IsLevelText(std::string_view text) {
 
 }  // namespace
 
+// krlv's own DEL patterns, matched as DEL matches them.
 bool KrlvDeletes(std::string_view name) {
-  return StartsWithIgnoringCase(name, kMessageListPrefix) || StartsWithIgnoringCase(name, kFileListPrefix);
+  return WildcardMatch(LevelDeletionPattern(kMessageListPrefix), name) ||
+         WildcardMatch(LevelDeletionPattern(kFileListPrefix), name);
 }
 
 namespace {
