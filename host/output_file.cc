@@ -76,7 +76,7 @@ void OutputFile::WriteOut(const char* data, size_t length) {
     if (lost_error_ == 0) lost_error_ = error;
     return;
   }
-  if (fd_ == 1 && !owned_) throw OutputLost(error);
+  if (errors_ == WriteErrors::kLost) throw OutputLost(error);
   throw SystemFailure(owned_ ? "cannot write" : "cannot write to", path_, error);
 }
 

@@ -21,10 +21,11 @@ class OutputFile final : public ByteSink {
  public:
   static constexpr size_t kBufferSize = 64 * 1024;
 
-  // What a failed write does. The console ignores it: a closed pipe must
-  // not turn a good run into a failure. Standard output reported is
-  // OutputLost (host/standard_streams.h).
-  enum class WriteErrors { kReport, kIgnore };
+  // What a failed write does: a failure naming the file; nothing (the
+  // console: a closed pipe must not turn a good run into a failure); or
+  // OutputLost (host/standard_streams.h), for a program's own output that
+  // its shell reports as lost.
+  enum class WriteErrors { kReport, kIgnore, kLost };
   // How a path is opened: created or emptied, or only created anew (never
   // an existing name). Either way a symlink at the name is never followed
   // and anything but a regular file there is refused.

@@ -145,7 +145,7 @@ void RunViewer(const Options& options) {
     return;
   }
   std::string screen = ReadListScreen(options.files.front());
-  OutputFile out(kStandardOutput, "standard output", OutputFile::WriteErrors::kReport);
+  OutputFile out(kStandardOutput, "standard output", OutputFile::WriteErrors::kLost);
   if (options.png_dir) {
     WritePngPages(screen, *options.png_dir, out);
   } else if (!IsTerminal(kStandardOutput)) {

@@ -14,6 +14,7 @@
 
 #include "host/failure.h"
 #include "host/output_file.h"
+#include "host/standard_streams.h"
 #include "host/replacement_file.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +55,11 @@ TEST(OutputFileOnADescriptor, ReportsOrIgnoresAFailedWrite) {
     } catch (const Failure& failure) {
       EXPECT_EQ(std::string(failure.what()), "cannot write to standard output: No space left on device");
     }
+  }
+  {
+    OutputFile out(fd, "standard output", OutputFile::WriteErrors::kLost);
+    out.Write("bytes");
+    EXPECT_THROW(out.Flush(), OutputLost);
   }
   {
     OutputFile console(fd, "standard output", OutputFile::WriteErrors::kIgnore);
