@@ -121,11 +121,8 @@ CountedList ListCountPool::TakeOldest() {
       oldest = std::move(front);
       lists_.pop_front();
       lock.unlock();
-      // Looked up once, now: nothing happens between the two counts.
-      oldest.result.path = paths_.AreaList(oldest.path_text);
-      if (CountExistingList(oldest.result)) return std::move(oldest.result);
-      in_turn_ = oldest.result.path;
-      return CountInTurn(std::move(oldest.result.path));
+      in_turn_ = paths_.AreaList(oldest.path_text);
+      return CountInTurn(in_turn_);
     }
     // While a thread counts it and no thread is free, the pass counts lists
     // further on that none has begun, one at a time: it is one of the
