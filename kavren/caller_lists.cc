@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/word_items.h"
 #include "host/file_status.h"
+#include "host/path_join.h"
 #include "host/replacement_file.h"
 #include "screens/list_writers.h"
 #include "screens/visibility_rules.h"
@@ -41,10 +42,6 @@ bool IsNumber(std::string_view text) {
   const size_t point = text.find('.');
   if (point == std::string_view::npos) return IsDigits(text);
   return IsDigits(text.substr(0, point)) && (point + 1 == text.size() || IsDigits(text.substr(point + 1)));
-}
-
-std::string InDirectory(const std::string& dir, const std::string& name) {
-  return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 }  // namespace
@@ -109,8 +106,8 @@ void RunListsFor(const ListsForRequest& request, Settings& settings, Console& co
   caller.security_level = ReadDropNumber(request.level);
   const BoardPaths paths(settings);
   WriteCallerLists(caller, "user " + request.user, settings, paths,
-                   {InDirectory(request.dir, CallerListName(kMessageListPrefix)),
-                    InDirectory(request.dir, CallerListName(kFileListPrefix)), false},
+                   {JoinHostPath(request.dir, CallerListName(kMessageListPrefix)),
+                    JoinHostPath(request.dir, CallerListName(kFileListPrefix)), false},
                    console);
 }
 

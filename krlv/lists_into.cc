@@ -9,6 +9,7 @@
 #include "common/settings.h"
 #include "common/word_items.h"
 #include "host/file_ops.h"
+#include "host/path_join.h"
 #include "host/replacement_file.h"
 #include "krlv/level_rules.h"
 #include "krlv/level_run.h"
@@ -20,10 +21,6 @@ namespace {
 
 bool IsCommandWord(const std::string& word) {
   return word == "OFF" || word == "M" || word == "MOFF" || word == "FOFF";
-}
-
-std::string InDirectory(const std::string& dir, const std::string& name) {
-  return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 // What every level's lists are written from, opened once.
@@ -46,14 +43,14 @@ void WriteLevelLists(const std::string& word, const std::string& dir, const Sett
   const std::string text = LevelText(level);
   PrintBanner(console, "KAVREN-LV", "Custom creating KAVREN ANSI LISTS for Level: ", word);
 
-  ReplacementFile msgs(InDirectory(dir, LevelListName(kMessageListPrefix, text)));
+  ReplacementFile msgs(JoinHostPath(dir, LevelListName(kMessageListPrefix, text)));
   const screen::MessageListRules message_rules = LevelMessageRules(level, settings);
   screen::WriteMessageList(msgs.out(), console, title_line,
                            {opened.board.conferences, opened.counts.conferences, ""}, opened.conference_cache,
                            message_rules);
   msgs.Commit();
 
-  ReplacementFile dirs(InDirectory(dir, LevelListName(kFileListPrefix, text)));
+  ReplacementFile dirs(JoinHostPath(dir, LevelListName(kFileListPrefix, text)));
   const screen::FileAreaListRules area_rules = LevelFileAreaRules(level, settings);
   screen::WriteFileAreaList(dirs.out(), console, {opened.board.areas, opened.counts.areas, "", settings.file_list_title},
                             opened.area_cache, area_rules);

@@ -13,9 +13,4 @@ void RequireFolder(const std::string& doing, const std::string& dir) {
   throw Failure(doing, dir, ReadOpenError(dir).value_or("it cannot be examined"));
 }
 
-std::string InFolder(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir.back() == '/') return dir + name;
-  return dir + "/" + name;
-}
-
 }  // namespace kav::krview

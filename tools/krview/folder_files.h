@@ -12,7 +12,4 @@ namespace kav::krview {
 // to one will do.
 void RequireFolder(const std::string& doing, const std::string& dir);
 
-// `name` in folder `dir`: "web" and "web/" both give "web/name".
-std::string InFolder(const std::string& dir, const std::string& name);
-
 }  // namespace kav::krview

@@ -19,6 +19,7 @@
 #include "host/file_facts.h"
 #include "host/file_presence.h"
 #include "host/output_file.h"
+#include "host/path_join.h"
 #include "host/replacement_file.h"
 #include "html_document.h"
 #include "list_screen_check.h"
@@ -95,7 +96,7 @@ std::map<long, std::vector<std::string>> LevelListsIn(const std::string& dir) {
     std::optional<LevelList> list = LevelListOf(name);
     if (!list) continue;
     std::vector<std::string>& files = levels[list->level];
-    files.insert(list->message ? files.begin() : files.end(), InFolder(dir, name));
+    files.insert(list->message ? files.begin() : files.end(), JoinHostPath(dir, name));
   }
   return levels;
 }
@@ -114,12 +115,12 @@ void WriteHtmlIndex(const std::string& dir) {
   std::vector<IndexEntry> entries;
   for (const auto& [level, files] : levels) {
     std::string page = "level-" + std::to_string(level) + ".html";
-    std::vector<std::string> titles = WriteHtmlPage(files, InFolder(dir, page), facts, glyphs);
+    std::vector<std::string> titles = WriteHtmlPage(files, JoinHostPath(dir, page), facts, glyphs);
     std::string note;
     for (const std::string& title : titles) note += (note.empty() ? "" : " \xC2\xB7 ") + title;
     entries.push_back(IndexEntry{page, "Level " + std::to_string(level), note});
   }
-  ReplacementFile index(InFolder(dir, "index.html"));
+  ReplacementFile index(JoinHostPath(dir, "index.html"));
   kav::krview::WriteHtmlIndex(entries, facts, index.out());
   index.Commit();
 }

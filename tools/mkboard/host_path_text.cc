@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "host/path_join.h"
+
 namespace kav::mkboard {
 
 namespace {
@@ -26,8 +28,8 @@ std::vector<std::string> NamesOf(const std::string& path) {
 bool IsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 std::string JoinPath(const std::string& dir, const std::string& name) {
-  if (IsAbsolute(name) || dir.empty()) return name;
-  return dir.back() == '/' ? dir + name : dir + "/" + name;
+  if (IsAbsolute(name)) return name;
+  return JoinHostPath(dir, name);
 }
 
 std::string NormalPath(const std::string& path) {
