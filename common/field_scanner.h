@@ -28,6 +28,7 @@
 #include <type_traits>
 
 #include "common/area_counts.h"
+#include "common/cpu_features.h"
 #include "common/field_head.h"
 
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
@@ -41,26 +42,6 @@ namespace kav {
 // 32-byte (AVX2) or 64-byte (AVX-512BW) compares, or byte by byte where
 // none exists. kBest is the widest this CPU has.
 enum class ScanWidth { kBest, kSse2, kAvx2, kAvx512, kPortable };
-
-// True when this CPU can run the AVX2 scan.
-inline bool CpuHasAvx2() {
-#if defined(KAV_FIELD_SCAN_X86)
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-#else
-  return false;
-#endif
-}
-
-// True when this CPU can run the AVX-512BW scan.
-inline bool CpuHasAvx512() {
-#if defined(KAV_FIELD_SCAN_X86)
-  static const bool has = __builtin_cpu_supports("avx512bw");
-  return has;
-#else
-  return false;
-#endif
-}
 
 // How many bytes past the start of a usual field's text (after its leading
 // blanks) can be read while it is handed over in place: a rule may look at

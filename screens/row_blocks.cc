@@ -7,14 +7,16 @@ namespace kav::screen {
 namespace {
 // Room past a full block for the longest row and a page break.
 constexpr size_t kRowRoom = 4096;
-}  // namespace
+} // namespace
 
-RowBlocks::RowBlocks(ByteSink& out)
-    : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize + kRowRoom)),
+RowBlocks::RowBlocks(ByteSink &out)
+    : out_(out),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize + kRowRoom)),
       capacity_(kBlockSize + kRowRoom) {}
 
 void RowBlocks::Append(std::string_view bytes) {
-  if (capacity_ - used_ < bytes.size()) HandOn();
+  if (capacity_ - used_ < bytes.size())
+    HandOn();
   if (bytes.size() > capacity_) {
     out_.Write(bytes);
     return;
@@ -25,13 +27,24 @@ void RowBlocks::Append(std::string_view bytes) {
 
 void RowBlocks::MakeRoom(size_t length) {
   HandOn();
-  if (length <= capacity_) return;
+  if (length <= capacity_)
+    return;
   buffer_ = std::make_unique_for_overwrite<char[]>(length);
   capacity_ = length;
 }
 
+void RowBlocks::HandOnBlock() {
+  // As in HandOn, nothing is left to hand on again if the write fails.
+  const size_t rest = used_ - kBlockSize;
+  used_ = 0;
+  out_.Write(std::string_view(buffer_.get(), kBlockSize));
+  std::memmove(buffer_.get(), buffer_.get() + kBlockSize, rest);
+  used_ = rest;
+}
+
 void RowBlocks::HandOn() {
-  if (used_ == 0) return;
+  if (used_ == 0)
+    return;
   // Emptied first: a failing write leaves nothing for the destructor to
   // hand on a second time.
   const size_t length = used_;
@@ -43,11 +56,12 @@ void RowBlocks::HandOn() {
 // go out all the same; a second failure while doing so is dropped so that
 // the first one, the cause, is the one reported.
 RowBlocks::~RowBlocks() {
-  if (used_ == 0) return;
+  if (used_ == 0)
+    return;
   try {
     out_.Write(std::string_view(buffer_.get(), used_));
   } catch (...) {
   }
 }
 
-}  // namespace kav::screen
+} // namespace kav::screen

@@ -1,7 +1,10 @@
 // The rows of a list gathered in one buffer and handed to the output in
-// blocks of at least kBlockSize bytes, which the output writes through at
-// once: each row is written once, straight into the buffer, and copied no
-// more before it is written. A failure while the list is written (the
+// whole blocks of kBlockSize bytes, which the output writes through at once:
+// each row is written once, straight into the buffer, and copied no more
+// before it is written (only the few bytes past a block move to the front).
+// Whole blocks keep every write on the file's block boundaries, where the
+// kernel fills its page cache in large pieces; writes that straddle them
+// cost about half as much again. A failure while the list is written (the
 // exception passing through) still hands on what was gathered, so the
 // output keeps every row written before it, as row-by-row writes would.
 #pragma once
@@ -15,40 +18,46 @@
 namespace kav::screen {
 
 class RowBlocks {
- public:
-  static constexpr size_t kBlockSize = 64 * 1024;
+public:
+  static constexpr size_t kBlockSize = 256 * 1024;
 
-  explicit RowBlocks(ByteSink& out);
+  explicit RowBlocks(ByteSink &out);
   ~RowBlocks();
-  RowBlocks(const RowBlocks&) = delete;
-  RowBlocks& operator=(const RowBlocks&) = delete;
+  RowBlocks(const RowBlocks &) = delete;
+  RowBlocks &operator=(const RowBlocks &) = delete;
 
   // Appends fixed bytes: a heading, a page break, a footer.
   void Append(std::string_view bytes);
 
   // A place with room for `length` bytes after what is gathered; what is
   // written there is kept by Advance(the end of what was written).
-  char* Room(size_t length) {
-    if (capacity_ - used_ < length) MakeRoom(length);
+  char *Room(size_t length) {
+    if (capacity_ - used_ < length)
+      MakeRoom(length);
     return buffer_.get() + used_;
   }
-  void Advance(const char* end) { used_ = static_cast<size_t>(end - buffer_.get()); }
+  void Advance(const char *end) {
+    used_ = static_cast<size_t>(end - buffer_.get());
+  }
 
   // Called after each row: hands on a full block.
   void RowDone() {
-    if (used_ >= kBlockSize) HandOn();
+    if (used_ >= kBlockSize)
+      HandOnBlock();
   }
 
   // Hands on what is gathered; the list's end calls it.
   void HandOn();
 
- private:
+private:
   void MakeRoom(size_t length);
+  // Hands on the first kBlockSize bytes and keeps the rest.
+  void HandOnBlock();
 
-  ByteSink& out_;
+  ByteSink &out_;
   std::unique_ptr<char[]> buffer_;
   size_t capacity_;
   size_t used_ = 0;
 };
 
-}  // namespace kav::screen
+} // namespace kav::screen

@@ -8,3 +8,4 @@ kav_test(screens_visibility_rules_test screens/visibility_caller_conferences_tes
 kav_test(screens_list_writers_test screens/list_writers_test.cc)
 kav_test(screens_row_text_test screens/row_text_test.cc)
 kav_test(screens_windowed_lists_test screens/windowed_lists_test.cc)
+kav_test(screens_row_blocks_test screens/row_blocks_test.cc)

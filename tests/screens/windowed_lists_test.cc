@@ -139,10 +139,10 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
 }
 
 // A failure partway through a list (here thrown by the program's rule at
-// conference 1,500, past two whole blocks of rows) leaves in the output
+// conference 6,000, past two whole blocks of rows) leaves in the output
 // every row written before it, and the failure itself goes on to the caller.
 TEST_F(WindowedListsTest, AFailurePartwayKeepsEveryRowWrittenBeforeIt) {
-  constexpr uint64_t kCount = 2000, kFailing = 1500;
+  constexpr uint64_t kCount = 8000, kFailing = 6000;
   test::WriteFile(dir_ / "MCONF.DAT", ConferenceFileBytes(kCount));
   const ConferenceFile file(dir_ / "MCONF.DAT");
   const std::string title = TitleLine("Messages");
