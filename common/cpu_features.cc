@@ -26,36 +26,31 @@ uint64_t SavedState() {
 Features Ask() {
   Features features;
   unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx))
-    return features;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return features;
   const bool saves_state = (ecx & bit_OSXSAVE) != 0, avx = (ecx & bit_AVX) != 0;
-  if (!saves_state || !avx)
-    return features;
+  if (!saves_state || !avx) return features;
   const uint64_t state = SavedState();
-  constexpr uint64_t kVectorState = 0x6; // SSE and AVX registers
-  constexpr uint64_t kWideState = 0xe0;  // opmask and the upper ZMM registers
-  if ((state & kVectorState) != kVectorState)
-    return features;
-  if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx))
-    return features;
+  constexpr uint64_t kVectorState = 0x6;  // SSE and AVX registers
+  constexpr uint64_t kWideState = 0xe0;   // opmask and the upper ZMM registers
+  if ((state & kVectorState) != kVectorState) return features;
+  if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return features;
   features.avx2 = (ebx & bit_AVX2) != 0;
-  features.avx512bw = (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 &&
-                      (state & kWideState) == kWideState;
+  features.avx512bw = (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 && (state & kWideState) == kWideState;
   return features;
 }
 #else
 Features Ask() { return {}; }
 #endif
 
-const Features &Asked() {
+const Features& Asked() {
   static const Features features = Ask();
   return features;
 }
 
-} // namespace
+}  // namespace
 
 bool CpuHasAvx2() { return Asked().avx2; }
 
 bool CpuHasAvx512() { return Asked().avx512bw; }
 
-} // namespace kav
+}  // namespace kav

@@ -12,4 +12,4 @@ bool CpuHasAvx2();
 // True when this CPU can run the AVX-512BW scan.
 bool CpuHasAvx512();
 
-} // namespace kav
+}  // namespace kav

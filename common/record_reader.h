@@ -50,6 +50,12 @@ class RecordReader {
     return window_ ? window_->View((n - 1) * Slot, Length) : kZeros;
   }
 
+  // Gives the read window's block back once a list has read its records;
+  // a later read takes one again.
+  void ReleaseWindow() const {
+    if (window_) window_->Release();
+  }
+
  private:
   std::optional<RecordFile> file_;
   mutable std::optional<RecordWindow> window_;  // on file_

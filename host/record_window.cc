@@ -10,10 +10,10 @@ const unsigned char* RecordWindow::ViewElsewhere(uint64_t offset, size_t length)
   if (!Holds(offset, length)) Fill(offset);
   const size_t reach = static_cast<size_t>(offset - start_) + length;
   if (reach > ready_) {
-    std::memset(bytes_.get() + ready_, 0, reach - ready_);
+    std::memset(bytes_->bytes() + ready_, 0, reach - ready_);
     ready_ = reach;
   }
-  return bytes_.get() + (offset - start_);
+  return bytes_->bytes() + (offset - start_);
 }
 
 // A block that came up short ended at the end of the file, so the zeros
@@ -24,11 +24,11 @@ bool RecordWindow::Holds(uint64_t offset, size_t length) const {
 }
 
 void RecordWindow::Fill(uint64_t offset) {
-  if (!bytes_) bytes_ = std::make_unique_for_overwrite<unsigned char[]>(kWindowSize);
+  if (!bytes_) bytes_.emplace();
   start_ = offset;
   ready_ = 0;
   if (end_ && offset >= *end_) return;
-  ready_ = file_.ReadUpTo(offset, bytes_.get(), kWindowSize);
+  ready_ = file_.ReadUpTo(offset, bytes_->bytes(), kWindowSize);
   if (ready_ < kWindowSize) end_ = offset + ready_;
 }
 

@@ -12,16 +12,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "host/record_file.h"
+#include "host/work_block.h"
 
 namespace kav {
 
 class RecordWindow {
  public:
   static constexpr size_t kWindowSize = 128 * 1024;
+  static_assert(kWindowSize <= WorkBlock::kSize);
 
   explicit RecordWindow(const RecordFile& file) : file_(file) {}
 
@@ -31,8 +32,16 @@ class RecordWindow {
   const unsigned char* View(uint64_t offset, size_t length) {
     // Inline for the common case of a record inside what was read.
     if (offset >= start_ && offset - start_ < ready_ && length <= ready_ - (offset - start_))
-      return bytes_.get() + (offset - start_);
+      return bytes_->bytes() + (offset - start_);
     return ViewElsewhere(offset, length);
+  }
+
+  // Gives the window's block back for another use, such as the next list;
+  // a later view reads into a block again.
+  void Release() {
+    bytes_.reset();
+    start_ = 0;
+    ready_ = 0;
   }
 
  private:
@@ -41,10 +50,10 @@ class RecordWindow {
   void Fill(uint64_t offset);
 
   const RecordFile& file_;
-  std::unique_ptr<unsigned char[]> bytes_;  // kWindowSize bytes, made on the first read
-  uint64_t start_ = 0;                      // file offset of bytes_[0]
-  size_t ready_ = 0;                       // bytes_[0, ready_) hold the file's bytes or zeros
-  std::optional<uint64_t> end_;             // the end of the file, once a read ran short
+  std::optional<WorkBlock> bytes_;  // its first kWindowSize bytes, taken on the first read
+  uint64_t start_ = 0;              // file offset of bytes_[0]
+  size_t ready_ = 0;                // bytes_[0, ready_) hold the file's bytes or zeros
+  std::optional<uint64_t> end_;     // the end of the file, once a read ran short
 };
 
 }  // namespace kav

@@ -71,6 +71,9 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
     blocks.RowDone();
   }
   progress.HandOn();
+  // The records are read: their windows' blocks serve the next list.
+  input.conferences.ReleaseWindow();
+  cache.ReleaseWindow();
   blocks.Append(MessageCreditLine() + EndOfListLine() + kCrLf);
   blocks.HandOn();
 }
@@ -103,6 +106,8 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
     if (last) break;
   }
   progress.HandOn();
+  input.areas.ReleaseWindow();
+  cache.ReleaseWindow();
   blocks.Append(FileListFooter(row + 1, byte_total, file_total));
   blocks.HandOn();
 }

@@ -14,50 +14,49 @@
 #include <string_view>
 
 #include "host/output_file.h"
+#include "host/work_block.h"
 
 namespace kav::screen {
 
 class RowBlocks {
-public:
+ public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
-  explicit RowBlocks(ByteSink &out);
+  explicit RowBlocks(ByteSink& out);
   ~RowBlocks();
-  RowBlocks(const RowBlocks &) = delete;
-  RowBlocks &operator=(const RowBlocks &) = delete;
+  RowBlocks(const RowBlocks&) = delete;
+  RowBlocks& operator=(const RowBlocks&) = delete;
 
   // Appends fixed bytes: a heading, a page break, a footer.
   void Append(std::string_view bytes);
 
   // A place with room for `length` bytes after what is gathered; what is
   // written there is kept by Advance(the end of what was written).
-  char *Room(size_t length) {
-    if (capacity_ - used_ < length)
-      MakeRoom(length);
-    return buffer_.get() + used_;
+  char* Room(size_t length) {
+    if (capacity_ - used_ < length) MakeRoom(length);
+    return buffer_ + used_;
   }
-  void Advance(const char *end) {
-    used_ = static_cast<size_t>(end - buffer_.get());
-  }
+  void Advance(const char* end) { used_ = static_cast<size_t>(end - buffer_); }
 
   // Called after each row: hands on a full block.
   void RowDone() {
-    if (used_ >= kBlockSize)
-      HandOnBlock();
+    if (used_ >= kBlockSize) HandOnBlock();
   }
 
   // Hands on what is gathered; the list's end calls it.
   void HandOn();
 
-private:
+ private:
   void MakeRoom(size_t length);
   // Hands on the first kBlockSize bytes and keeps the rest.
   void HandOnBlock();
 
-  ByteSink &out_;
-  std::unique_ptr<char[]> buffer_;
+  ByteSink& out_;
+  WorkBlock block_;
+  std::unique_ptr<char[]> larger_;  // made only for a row longer than the block's room
+  char* buffer_;                    // block_'s bytes, or larger_'s
   size_t capacity_;
   size_t used_ = 0;
 };
 
-} // namespace kav::screen
+}  // namespace kav::screen

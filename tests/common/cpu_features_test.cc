@@ -21,5 +21,5 @@ TEST(CpuFeaturesTest, AWideScanImpliesTheNarrowerOne) {
   }
 }
 
-} // namespace
-} // namespace kav
+}  // namespace
+}  // namespace kav

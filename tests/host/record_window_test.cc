@@ -109,5 +109,27 @@ TEST(RecordWindow, AMissingFileReadsAsZeros) {
   EXPECT_TRUE(test::Exists(dir / "messconf.krd"));
 }
 
+// A window's block goes back for the next use once released, still full
+// of the last file's bytes. Another window that takes it reads its own
+// file, with zeros past that file's end, and the released window reads on
+// as before.
+TEST(RecordWindow, ABlockGivenBackServesTheNextWindowWithoutItsOldBytes) {
+  test::TempDir dir;
+  const std::string full = NumberedBytes(2 * kWindow + 77), small = NumberedBytes(300);
+  test::WriteFile(dir / "full.dat", full);
+  test::WriteFile(dir / "small.dat", small);
+  const RecordFile full_file(dir / "full.dat", RecordFile::Mode::kRead);
+  const RecordFile small_file(dir / "small.dat", RecordFile::Mode::kRead);
+  RecordWindow first(full_file);
+  for (uint64_t offset = 0; offset < 2 * kWindow; offset += 1280)
+    ASSERT_EQ(Viewed(first, offset, 1280), Expected(full, offset, 1280));
+  first.Release();
+  RecordWindow second(small_file);
+  for (uint64_t offset : {uint64_t{0}, uint64_t{256}, uint64_t{1280}, uint64_t{kWindow - 1280}, uint64_t{kWindow + 9}})
+    EXPECT_EQ(Viewed(second, offset, 1280), Expected(small, offset, 1280)) << "offset " << offset;
+  for (uint64_t offset : {uint64_t{2 * kWindow - 1280}, uint64_t{10}, uint64_t{2 * kWindow + 50}})
+    EXPECT_EQ(Viewed(first, offset, 1280), Expected(full, offset, 1280)) << "offset " << offset;
+}
+
 }  // namespace
 }  // namespace kav
