@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/board_file_spot.h"
 #include "common/byte_order.h"
@@ -22,11 +23,12 @@ namespace {
 template <typename Take>
 void ReadWords(const RecordFile& file, uint64_t first, uint64_t count, Take take) {
   constexpr uint64_t kBlockWords = 32 * 1024;
-  std::vector<unsigned char> block(std::min(kBlockWords, count) * layout::users::kWordLength);
+  const auto block =
+      std::make_unique_for_overwrite<unsigned char[]>(std::min(kBlockWords, count) * layout::users::kWordLength);
   for (uint64_t done = 0; done < count;) {
     uint64_t n = std::min(kBlockWords, count - done);
-    file.ReadAt((first - 1 + done) * layout::users::kWordLength, block.data(), n * layout::users::kWordLength);
-    take(block.data(), done, n);
+    file.ReadAt((first - 1 + done) * layout::users::kWordLength, block.get(), n * layout::users::kWordLength);
+    take(block.get(), done, n);
     done += n;
   }
 }
@@ -40,8 +42,8 @@ UserBlock BlockOf(const std::string& path, float user_record_number, uint64_t co
 
 UserAccessSlice NoFlags(uint64_t conference_count, uint64_t area_count) {
   UserAccessSlice slice;
-  slice.membership.assign(conference_count, false);
-  slice.granted.assign(area_count, false);
+  slice.membership = FlagList(conference_count);
+  slice.granted = FlagList(area_count);
   return slice;
 }
 
@@ -71,9 +73,9 @@ UserAccessSlice ReadSlice(const RecordFile& file, const UserBlock& block, float 
                       : (from - users::kMembershipWord + users::kWordsPerConference - 1) / users::kWordsPerConference;
               for (uint64_t w = k * users::kWordsPerConference + users::kMembershipWord; w < conferences_to;
                    w += users::kWordsPerConference, ++k)
-                slice.membership[k] = DecodeUint16(bytes + (w - from) * users::kWordLength) != 0;
+                slice.membership.SetIf(k, DecodeUint16(bytes + (w - from) * users::kWordLength) != 0);
               for (uint64_t w = std::max(from, conference_words); w < to; ++w)
-                slice.granted[w - conference_words] = DecodeUint16(bytes + (w - from) * users::kWordLength) != 0;
+                slice.granted.SetIf(w - conference_words, DecodeUint16(bytes + (w - from) * users::kWordLength) != 0);
             });
   return slice;
 }

@@ -5,15 +5,15 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "common/board_paths.h"
+#include "common/flag_list.h"
 
 namespace kav {
 
 struct UserAccessSlice {
-  std::vector<bool> membership;  // [k-1]: member of conference k
-  std::vector<bool> granted;     // [m-1]: granted file area m
+  FlagList membership;  // [k-1]: member of conference k
+  FlagList granted;     // [m-1]: granted file area m
 
   bool Member(uint64_t k) const { return k >= 1 && k <= membership.size() && membership[k - 1]; }
   bool Granted(uint64_t m) const { return m >= 1 && m <= granted.size() && granted[m - 1]; }

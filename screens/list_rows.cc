@@ -1,7 +1,12 @@
 #include "screens/list_rows.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "common/record_layout.h"
 #include "screens/escape_pieces.h"
@@ -28,7 +33,7 @@ constexpr size_t kFixedRowRoom = 8 * RowWriter::kCursorRoom + 2 * RowWriter::kNu
   out.Put(kBoldPiece);
   out.PutCursorTo(column);
   out.Put(colour);
-  out.Put(text);
+  out.PutShort(text);
   out.Put(kCrLfPiece);
 }
 
@@ -40,8 +45,25 @@ void AppendRow(std::string& out, size_t room, Put put) {
   out.resize(static_cast<size_t>(put(out.data() + at) - out.data()));
 }
 
-// TrimBlanks, kept inline in the row writers below.
+// TrimBlanks, kept inline in the row writers below. A count text of the
+// cache's width is classified with two overlapping 16-byte compares: the
+// first and last bytes that are not blanks bound the text.
 [[gnu::always_inline]] inline std::string_view Trimmed(std::string_view text) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  constexpr size_t kWidth = layout::area_cache::kCountTextWidth;
+  static_assert(kWidth > 16 && kWidth <= 32);
+  if (text.size() == kWidth) {
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + kWidth - 16));
+    const uint32_t blank = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, blanks))) |
+                           static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, blanks))) << (kWidth - 16);
+    const uint32_t other = ~blank & ((uint32_t{1} << kWidth) - 1);
+    if (other == 0) return text.substr(kWidth);
+    const int first = std::countr_zero(other), last = 31 - std::countl_zero(other);
+    return text.substr(static_cast<size_t>(first), static_cast<size_t>(last + 1 - first));
+  }
+#endif
   const char* first = text.data();
   const char* end = first + text.size();
   if constexpr (std::endian::native == std::endian::little) {

@@ -51,6 +51,30 @@ class RowWriter {
       Put(text);
     }
   }
+  // A text of a few bytes, such as a count, in at most two fixed-size
+  // copies that may overlap, with no call; one longer than 32 bytes in one
+  // copy.
+  [[gnu::always_inline]] void PutShort(std::string_view text) {
+    const char* from = text.data();
+    const size_t n = text.size();
+    if (n > 32) {
+      std::memcpy(at_, from, n);
+    } else if (n >= 16) {
+      std::memcpy(at_, from, 16);
+      std::memcpy(at_ + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+      std::memcpy(at_, from, 8);
+      std::memcpy(at_ + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(at_, from, 4);
+      std::memcpy(at_ + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+      at_[0] = from[0];
+      at_[n / 2] = from[n / 2];
+      at_[n - 1] = from[n - 1];
+    }
+    at_ += n;
+  }
   [[gnu::always_inline]] void PutByte(char byte) { *at_++ = byte; }
   [[gnu::always_inline]] void PutNumber(uint64_t value) { at_ = PutDecimal(at_, value); }
   [[gnu::always_inline]] void PutNumber(int64_t value) { at_ = PutDecimal(at_, value); }

@@ -11,6 +11,7 @@
 #include "common/byte_order.h"
 #include "common/host_records.h"
 #include "host/failure.h"
+#include "support/flags.h"
 #include "support/expect_failure.h"
 #include "support/file_stamp.h"
 #include "support/temp_dir.h"
@@ -195,7 +196,7 @@ TEST(LoadUserAccessSlice, WithoutConferencesTheAreaWordsStartTheBlock) {
   test::WriteFile(dir / "USERS.SUP", "\1\0\1\0\1\0" "\0\0\1\0\0\0"s);
   const UserAccessSlice slice = LoadUserAccessSlice(dir / "USERS.SUP", 2, 0, 3);
   EXPECT_TRUE(slice.membership.empty());
-  EXPECT_EQ(slice.granted, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(test::FlagsOf(slice.granted), (std::vector<bool>{false, true, false}));
 }
 
 // A file that ends inside the block: the words before its end are read,
@@ -218,8 +219,8 @@ TEST(LoadUserAccessSlice, BlockWhollyBeyondTheEndReadsAsZeros) {
   test::WriteFile(dir / "USERS.SUP", std::string(140, '\xff'));
   for (float user : {2.0f, 100.0f, 1e9f, 1e30f}) {
     const UserAccessSlice slice = LoadUserAccessSlice(dir / "USERS.SUP", user, 10, 20);
-    EXPECT_EQ(slice.membership, std::vector<bool>(10, false)) << user;
-    EXPECT_EQ(slice.granted, std::vector<bool>(20, false)) << user;
+    EXPECT_EQ(test::FlagsOf(slice.membership), std::vector<bool>(10, false)) << user;
+    EXPECT_EQ(test::FlagsOf(slice.granted), std::vector<bool>(20, false)) << user;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/access_slice.h"
 #include "common/word_items.h"
+#include "support/flags.h"
 #include "support/temp_dir.h"
 
 namespace kav {
@@ -125,8 +126,8 @@ TEST_P(BeyondUsersSup, IsWarnedOfOnceAndGivesNoFlags) {
   expected.replace(expected.find("PATH"), 4, path);
   EXPECT_EQ(warnings.texts(),
             std::vector<std::string>{expected + "; the caller has no membership or area flags"});
-  EXPECT_EQ(slice.membership, std::vector<bool>(c.conferences, false));
-  EXPECT_EQ(slice.granted, std::vector<bool>(c.areas, false));
+  EXPECT_EQ(test::FlagsOf(slice.membership), std::vector<bool>(c.conferences, false));
+  EXPECT_EQ(test::FlagsOf(slice.granted), std::vector<bool>(c.areas, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, BeyondUsersSup, testing::ValuesIn(kBeyondCases),

@@ -20,6 +20,7 @@
 #include "host/console.h"
 #include "host/failure.h"
 #include "host/text_input.h"
+#include "support/flags.h"
 #include "support/expect_failure.h"
 #include "support/run_program.h"
 #include "support/string_sink.h"
@@ -142,8 +143,8 @@ TEST_F(WrittenBoard, UsersSupHoldsEachUsersFlagsInItsOwnBlock) {
     EXPECT_EQ(DecodeUint16(Bytes(file, 2 * w)), expected[w]) << "word " << w + 1;
   }
   const UserAccessSlice slice = LoadUserAccessSlice(dir / "C/BBS/USERS.SUP", 3, 2, 3);
-  EXPECT_EQ(slice.membership, (std::vector<bool>{false, true}));
-  EXPECT_EQ(slice.granted, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(test::FlagsOf(slice.membership), (std::vector<bool>{false, true}));
+  EXPECT_EQ(test::FlagsOf(slice.granted), (std::vector<bool>{true, false, true}));
 }
 
 TEST(UsersSup, FlagWordsLandWhereALargeBoardsSliceReadsThem) {
