@@ -155,6 +155,27 @@ TEST(MissingCacheRecord, AreaRowWritesTheNulTextsWholeFromColumns55And36) {
                 CRLF ESC "[1m" ESC "[4;36H" ESC "[33;40m" + Repeat(25, '\0') + CRLF);
 }
 
+// Every place of the first and last byte that is not a blank, in texts of
+// the cache's count width and either side of it, with blanks, NULs, tabs
+// and high bytes between them: the trimmed text is what a byte-by-byte
+// trim gives, and it is a view into the text itself.
+TEST(TrimBlanks, AgreesWithAByteByByteTrimAtEveryPlace) {
+  for (size_t width : {24u, 25u, 26u}) {
+    for (size_t first = 0; first < width; ++first) {
+      for (size_t last = first; last < width; ++last) {
+        std::string text(width, ' ');
+        for (size_t i = first; i <= last; ++i) text[i] = "1 \0\t\xff,"[i % 6];
+        text[first] = '7';
+        text[last] = '9';
+        const std::string_view trimmed = TrimBlanks(text);
+        ASSERT_EQ(trimmed, std::string_view(text).substr(first, last + 1 - first))
+            << width << " " << first << " " << last;
+        ASSERT_EQ(trimmed.data(), text.data() + first);
+      }
+    }
+  }
+}
+
 TEST(TrimBlanks, RemovesOnlyBlanksAtBothEnds) {
   EXPECT_EQ(TrimBlanks("   1,234  "), "1,234");
   EXPECT_EQ(TrimBlanks("\t1 2\t"), "\t1 2\t");
