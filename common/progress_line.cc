@@ -57,13 +57,16 @@ void ProgressEcho::Restart(uint64_t n) {
   TextSink sink(line_);
   Console text(sink, console_.mode());
   ShowProgress(text, line_template_, n);
-  digits_end_ = line_.size() - kTailLength;
+  line_size_ = line_.size();
+  padded_ = (line_size_ + 63) / 64 * 64;
+  line_.resize(padded_, ' ');
+  digits_end_ = line_size_ - kTailLength;
   digits_at_ = digits_end_ - static_cast<size_t>(DecimalLength(n));
   next_ = n + 1;
-  // Room past a full block for one more line.
-  if (!block_ || line_.size() > block_room_ - kBlockSize) {
+  // Room past a full block for one more padded line.
+  if (!block_ || padded_ > block_room_ - kBlockSize) {
     HandOn();
-    block_room_ = kBlockSize + 2 * line_.size();
+    block_room_ = kBlockSize + 2 * padded_;
     block_ = std::make_unique_for_overwrite<char[]>(block_room_);
   }
 }

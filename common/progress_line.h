@@ -47,8 +47,18 @@ class ProgressEcho {
     } else {
       Restart(n);
     }
-    std::memcpy(block_.get() + used_, line_.data(), line_.size());
-    used_ += line_.size();
+    // The line is kept padded to whole 64 bytes, so the usual one goes
+    // into the block in one fixed-size copy with no call; what lies past
+    // its end is written over by the next line.
+    char* at = block_.get() + used_;
+    if (padded_ == 64) {
+      std::memcpy(at, line_.data(), 64);
+    } else if (padded_ == 128) {
+      std::memcpy(at, line_.data(), 128);
+    } else {
+      std::memcpy(at, line_.data(), padded_);
+    }
+    used_ += line_size_;
     if (used_ > kBlockSize) HandOn();
   }
 
@@ -74,7 +84,9 @@ class ProgressEcho {
 
   Console& console_;
   ProgressLine line_template_;
-  std::string line_;        // the whole line for the last record shown
+  std::string line_;        // the line for the last record shown, then blanks to padded_ bytes
+  size_t line_size_ = 0;    // its length without them
+  size_t padded_ = 0;       // a multiple of 64
   size_t digits_at_ = 0;    // line_[digits_at_, digits_end_) hold its number
   size_t digits_end_ = 0;
   uint64_t next_ = 0;       // the record after the one line_ is for

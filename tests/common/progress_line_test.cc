@@ -101,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(Passes, ProgressEchoTest,
                                   (std::get<1>(info.param) == ConsoleMode::kTerminal ? "Terminal" : "Plain");
                          });
 
+// Lines of every length from well under 64 bytes to past 192, with numbers
+// that grow by a digit on the way, so that a line crosses each size its
+// copy into the block takes: every line still comes out whole and alone.
+TEST(ProgressEchoTest, LinesOfEveryLengthAcrossTheCopySizes) {
+  for (ConsoleMode mode : {ConsoleMode::kTerminal, ConsoleMode::kPlain}) {
+    for (size_t length = 20; length <= 200; ++length) {
+      const std::string text = std::string(length, 'p') + " # ";
+      const ProgressLine line{11, 11, text};
+      test::StringSink expected_sink, sink;
+      Console expected(expected_sink, mode), console(sink, mode);
+      const std::vector<uint64_t> numbers = {8, 9, 10, 11, 98, 99, 100, 101, 999, 1000, 5, 123456789012};
+      for (uint64_t n : numbers) ShowProgress(expected, line, n);
+      {
+        ProgressEcho echo(console, line);
+        for (uint64_t n : numbers) echo.Show(n);
+        echo.HandOn();
+      }
+      ASSERT_EQ(sink.bytes(), expected_sink.bytes()) << "text of " << length << " bytes";
+    }
+  }
+}
+
 // Lines are gathered, not written one by one; a failure leaving the pass
 // still hands on every line shown before it.
 TEST(ProgressEchoTest, GathersLinesAndHandsThemOnWhenAFailurePasses) {
