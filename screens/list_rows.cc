@@ -1,5 +1,7 @@
 #include "screens/list_rows.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <immintrin.h>
 #endif
 
+#include "common/decimal_digits.h"
 #include "common/record_layout.h"
 #include "screens/escape_pieces.h"
 #include "screens/row_text.h"
@@ -100,8 +103,12 @@ size_t AreaRowRoom(const AreaCacheView& cache) {
   return kFixedRowRoom + 2 * cache.name.size() + cache.byte_count_text.size() + cache.file_count_text.size();
 }
 
-char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
-                       const ConferenceCacheView& cache) {
+namespace {
+
+// Conference and area rows on any screen row, a cursor placement at a
+// time.
+char* PutConferenceRowAnywhere(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+                               const ConferenceCacheView& cache) {
   RowWriter out(at, row);
   out.Put(kBoldPiece);
   out.PutCursorTo(NumberColumn(n));
@@ -144,8 +151,8 @@ char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceReco
   return out.end();
 }
 
-char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
-                 bool greyed, int cd_mark_foreground) {
+char* PutAreaRowAnywhere(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
+                         bool greyed, int cd_mark_foreground) {
   const std::string_view bytes_text = Trimmed(cache.byte_count_text);
   const std::string_view files_text = Trimmed(cache.file_count_text);
   RowWriter out(at, row);
@@ -172,6 +179,195 @@ char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& reco
     out.Put(kCrLfPiece);
   }
   return out.end();
+}
+
+// The pieces of a row that depend only on its screen row, made at compile
+// time for rows 0-99 (every row a list uses): each is written with one
+// fixed-size copy of Width bytes, of which the first `length` count; the
+// row's room takes the bytes written past them, which the next piece
+// writes over.
+template <size_t Width>
+struct RowPiece {
+  char bytes[Width];
+  size_t length;
+};
+
+inline constexpr int kPieceRows = 100;
+
+template <size_t Width, size_t NB, size_t NA>
+consteval RowPiece<Width> MakeRowPiece(const char (&before)[NB], int row, const char (&after)[NA]) {
+  static_assert(NB - 1 + 2 + NA - 1 <= Width);
+  RowPiece<Width> piece{};
+  size_t at = 0;
+  for (size_t i = 0; i + 1 < NB; ++i) piece.bytes[at++] = before[i];
+  if (row >= 10) piece.bytes[at++] = static_cast<char>('0' + row / 10);
+  piece.bytes[at++] = static_cast<char>('0' + row % 10);
+  for (size_t i = 0; i + 1 < NA; ++i) piece.bytes[at++] = after[i];
+  piece.length = at;
+  return piece;
+}
+
+template <size_t Width, size_t NB, size_t NA>
+consteval std::array<RowPiece<Width>, kPieceRows> MakeRowPieces(const char (&before)[NB], const char (&after)[NA]) {
+  std::array<RowPiece<Width>, kPieceRows> pieces{};
+  for (int row = 0; row < kPieceRows; ++row) pieces[row] = MakeRowPiece<Width>(before, row, after);
+  return pieces;
+}
+
+#define KAV_ESC "\x1b"
+// ESC[1m ESC[row;  -- a bold cursor placement up to its column
+constexpr auto kBoldCursor = MakeRowPieces<16>(KAV_ESC "[1m" KAV_ESC "[", ";");
+// CR LF, then the same
+constexpr auto kLineEndBoldCursor = MakeRowPieces<16>("\r\n" KAV_ESC "[1m" KAV_ESC "[", ";");
+// ESC[row;5H ESC[36;40m  -- an area's name
+constexpr auto kAreaName = MakeRowPieces<16>(KAV_ESC "[", ";5H" KAV_ESC "[36;40m");
+// ESC[0m ESC[1m ESC[row;5H ESC[32;40m  -- a conference's name
+constexpr auto kConferenceName = MakeRowPieces<32>(KAV_ESC "[0m" KAV_ESC "[1m" KAV_ESC "[", ";5H" KAV_ESC "[32;40m");
+// CR LF ESC[0m ESC[row;44H ESC[36;40m  -- a conference's network
+constexpr auto kConferenceNetwork = MakeRowPieces<32>("\r\n" KAV_ESC "[0m" KAV_ESC "[", ";44H" KAV_ESC "[36;40m");
+// ESC[row;63H ESC[34;40m, the check mark, CR LF  -- aliases allowed
+constexpr auto kAliasMark = MakeRowPieces<32>(KAV_ESC "[", ";63H" KAV_ESC "[34;40m\xfb\r\n");
+// ESC[row;  -- a cursor placement up to its column
+constexpr auto kCursor = MakeRowPieces<16>(KAV_ESC "[", ";");
+#undef KAV_ESC
+
+// H and a colour pair, ending a cursor placement: 9 bytes of 16.
+template <int Foreground>
+inline constexpr char kColumnEnd[16] = {'H', '\x1b', '[', '3', static_cast<char>('0' + Foreground), ';', '4', '0', 'm'};
+constexpr size_t kColumnEndLength = 9;
+
+template <size_t Width>
+[[gnu::always_inline]] inline char* PutPiece(char* at, const RowPiece<Width>& piece) {
+  std::memcpy(at, piece.bytes, Width);
+  return at + piece.length;
+}
+
+template <int Foreground>
+[[gnu::always_inline]] inline char* PutColumnEnd(char* at) {
+  std::memcpy(at, kColumnEnd<Foreground>, sizeof kColumnEnd<Foreground>);
+  return at + kColumnEndLength;
+}
+
+// A column of 1-99 (the usual), else its digits in full.
+[[gnu::always_inline]] inline char* PutColumn(char* at, long long column) {
+  if (column >= 0 && column < 10) {
+    *at = static_cast<char>('0' + column);
+    return at + 1;
+  }
+  if (column >= 10 && column < 100) {
+    std::memcpy(at, decimal_detail::kPairs + 2 * column, 2);
+    return at + 2;
+  }
+  return PutDecimal(at, static_cast<int64_t>(column));
+}
+
+template <size_t N>
+[[gnu::always_inline]] inline char* PutFixed(char* at, std::string_view text) {
+  if (text.size() == N) {
+    std::memcpy(at, text.data(), N);
+    return at + N;
+  }
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceRecord& record,
+                               const ConferenceCacheView& cache) {
+  at = PutPiece(at, kBoldCursor[row]);
+  at = PutColumn(at, NumberColumn(n));
+  at = PutColumnEnd<1>(at);
+  at = PutDecimal(at, n);
+  at = PutPiece(at, kConferenceName[row]);
+  at = PutFixed<layout::conference_cache::kNameWidth>(at, cache.name);
+  at = PutPiece(at, kConferenceNetwork[row]);
+  if (record.is_networked) {
+    at = std::copy(kBoldPiece.bytes, kBoldPiece.bytes + sizeof kBoldPiece.bytes, at);
+    at = std::copy(kColour<6, 0>.bytes, kColour<6, 0>.bytes + sizeof kColour<6, 0>.bytes, at);
+    at = PutFixed<layout::conference_cache::kNetworkWidth>(at, cache.network);
+  } else {
+    static constexpr char kLocal[] = "\x1b[0m\x1b[36;40mLOCAL\x1b[1m";
+    std::memcpy(at, kLocal, sizeof kLocal - 1);
+    at += sizeof kLocal - 1;
+  }
+  *at++ = '\r';
+  *at++ = '\n';
+  if (record.aliases_allowed) at = PutPiece(at, kAliasMark[row]);
+  // Right-aligned under "Hi Msg#": the text with its sign position ends in
+  // column 78, so a non-negative number ends in column 77.
+  const int64_t high = record.high_message;
+  const long long signed_length = DigitCount(static_cast<uint64_t>(high < 0 ? -high : high)) + 1;
+  at = PutPiece(at, kCursor[row]);
+  at = PutColumn(at, 79 - signed_length);
+  at = PutColumnEnd<3>(at);
+  at = PutDecimal(at, high);
+  *at++ = '\r';
+  *at++ = '\n';
+  return at;
+}
+
+// ESC[1m, the cursor at `column` and the colour, then `text` and CR LF:
+// how the counts of a file area row are written (the piece before it
+// holds its ESC[1m and cursor placement up to the column).
+template <int Foreground>
+[[gnu::always_inline]] inline char* PutCount(char* at, long long column, std::string_view text) {
+  at = PutColumn(at, column);
+  at = PutColumnEnd<Foreground>(at);
+  return PutShortText(at, text);
+}
+
+char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaRecord& record, const AreaCacheView& cache,
+                         bool greyed, int cd_mark_foreground) {
+  const std::string_view bytes_text = Trimmed(cache.byte_count_text);
+  const std::string_view files_text = Trimmed(cache.file_count_text);
+  at = PutPiece(at, kBoldCursor[row]);
+  at = PutColumn(at, NumberColumn(n));
+  at = PutColumnEnd<1>(at);
+  at = PutDecimal(at, n);
+  at = PutPiece(at, kAreaName[row]);
+  at = PutFixed<layout::area_cache::kNameWidth>(at, cache.name);
+  if (record.is_cd_rom) {
+    *at++ = '\r';
+    *at++ = '\n';
+    at = PutPiece(at, kBoldCursor[row]);
+    static constexpr char k45H[] = "45H";
+    at = std::copy(k45H, k45H + 3, at);
+    const Piece<8>& on_blue = kOnBlue[cd_mark_foreground & 7];
+    at = std::copy(on_blue.bytes, on_blue.bytes + sizeof on_blue.bytes, at);
+    *at++ = 'C';
+    *at++ = 'D';
+    at = PutPiece(at, kBoldCursor[row]);
+  } else {
+    at = PutPiece(at, kLineEndBoldCursor[row]);
+  }
+  at = PutCount<2>(at, 80 - static_cast<long long>(bytes_text.size()), bytes_text);
+  at = PutPiece(at, kLineEndBoldCursor[row]);
+  at = PutCount<3>(at, 61 - static_cast<long long>(files_text.size()), files_text);
+  *at++ = '\r';
+  *at++ = '\n';
+  if (greyed) {
+    at = PutPiece(at, kCursor[row]);
+    *at++ = '5';
+    at = PutColumnEnd<0>(at);
+    at = PutFixed<layout::area_cache::kNameWidth>(at, cache.name);
+    *at++ = '\r';
+    *at++ = '\n';
+  }
+  return at;
+}
+
+}  // namespace
+
+char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+                       const ConferenceCacheView& cache) {
+  if (row >= 0 && row < kPieceRows) return PutConferenceRowOnScreen(at, n, static_cast<int>(row), record, cache);
+  return PutConferenceRowAnywhere(at, n, row, record, cache);
+}
+
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
+                 bool greyed, int cd_mark_foreground) {
+  if (row >= 0 && row < kPieceRows)
+    return PutAreaRowOnScreen(at, n, static_cast<int>(row), record, cache, greyed, cd_mark_foreground);
+  return PutAreaRowAnywhere(at, n, row, record, cache, greyed, cd_mark_foreground);
 }
 
 void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,

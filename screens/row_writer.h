@@ -14,6 +14,31 @@
 
 namespace kav::screen {
 
+// Writes a text of a few bytes, such as a count, at `at` in at most two
+// fixed-size copies that may overlap, with no call (one longer than 32 bytes
+// in one copy), and returns its end.
+[[gnu::always_inline]] inline char* PutShortText(char* at, std::string_view text) {
+  const char* from = text.data();
+  const size_t n = text.size();
+  if (n > 32) {
+    std::memcpy(at, from, n);
+  } else if (n >= 16) {
+    std::memcpy(at, from, 16);
+    std::memcpy(at + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    at[0] = from[0];
+    at[n / 2] = from[n / 2];
+    at[n - 1] = from[n - 1];
+  }
+  return at + n;
+}
+
 class RowWriter {
  public:
   // Room for the digits and sign of any 64-bit number.
@@ -51,30 +76,8 @@ class RowWriter {
       Put(text);
     }
   }
-  // A text of a few bytes, such as a count, in at most two fixed-size
-  // copies that may overlap, with no call; one longer than 32 bytes in one
-  // copy.
-  [[gnu::always_inline]] void PutShort(std::string_view text) {
-    const char* from = text.data();
-    const size_t n = text.size();
-    if (n > 32) {
-      std::memcpy(at_, from, n);
-    } else if (n >= 16) {
-      std::memcpy(at_, from, 16);
-      std::memcpy(at_ + n - 16, from + n - 16, 16);
-    } else if (n >= 8) {
-      std::memcpy(at_, from, 8);
-      std::memcpy(at_ + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-      std::memcpy(at_, from, 4);
-      std::memcpy(at_ + n - 4, from + n - 4, 4);
-    } else if (n > 0) {
-      at_[0] = from[0];
-      at_[n / 2] = from[n / 2];
-      at_[n - 1] = from[n - 1];
-    }
-    at_ += n;
-  }
+  // A text of a few bytes, such as a count (PutShortText).
+  [[gnu::always_inline]] void PutShort(std::string_view text);
   [[gnu::always_inline]] void PutByte(char byte) { *at_++ = byte; }
   [[gnu::always_inline]] void PutNumber(uint64_t value) { at_ = PutDecimal(at_, value); }
   [[gnu::always_inline]] void PutNumber(int64_t value) { at_ = PutDecimal(at_, value); }
@@ -106,5 +109,7 @@ class RowWriter {
   char prefix_[2 + kNumberRoom + 1 + 1];
   size_t prefix_length_;
 };
+
+inline void RowWriter::PutShort(std::string_view text) { at_ = PutShortText(at_, text); }
 
 }  // namespace kav::screen

@@ -74,6 +74,28 @@ TEST(AreaRow, GreyedCdRomArea) {
                 ESC "[1m" ESC "[6;56H" ESC "[33;40m4,321" CRLF ESC "[6;5H" ESC "[30;40m" + name + CRLF);
 }
 
+// The same rows on every kind of screen row: one digit, two, the last of
+// two, and rows past 99 (which no list uses, but a row may be asked for).
+TEST(Rows, EveryScreenRowGivesTheSameBytesAroundIt) {
+  const std::string name = Padded("Utilities", 40), network = Padded("ExampleNet", 15);
+  for (long long r : {0ll, 1ll, 9ll, 10ll, 21ll, 99ll, 100ll, 1234ll}) {
+    SCOPED_TRACE(r);
+    const std::string at = ESC "[" + std::to_string(r) + ";";
+    EXPECT_EQ(AreaRow(12, r, Area(true), CachedArea("Utilities", "1,234,567", "89"), true, 3),
+              ESC "[1m" + at + "2H" ESC "[31;40m12" + at + "5H" ESC "[36;40m" + name + CRLF ESC "[1m" + at +
+                  "45H" ESC "[33;44mCD" ESC "[1m" + at + "71H" ESC "[32;40m1,234,567" CRLF ESC "[1m" + at +
+                  "59H" ESC "[33;40m89" CRLF + at + "5H" ESC "[30;40m" + name + CRLF);
+    EXPECT_EQ(ConferenceRow(7, r, Conference(true, true, -56), {name, network}),
+              ESC "[1m" + at + "3H" ESC "[31;40m7" ESC "[0m" ESC "[1m" + at + "5H" ESC "[32;40m" + name +
+                  CRLF ESC "[0m" + at + "44H" ESC "[36;40m" ESC "[1m" ESC "[36;40m" + network + CRLF + at +
+                  "63H" ESC "[34;40m" CHECK_MARK CRLF + at + "76H" ESC "[33;40m-56" CRLF);
+    EXPECT_EQ(ConferenceRow(123456, r, Conference(false, false, 0), {name, network}),
+              ESC "[1m" + at + "1H" ESC "[31;40m123456" ESC "[0m" ESC "[1m" + at + "5H" ESC "[32;40m" + name +
+                  CRLF ESC "[0m" + at + "44H" ESC "[36;40m" ESC "[0m" ESC "[36;40mLOCAL" ESC "[1m" CRLF + at +
+                  "77H" ESC "[33;40m0" CRLF);
+  }
+}
+
 TEST(AreaRow, TheCdMarkTakesTheProgramsColour) {
   const std::string row = AreaRow(1, 3, Area(true), CachedArea("CD", "0", "0"), false, 6);
   EXPECT_NE(row.find(ESC "[1m" ESC "[3;45H" ESC "[36;44mCD"), std::string::npos);
