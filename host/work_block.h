@@ -11,8 +11,9 @@ namespace kav {
 
 class WorkBlock {
  public:
-  // Room for 256 KiB of rows with a long row and a page break past them.
-  static constexpr size_t kSize = 260 * 1024;
+  // A read window of 128 KiB, or a block of rows of as much with room for
+  // a long row and a page break past it.
+  static constexpr size_t kSize = 132 * 1024;
 
   // Takes a block this thread gave back, or makes one. Its bytes are
   // whatever its last use left there.

@@ -4,7 +4,8 @@
 // before it is written (only the few bytes past a block move to the front).
 // Whole blocks keep every write on the file's block boundaries, where the
 // kernel fills its page cache in large pieces; writes that straddle them
-// cost about half as much again. A failure while the list is written (the
+// cost about half as much again. Larger blocks save little more, and each
+// fresh page of the block costs a page fault. A failure while the list is written (the
 // exception passing through) still hands on what was gathered, so the
 // output keeps every row written before it, as row-by-row writes would.
 #pragma once
@@ -20,7 +21,7 @@ namespace kav::screen {
 
 class RowBlocks {
  public:
-  static constexpr size_t kBlockSize = 256 * 1024;
+  static constexpr size_t kBlockSize = 128 * 1024;
 
   explicit RowBlocks(ByteSink& out);
   ~RowBlocks();
