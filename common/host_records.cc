@@ -15,28 +15,42 @@ void CopyField(std::array<unsigned char, N>& to, const unsigned char* from) {
 }
 }  // namespace
 
+ConferenceListFields DecodeConferenceListFields(const unsigned char* r) {
+  namespace c = layout::conference;
+  ConferenceListFields fields;
+  fields.min_level = DecodeInt16(r + c::kMinLevel);
+  fields.is_networked = DecodeUint16(r + c::kIsNetworked) != 0;
+  fields.needs_membership = DecodeUint16(r + c::kNeedsMembership) != 0;
+  fields.aliases_allowed = DecodeUint16(r + c::kAliasesAllowed) != 0;
+  fields.high_message = DecodeInt32(r + c::kHighMessage);
+  return fields;
+}
+
+FileAreaListFields DecodeFileAreaListFields(const unsigned char* r) {
+  namespace a = layout::area;
+  FileAreaListFields fields;
+  fields.min_level = DecodeInt16(r + a::kMinLevel);
+  fields.needs_membership = DecodeUint16(r + a::kNeedsMembership) != 0;
+  fields.is_cd_rom = DecodeUint16(r + a::kIsCdRom) != 0;
+  return fields;
+}
+
 ConferenceRecord DecodeConference(const unsigned char* r) {
   namespace c = layout::conference;
   ConferenceRecord rec;
-  rec.min_level = DecodeInt16(r + c::kMinLevel);
-  rec.is_networked = DecodeUint16(r + c::kIsNetworked) != 0;
-  rec.needs_membership = DecodeUint16(r + c::kNeedsMembership) != 0;
-  rec.aliases_allowed = DecodeUint16(r + c::kAliasesAllowed) != 0;
+  static_cast<ConferenceListFields&>(rec) = DecodeConferenceListFields(r);
   CopyField(rec.name, r + c::kName);
   CopyField(rec.network_name, r + c::kNetworkName);
-  rec.high_message = DecodeInt32(r + c::kHighMessage);
   return rec;
 }
 
 FileAreaRecord DecodeFileArea(const unsigned char* r) {
   namespace a = layout::area;
   FileAreaRecord rec;
-  rec.min_level = DecodeInt16(r + a::kMinLevel);
-  rec.needs_membership = DecodeUint16(r + a::kNeedsMembership) != 0;
+  static_cast<FileAreaListFields&>(rec) = DecodeFileAreaListFields(r);
   CopyField(rec.name, r + a::kName);
   CopyField(rec.area_path, r + a::kAreaPath);
   CopyField(rec.list_path, r + a::kListPath);
-  rec.is_cd_rom = DecodeUint16(r + a::kIsCdRom) != 0;
   return rec;
 }
 

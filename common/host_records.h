@@ -13,27 +13,38 @@
 
 namespace kav {
 
-struct ConferenceRecord {
+// What the lists use of a record: the fields the visibility rules ask and
+// the rows show. A list decodes only these, record after record; the whole
+// records add the names and paths the update run needs.
+struct ConferenceListFields {
   int16_t min_level = 0;
   bool is_networked = false;
   bool needs_membership = false;
   bool aliases_allowed = false;
-  std::array<unsigned char, layout::conference::kNameWidth> name{};
-  std::array<unsigned char, layout::conference::kNetworkNameWidth> network_name{};
   int32_t high_message = 0;
 };
 
-struct FileAreaRecord {
+struct FileAreaListFields {
   int16_t min_level = 0;
   bool needs_membership = false;
+  bool is_cd_rom = false;
+};
+
+struct ConferenceRecord : ConferenceListFields {
+  std::array<unsigned char, layout::conference::kNameWidth> name{};
+  std::array<unsigned char, layout::conference::kNetworkNameWidth> network_name{};
+};
+
+struct FileAreaRecord : FileAreaListFields {
   std::array<unsigned char, layout::area::kNameWidth> name{};
   std::array<unsigned char, layout::area::kAreaPathWidth> area_path{};
   std::array<unsigned char, layout::area::kListPathWidth> list_path{};
-  bool is_cd_rom = false;
 };
 
 ConferenceRecord DecodeConference(const unsigned char* record);
 FileAreaRecord DecodeFileArea(const unsigned char* record);
+ConferenceListFields DecodeConferenceListFields(const unsigned char* record);
+FileAreaListFields DecodeFileAreaListFields(const unsigned char* record);
 
 // Exactly `width` characters: the field's bytes up to its first NUL (at most
 // `width` of them), then blanks. The byte after `width` is never looked at.

@@ -66,7 +66,7 @@ void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Se
   const std::string title_line = screen::TitleLine(settings.message_list_title);
   if (msgs) {
     screen::MessageListRules rules{
-        [&](uint64_t n, const ConferenceRecord& r) {
+        [&](uint64_t n, const ConferenceListFields& r) {
           return screen::CallerSeesConference(r, slice.Member(n), caller.security_level);
         },
         "KAVREN processing MESSAGE Conference # "};
@@ -77,7 +77,7 @@ void WriteCallerLists(const CallerInfo& caller, const std::string& who, const Se
   }
   if (!dirs) return;
   screen::FileAreaListRules rules{
-      [&](uint64_t n, const FileAreaRecord& r) {
+      [&](uint64_t n, const FileAreaListFields& r) {
         return screen::FileAreaView(r, slice.Granted(n) ? screen::Grant::kGranted : screen::Grant::kNone,
                                     caller.security_level, settings);
       },

@@ -5,14 +5,14 @@
 namespace kav {
 
 screen::MessageListRules LevelMessageRules(float level, const Settings& settings) {
-  return {[level, &settings](uint64_t, const ConferenceRecord& r) {
+  return {[level, &settings](uint64_t, const ConferenceListFields& r) {
             return screen::LevelSeesConference(r, level, settings);
           },
           "KAVREN-LV processing MESSAGE Conference # "};
 }
 
 screen::FileAreaListRules LevelFileAreaRules(float level, const Settings& settings) {
-  return {[level, &settings](uint64_t, const FileAreaRecord& r) {
+  return {[level, &settings](uint64_t, const FileAreaListFields& r) {
             return screen::FileAreaView(r, screen::Grant::kNone, level, settings);
           },
           kLevelCdMarkForeground, "KAVREN-LV processing FILE Area # "};

@@ -107,7 +107,7 @@ namespace {
 
 // Conference and area rows on any screen row, a cursor placement at a
 // time.
-char* PutConferenceRowAnywhere(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+char* PutConferenceRowAnywhere(char* at, uint64_t n, long long row, const ConferenceListFields& record,
                                const ConferenceCacheView& cache) {
   RowWriter out(at, row);
   out.Put(kBoldPiece);
@@ -151,8 +151,8 @@ char* PutConferenceRowAnywhere(char* at, uint64_t n, long long row, const Confer
   return out.end();
 }
 
-char* PutAreaRowAnywhere(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
-                         bool greyed, int cd_mark_foreground) {
+char* PutAreaRowAnywhere(char* at, uint64_t n, long long row, const FileAreaListFields& record,
+                         const AreaCacheView& cache, bool greyed, int cd_mark_foreground) {
   const std::string_view bytes_text = Trimmed(cache.byte_count_text);
   const std::string_view files_text = Trimmed(cache.file_count_text);
   RowWriter out(at, row);
@@ -271,7 +271,7 @@ template <size_t N>
   return at + text.size();
 }
 
-char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceRecord& record,
+char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceListFields& record,
                                const ConferenceCacheView& cache) {
   at = PutPiece(at, kBoldCursor[row]);
   at = PutColumn(at, NumberColumn(n));
@@ -315,7 +315,7 @@ template <int Foreground>
   return PutShortText(at, text);
 }
 
-char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaRecord& record, const AreaCacheView& cache,
+char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaListFields& record, const AreaCacheView& cache,
                          bool greyed, int cd_mark_foreground) {
   const std::string_view bytes_text = Trimmed(cache.byte_count_text);
   const std::string_view files_text = Trimmed(cache.file_count_text);
@@ -357,40 +357,40 @@ char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaRecord& re
 
 }  // namespace
 
-char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceListFields& record,
                        const ConferenceCacheView& cache) {
   if (row >= 0 && row < kPieceRows) return PutConferenceRowOnScreen(at, n, static_cast<int>(row), record, cache);
   return PutConferenceRowAnywhere(at, n, row, record, cache);
 }
 
-char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaListFields& record, const AreaCacheView& cache,
                  bool greyed, int cd_mark_foreground) {
   if (row >= 0 && row < kPieceRows)
     return PutAreaRowOnScreen(at, n, static_cast<int>(row), record, cache, greyed, cd_mark_foreground);
   return PutAreaRowAnywhere(at, n, row, record, cache, greyed, cd_mark_foreground);
 }
 
-void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,
+void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceListFields& record,
                          const ConferenceCacheRecord& cache) {
   const ConferenceCacheView view = ViewOf(cache);
   AppendRow(out, ConferenceRowRoom(view), [&](char* at) { return PutConferenceRow(at, n, row, record, view); });
 }
 
-void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaRecord& record,
+void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaListFields& record,
                    const AreaCacheRecord& cache, bool greyed, int cd_mark_foreground) {
   const AreaCacheView view = ViewOf(cache);
   AppendRow(out, AreaRowRoom(view),
             [&](char* at) { return PutAreaRow(at, n, row, record, view, greyed, cd_mark_foreground); });
 }
 
-std::string ConferenceRow(uint64_t n, long long row, const ConferenceRecord& record,
+std::string ConferenceRow(uint64_t n, long long row, const ConferenceListFields& record,
                           const ConferenceCacheRecord& cache) {
   std::string out;
   AppendConferenceRow(out, n, row, record, cache);
   return out;
 }
 
-std::string AreaRow(uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheRecord& cache,
+std::string AreaRow(uint64_t n, long long row, const FileAreaListFields& record, const AreaCacheRecord& cache,
                     bool greyed, int cd_mark_foreground) {
   std::string out;
   AppendAreaRow(out, n, row, record, cache, greyed, cd_mark_foreground);

@@ -24,25 +24,25 @@ size_t AreaRowRoom(const AreaCacheView& cache);
 
 // Write the rows below at `at`, which has the room above, and return
 // their end: how a list writer puts its rows into its block.
-char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceRecord& record,
+char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceListFields& record,
                        const ConferenceCacheView& cache);
-char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheView& cache,
+char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaListFields& record, const AreaCacheView& cache,
                  bool greyed, int cd_mark_foreground);
 
 // Appends conference n on screen row `row` to `out`.
-void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceRecord& record,
+void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceListFields& record,
                          const ConferenceCacheRecord& cache);
 
 // Appends file area n on screen row `row` to `out`; the CD mark (for a
 // CD-ROM area) in foreground `cd_mark_foreground` on blue; the name drawn
 // again in dark grey when `greyed`.
-void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaRecord& record,
+void AppendAreaRow(std::string& out, uint64_t n, long long row, const FileAreaListFields& record,
                    const AreaCacheRecord& cache, bool greyed, int cd_mark_foreground);
 
 // The same rows as texts of their own.
-std::string ConferenceRow(uint64_t n, long long row, const ConferenceRecord& record,
+std::string ConferenceRow(uint64_t n, long long row, const ConferenceListFields& record,
                           const ConferenceCacheRecord& cache);
-std::string AreaRow(uint64_t n, long long row, const FileAreaRecord& record, const AreaCacheRecord& cache,
+std::string AreaRow(uint64_t n, long long row, const FileAreaListFields& record, const AreaCacheRecord& cache,
                     bool greyed, int cd_mark_foreground);
 
 // A cache count text with blanks removed at both ends (only the blank).

@@ -16,12 +16,12 @@ enum class AreaView { kLeftOut, kListed, kGreyed };
 
 struct MessageListRules {
   // True when conference n is listed.
-  std::function<bool(uint64_t n, const ConferenceRecord&)> listed;
+  std::function<bool(uint64_t n, const ConferenceListFields&)> listed;
   std::string progress_text;  // before the number, such as "KAVREN processing MESSAGE Conference # "
 };
 
 struct FileAreaListRules {
-  std::function<AreaView(uint64_t n, const FileAreaRecord&)> view;
+  std::function<AreaView(uint64_t n, const FileAreaListFields&)> view;
   int cd_mark_foreground = 0;  // on blue: 0 gives dark grey (bold black), 6 bright cyan
   std::string progress_text;
 };

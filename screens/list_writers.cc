@@ -57,7 +57,7 @@ void WriteMessageList(ByteSink& out, Console& console, const std::string& title_
   ProgressEcho progress(console, {10, 2, rules.progress_text});
   for (uint64_t n = 1; n <= input.count; ++n) {
     progress.Show(n);
-    const ConferenceRecord record = input.conferences.Read(n);
+    const ConferenceListFields record = DecodeConferenceListFields(input.conferences.Bytes(n));
     if (!rules.listed(n, record)) continue;
     const ConferenceCacheView names = ViewConferenceCache(cache.Bytes(n));
     char* at = blocks.Room(ConferenceRowRoom(names) + kCrLfPiece.size() + page_break.size());
@@ -88,7 +88,7 @@ void WriteFileAreaList(ByteSink& out, Console& console, const FileAreaListInput&
   ProgressEcho progress(console, {11, 11, rules.progress_text});
   for (uint64_t n = 1; n <= input.count; ++n) {
     progress.Show(n);
-    const FileAreaRecord record = input.areas.Read(n);
+    const FileAreaListFields record = DecodeFileAreaListFields(input.areas.Bytes(n));
     const AreaView view = rules.view(n, record);
     if (view == AreaView::kLeftOut) continue;
     const AreaCacheView counts = ViewAreaCache(cache.Bytes(n));

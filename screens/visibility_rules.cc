@@ -2,18 +2,18 @@
 
 namespace kav::screen {
 
-bool CallerSeesConference(const ConferenceRecord& record, bool member, float security_level) {
+bool CallerSeesConference(const ConferenceListFields& record, bool member, float security_level) {
   if (member) return true;
   return !record.needs_membership && static_cast<float>(record.min_level) <= security_level;
 }
 
-bool LevelSeesConference(const ConferenceRecord& record, float level, const Settings& settings) {
+bool LevelSeesConference(const ConferenceListFields& record, float level, const Settings& settings) {
   const float min_level = record.min_level;
   if (record.needs_membership && settings.show_locked_areas == "NO") return false;
   return !(min_level > level && level > settings.full_access_level);
 }
 
-AreaView FileAreaView(const FileAreaRecord& record, Grant grant, float security_level, const Settings& settings) {
+AreaView FileAreaView(const FileAreaListFields& record, Grant grant, float security_level, const Settings& settings) {
   const bool locked = record.needs_membership && grant == Grant::kNone;
   // Asked only of a locked area: the text compare would cost more than the
   // rest of the rule.

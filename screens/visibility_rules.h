@@ -16,18 +16,18 @@ namespace kav::screen {
 // A conference is in the caller's list when the caller is a member of it,
 // whatever its level, or when it needs no membership and its MinLevel is
 // at most the caller's level.
-bool CallerSeesConference(const ConferenceRecord& record, bool member, float security_level);
+bool CallerSeesConference(const ConferenceListFields& record, bool member, float security_level);
 
 // A conference is left out of level L's list when it needs membership and
 // ShowLockedAreas is "NO", or when its MinLevel is above L while L is above
 // FullAccessLevel.
-bool LevelSeesConference(const ConferenceRecord& record, float level, const Settings& settings);
+bool LevelSeesConference(const ConferenceListFields& record, float level, const Settings& settings);
 
 enum class Grant { kNone, kGranted };
 
 // Areas that need a grant the caller lacks show only when ShowLockedAreas
 // is "YES"; areas above the caller's level show only up to FullAccessLevel;
 // a caller below FullAccessLevel sees both kinds with a dark grey name.
-AreaView FileAreaView(const FileAreaRecord& record, Grant grant, float security_level, const Settings& settings);
+AreaView FileAreaView(const FileAreaListFields& record, Grant grant, float security_level, const Settings& settings);
 
 }  // namespace kav::screen

@@ -110,6 +110,40 @@ TEST(HostRecords, FieldsAtTheirOffsets) {
   EXPECT_FALSE(zero.is_networked || zero.needs_membership || zero.aliases_allowed);
 }
 
+// The fields a list decodes on their own are those of the whole record,
+// flag words with either byte set and levels of either sign.
+TEST(HostRecords, ListFieldsAreTheWholeRecordsOwn) {
+  for (int16_t level : {int16_t{-32768}, int16_t{-2}, int16_t{0}, int16_t{300}, int16_t{32767}}) {
+    for (uint16_t flag : {uint16_t{0}, uint16_t{1}, uint16_t{0x0100}, uint16_t{0xffff}}) {
+      const std::string conference = mkboard::EncodeConferenceRecord({.min_level = level,
+                                                                       .is_networked = flag,
+                                                                       .needs_membership = uint16_t(flag ^ 1),
+                                                                       .aliases_allowed = flag,
+                                                                       .high_message = level * 4099});
+      const auto* c = reinterpret_cast<const unsigned char*>(conference.data());
+      const ConferenceRecord whole = DecodeConference(c);
+      const ConferenceListFields fields = DecodeConferenceListFields(c);
+      EXPECT_EQ(fields.min_level, whole.min_level);
+      EXPECT_EQ(fields.is_networked, whole.is_networked);
+      EXPECT_EQ(fields.needs_membership, whole.needs_membership);
+      EXPECT_EQ(fields.aliases_allowed, whole.aliases_allowed);
+      EXPECT_EQ(fields.high_message, whole.high_message);
+      EXPECT_EQ(fields.is_networked, flag != 0);
+
+      const std::string area =
+          mkboard::EncodeAreaRecord({.min_level = level, .needs_membership = flag, .is_cd_rom = uint16_t(flag ^ 1)});
+      const auto* a = reinterpret_cast<const unsigned char*>(area.data());
+      const FileAreaRecord whole_area = DecodeFileArea(a);
+      const FileAreaListFields area_fields = DecodeFileAreaListFields(a);
+      EXPECT_EQ(area_fields.min_level, level);
+      EXPECT_EQ(area_fields.min_level, whole_area.min_level);
+      EXPECT_EQ(area_fields.needs_membership, whole_area.needs_membership);
+      EXPECT_EQ(area_fields.is_cd_rom, whole_area.is_cd_rom);
+      EXPECT_EQ(area_fields.is_cd_rom, (flag ^ 1) != 0);
+    }
+  }
+}
+
 TEST(ConferenceFile, ReadsRecordNAtItsOffset) {
   test::TempDir dir;
   test::WriteFile(dir / "MCONF.DAT", mkboard::EncodeConferences({{.name = "ONE", .min_level = 1}, {.name = "TWO", .min_level = 2}}));

@@ -82,7 +82,7 @@ class ListWriterTest : public testing::Test {
     test::WriteFile(dir_ / "MCONF.DAT", records);
     if (with_cache) test::WriteFile(dir_ / "messconf.krd", cache);
     ConferenceFile file(dir_ / "MCONF.DAT");
-    MessageListRules rules{[&](uint64_t n, const ConferenceRecord&) { return conferences.at(n - 1).listed; },
+    MessageListRules rules{[&](uint64_t n, const ConferenceListFields&) { return conferences.at(n - 1).listed; },
                            "KAVREN processing MESSAGE Conference # "};
     WriteMessageList(screen_, console_, TitleLine("Messages"),
                      {file, conferences.size(), dir_ / "messconf.krd"}, rules);
@@ -96,7 +96,7 @@ class ListWriterTest : public testing::Test {
     test::WriteFile(dir_ / "FAREA.DAT", records);
     if (with_cache) test::WriteFile(dir_ / "filearea.krd", cache);
     FileAreaFile file(dir_ / "FAREA.DAT");
-    FileAreaListRules rules{[&](uint64_t n, const FileAreaRecord&) { return areas.at(n - 1).view; }, 0,
+    FileAreaListRules rules{[&](uint64_t n, const FileAreaListFields&) { return areas.at(n - 1).view; }, 0,
                             "KAVREN processing FILE Area # "};
     WriteFileAreaList(screen_, console_, {file, areas.size(), dir_ / "filearea.krd", title}, rules);
     return screen_.bytes();

@@ -91,7 +91,7 @@ TEST_F(WindowedListsTest, MessageListShowsEveryConferencesOwnRecords) {
   const ConferenceFile file(dir_ / "MCONF.DAT");
   const std::string title = TitleLine("Messages");
   WriteMessageList(screen_, console_, title, {file, kCount, dir_ / "messconf.krd"},
-                   {[](uint64_t n, const ConferenceRecord&) { return n % 5 != 0; }, "M # "});
+                   {[](uint64_t n, const ConferenceListFields&) { return n % 5 != 0; }, "M # "});
 
   std::string expected = TopOfFileSequence() + title + MessageHeadingLine() + kCrLf;
   int slot = 0;
@@ -120,7 +120,9 @@ TEST_F(WindowedListsTest, FileAreaListShowsEveryAreasOwnRecordsAndTotals) {
 
   const FileAreaFile file(dir_ / "FAREA.DAT");
   WriteFileAreaList(screen_, console_, {file, kCount, dir_ / "filearea.krd", "Files"},
-                    {[](uint64_t n, const FileAreaRecord&) { return n % 7 == 0 ? AreaView::kGreyed : AreaView::kListed; },
+                    {[](uint64_t n, const FileAreaListFields&) {
+                       return n % 7 == 0 ? AreaView::kGreyed : AreaView::kListed;
+                     },
                      0, "F # "});
 
   std::string expected = TopOfFileSequence() + TitleLine("Files") + FileHeadingLine() + kCrLf;
@@ -146,7 +148,7 @@ TEST_F(WindowedListsTest, AFailurePartwayKeepsEveryRowWrittenBeforeIt) {
   test::WriteFile(dir_ / "MCONF.DAT", ConferenceFileBytes(kCount));
   const ConferenceFile file(dir_ / "MCONF.DAT");
   const std::string title = TitleLine("Messages");
-  const auto listed = [](uint64_t n, const ConferenceRecord&) {
+  const auto listed = [](uint64_t n, const ConferenceListFields&) {
     if (n == kFailing) throw Failure("cannot read", "MCONF.DAT", "Input/output error");
     return true;
   };
