@@ -248,42 +248,27 @@ template <int Foreground>
   return at + kColumnEndLength;
 }
 
-// A column of 1-99 (the usual), else its digits in full.
-[[gnu::always_inline]] inline char* PutColumn(char* at, long long column) {
-  if (column >= 0 && column < 10) {
-    *at = static_cast<char>('0' + column);
-    return at + 1;
-  }
-  if (column >= 10 && column < 100) {
-    std::memcpy(at, decimal_detail::kPairs + 2 * column, 2);
-    return at + 2;
-  }
-  return PutDecimal(at, static_cast<int64_t>(column));
-}
-
-template <size_t N>
-[[gnu::always_inline]] inline char* PutFixed(char* at, std::string_view text) {
-  if (text.size() == N) {
-    std::memcpy(at, text.data(), N);
-    return at + N;
-  }
-  std::memcpy(at, text.data(), text.size());
-  return at + text.size();
+// A list number's column, its number in colour, and the name's cursor
+// placement: how both rows begin.
+template <size_t Width>
+[[gnu::always_inline]] inline char* PutNumberThenName(char* at, uint64_t n, int row,
+                                                      const RowPiece<Width>& name_piece) {
+  at = PutPiece(at, kBoldCursor[row]);
+  at = PutScreenNumber(at, NumberColumn(n));
+  at = PutColumnEnd<1>(at);
+  at = PutDecimal(at, n);
+  return PutPiece(at, name_piece);
 }
 
 char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceListFields& record,
                                const ConferenceCacheView& cache) {
-  at = PutPiece(at, kBoldCursor[row]);
-  at = PutColumn(at, NumberColumn(n));
-  at = PutColumnEnd<1>(at);
-  at = PutDecimal(at, n);
-  at = PutPiece(at, kConferenceName[row]);
-  at = PutFixed<layout::conference_cache::kNameWidth>(at, cache.name);
+  at = PutNumberThenName(at, n, row, kConferenceName[row]);
+  at = PutFixedText<layout::conference_cache::kNameWidth>(at, cache.name);
   at = PutPiece(at, kConferenceNetwork[row]);
   if (record.is_networked) {
     at = std::copy(kBoldPiece.bytes, kBoldPiece.bytes + sizeof kBoldPiece.bytes, at);
     at = std::copy(kColour<6, 0>.bytes, kColour<6, 0>.bytes + sizeof kColour<6, 0>.bytes, at);
-    at = PutFixed<layout::conference_cache::kNetworkWidth>(at, cache.network);
+    at = PutFixedText<layout::conference_cache::kNetworkWidth>(at, cache.network);
   } else {
     static constexpr char kLocal[] = "\x1b[0m\x1b[36;40mLOCAL\x1b[1m";
     std::memcpy(at, kLocal, sizeof kLocal - 1);
@@ -297,7 +282,7 @@ char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceLi
   const int64_t high = record.high_message;
   const long long signed_length = DigitCount(static_cast<uint64_t>(high < 0 ? -high : high)) + 1;
   at = PutPiece(at, kCursor[row]);
-  at = PutColumn(at, 79 - signed_length);
+  at = PutScreenNumber(at, 79 - signed_length);
   at = PutColumnEnd<3>(at);
   at = PutDecimal(at, high);
   *at++ = '\r';
@@ -310,7 +295,7 @@ char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceLi
 // holds its ESC[1m and cursor placement up to the column).
 template <int Foreground>
 [[gnu::always_inline]] inline char* PutCount(char* at, long long column, std::string_view text) {
-  at = PutColumn(at, column);
+  at = PutScreenNumber(at, column);
   at = PutColumnEnd<Foreground>(at);
   return PutShortText(at, text);
 }
@@ -319,12 +304,8 @@ char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaListFields
                          bool greyed, int cd_mark_foreground) {
   const std::string_view bytes_text = Trimmed(cache.byte_count_text);
   const std::string_view files_text = Trimmed(cache.file_count_text);
-  at = PutPiece(at, kBoldCursor[row]);
-  at = PutColumn(at, NumberColumn(n));
-  at = PutColumnEnd<1>(at);
-  at = PutDecimal(at, n);
-  at = PutPiece(at, kAreaName[row]);
-  at = PutFixed<layout::area_cache::kNameWidth>(at, cache.name);
+  at = PutNumberThenName(at, n, row, kAreaName[row]);
+  at = PutFixedText<layout::area_cache::kNameWidth>(at, cache.name);
   if (record.is_cd_rom) {
     *at++ = '\r';
     *at++ = '\n';
@@ -348,7 +329,7 @@ char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaListFields
     at = PutPiece(at, kCursor[row]);
     *at++ = '5';
     at = PutColumnEnd<0>(at);
-    at = PutFixed<layout::area_cache::kNameWidth>(at, cache.name);
+    at = PutFixedText<layout::area_cache::kNameWidth>(at, cache.name);
     *at++ = '\r';
     *at++ = '\n';
   }

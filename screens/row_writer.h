@@ -39,6 +39,32 @@ namespace kav::screen {
   return at + n;
 }
 
+// The decimal digits of `value`; the rows and columns of a screen (below
+// 100) take the short way.
+[[gnu::always_inline]] inline char* PutScreenNumber(char* at, long long value) {
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  if (value >= 10 && value < 100) {
+    std::memcpy(at, decimal_detail::kPairs + 2 * value, 2);
+    return at + 2;
+  }
+  return PutDecimal(at, static_cast<int64_t>(value));
+}
+
+// A text that is N bytes long but for a damaged record: the usual length
+// is one fixed-size copy, with no call.
+template <size_t N>
+[[gnu::always_inline]] inline char* PutFixedText(char* at, std::string_view text) {
+  if (text.size() == N) {
+    std::memcpy(at, text.data(), N);
+    return at + N;
+  }
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
 class RowWriter {
  public:
   // Room for the digits and sign of any 64-bit number.
@@ -69,12 +95,7 @@ class RowWriter {
   // length is one fixed-size copy, with no call.
   template <size_t N>
   [[gnu::always_inline]] void PutField(std::string_view text) {
-    if (text.size() == N) {
-      std::memcpy(at_, text.data(), N);
-      at_ += N;
-    } else {
-      Put(text);
-    }
+    at_ = PutFixedText<N>(at_, text);
   }
   // A text of a few bytes, such as a count (PutShortText).
   [[gnu::always_inline]] void PutShort(std::string_view text);
@@ -91,19 +112,7 @@ class RowWriter {
   char* end() const { return at_; }
 
  private:
-  // The decimal digits of `value`; rows and columns of a screen take the
-  // short way.
-  [[gnu::always_inline]] static char* PutDigits(char* at, long long value) {
-    if (value >= 0 && value < 10) {
-      *at = static_cast<char>('0' + value);
-      return at + 1;
-    }
-    if (value >= 10 && value < 100) {
-      std::memcpy(at, decimal_detail::kPairs + 2 * value, 2);
-      return at + 2;
-    }
-    return PutDecimal(at, static_cast<int64_t>(value));
-  }
+  [[gnu::always_inline]] static char* PutDigits(char* at, long long value) { return PutScreenNumber(at, value); }
 
   char* at_;
   char prefix_[2 + kNumberRoom + 1 + 1];
