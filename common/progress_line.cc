@@ -50,7 +50,7 @@ constexpr size_t kTailLength = 3;
 }  // namespace
 
 ProgressEcho::ProgressEcho(Console& console, const ProgressLine& line)
-    : console_(console), line_template_(line) {}
+    : console_(console), discarded_(console.discards_output()), line_template_(line) {}
 
 void ProgressEcho::Restart(uint64_t n) {
   line_.clear();

@@ -42,6 +42,7 @@ class ProgressEcho {
   // The line for record `n`: a few instructions when `n` follows the last
   // one shown.
   void Show(uint64_t n) {
+    if (discarded_) return;
     if (n == next_) {
       CountUp();
     } else {
@@ -83,6 +84,7 @@ class ProgressEcho {
   void Restart(uint64_t n);
 
   Console& console_;
+  const bool discarded_;  // the console throws its output away
   ProgressLine line_template_;
   std::string line_;        // the line for the last record shown, then blanks to padded_ bytes
   size_t line_size_ = 0;    // its length without them

@@ -37,6 +37,12 @@ class Console {
   virtual void Flush() {}
 
   ConsoleMode mode() const { return mode_; }
+  // True when what the console writes is thrown away unread (standard
+  // output is /dev/null): a pass then need not form its progress lines.
+  bool discards_output() const { return discards_output_; }
+
+ protected:
+  void set_discards_output(bool discards) { discards_output_ = discards; }
 
  private:
   // ESC[, the parameters that are given, separated by ";",
@@ -45,6 +51,7 @@ class Console {
 
   ByteSink& sink_;
   ConsoleMode mode_;
+  bool discards_output_ = false;
 };
 
 // The SGR text for DOS colour 0-15 as a foreground (ESC excluded): "34m" for

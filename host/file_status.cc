@@ -29,6 +29,7 @@ FileStatus Answer(int result, const struct stat& st) {
   status.owner = st.st_uid;
   status.device = st.st_dev;
   status.inode = st.st_ino;
+  status.special_device = st.st_rdev;
   return status;
 }
 

@@ -29,6 +29,7 @@ struct FileStatus {
   uid_t owner = 0;
   dev_t device = 0;
   ino_t inode = 0;
+  dev_t special_device = 0;  // the device a device file stands for
 
   bool missing() const { return kind == FileKind::kMissing; }
   bool regular() const { return kind == FileKind::kRegular; }

@@ -18,6 +18,7 @@ class StdConsole final : public Console {
 
  private:
   static ConsoleMode DetectMode();
+  static bool WritesToNullDevice();
   // Write errors on the console are ignored: a closed pipe must not turn a
   // good run into a failure.
   OutputFile sink_{1, "standard output", OutputFile::WriteErrors::kIgnore};

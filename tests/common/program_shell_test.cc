@@ -526,6 +526,27 @@ TEST_P(LostConsole, IsOneWarningAndTheRunStands) {
 INSTANTIATE_TEST_SUITE_P(Runs, LostConsole, testing::ValuesIn(kLostConsoleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A console on /dev/null is thrown away unread, so a pass forms no
+// progress lines for it; the run is otherwise the one a shown console
+// gets: the same screens or caches, the same warnings, the same status.
+class ConsoleOnNullDevice : public CommandLineRun, public testing::WithParamInterface<LostConsoleCase> {};
+
+TEST_P(ConsoleOnNullDevice, LeavesTheRunAsItIs) {
+  const LostConsoleCase& c = GetParam();
+  test::TempDir twin;
+  test::WriteBusyBoard(twin.path());
+  const test::ProgramResult shown = Run(c.program, c.args, twin.path());
+  const test::ProgramResult unread = test::RunProgram(c.program.path, c.args, board_.path(), "", "/dev/null");
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(unread.status, 0);
+  EXPECT_EQ(unread.err, shown.err);
+  for (const std::string& file : c.screens)
+    EXPECT_EQ(test::ReadFile(board_ / file), test::ReadFile(twin / file)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ConsoleOnNullDevice, testing::ValuesIn(kLostConsoleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The failure exit keeps its status and its cause line; the lost console
 // adds its one warning after it.
 TEST_F(CommandLineRun, LostConsoleKeepsTheFailureExit) {

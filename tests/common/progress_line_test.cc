@@ -123,6 +123,22 @@ TEST(ProgressEchoTest, LinesOfEveryLengthAcrossTheCopySizes) {
   }
 }
 
+// A console whose output is thrown away gets no progress lines at all.
+TEST(ProgressEchoTest, AConsoleThatDiscardsItsOutputGetsNoLines) {
+  class Discarding final : public Console {
+   public:
+    explicit Discarding(ByteSink& sink) : Console(sink, ConsoleMode::kPlain) { set_discards_output(true); }
+  };
+  test::StringSink sink;
+  Discarding console(sink);
+  {
+    ProgressEcho echo(console, kLine);
+    for (uint64_t n = 1; n <= 5000; ++n) echo.Show(n);
+    echo.HandOn();
+  }
+  EXPECT_EQ(sink.bytes(), "");
+}
+
 // Lines are gathered, not written one by one; a failure leaving the pass
 // still hands on every line shown before it.
 TEST(ProgressEchoTest, GathersLinesAndHandsThemOnWhenAFailurePasses) {

@@ -3,6 +3,7 @@
 // plain mode no escape byte at all. Then the failure exit shown on each,
 // and standard output that is a closed pipe.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "support/ansi_bytes.h"
 #include "support/captured_console.h"
 #include "support/fed_keys.h"
+#include "support/temp_dir.h"
 
 namespace kav {
 namespace {
@@ -102,6 +104,26 @@ TEST(FailureExit, TerminalClearsAndShowsWhiteOnBlack) {
 
 TEST(StdConsoleDeathTest, ClosedPipeDoesNotEndTheProgram) {
   EXPECT_EXIT(PrintIntoAClosedPipe(), testing::ExitedWithCode(0), "");
+}
+
+// Only /dev/null itself counts as output thrown away: not another device
+// (a full disk's /dev/full, /dev/zero), not a file, not a pipe. Each case
+// runs in a child with standard output on it.
+[[noreturn]] void ReportDiscardsOutput(const char* path) {
+  const int fd = path[0] == '|' ? -1 : ::open(path, O_WRONLY | O_CREAT, 0600);
+  int pipe_ends[2];
+  if (fd < 0 && ::pipe(pipe_ends) != 0) std::_Exit(3);
+  ::dup2(fd < 0 ? pipe_ends[1] : fd, 1);
+  const StdConsole console;
+  std::_Exit(console.discards_output() ? 10 : 11);
+}
+
+TEST(StdConsoleDeathTest, DiscardsOutputOnlyOnTheNullDevice) {
+  test::TempDir dir;
+  const std::string file = dir / "out.txt";
+  EXPECT_EXIT(ReportDiscardsOutput("/dev/null"), testing::ExitedWithCode(10), "");
+  for (const char* path : {"/dev/full", "/dev/zero", file.c_str(), "|"})
+    EXPECT_EXIT(ReportDiscardsOutput(path), testing::ExitedWithCode(11), "") << path;
 }
 
 }  // namespace
