@@ -4,6 +4,7 @@
 // instead, since its list is never read. On a board of many areas the
 // lines of one kind are grouped: the first few named, the rest counted.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,13 +38,19 @@ std::string AreaLabel(uint64_t n, const FileAreaRecord& area) {
 
 // The area lines, by kind: the first few of each kind are shown, the rest
 // counted once the section ends.
+// An area's line, formed only when it is shown: past the first few of a
+// kind only the count is kept, and forming every line (its quoted texts
+// each ask whether standard output is a terminal) was most of the time a
+// large board took.
+using LineText = std::function<std::string()>;
+
 class AreaLines {
  public:
   explicit AreaLines(Report& report) : report_(report) {}
-  void Show(const std::string& kind, const std::string& more, const std::string& line) {
+  void Show(const std::string& kind, const std::string& more, const LineText& line) {
     Kind& k = kinds_[kind];
     k.more = more;
-    if (++k.count <= kNamedFindings) report_.Line(line);
+    if (++k.count <= kNamedFindings) report_.Line(line());
   }
   void Finish() {
     for (const auto& [kind, k] : kinds_)
@@ -66,14 +73,15 @@ Json AreaJson(uint64_t n, const FileAreaRecord& area, const char* method) {
           {"method", method}};
 }
 
-void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
-                          const DriveMap& map, Json& json) {
+void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
+                          Json& json) {
   const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
   const PathFacts f = DescribeDirectory(dir, map);
   if (report.wants_json()) json["path"] = PathJson("AreaPath", f);
-  const std::string line = Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) +
-                           " -> " + Shown(f.host) + "  " +
-                           (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f));
+  const LineText line = [&] {
+    return Padded(AreaLabel(n, area), 34) + " CD-ROM, counted from its directory " + Quoted(dir) + " -> " +
+           Shown(f.host) + "  " + (f.facts.exists && !f.facts.is_directory ? "no directory" : Finding(f));
+  };
   if (f.facts.is_directory) {
     lines.Show("listed", "are CD-ROM areas counted from their directories", line);
     return;
@@ -88,12 +96,13 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
 // The list opened for its count, or nullptr after reporting that the
 // running user cannot open it.
 std::unique_ptr<TextInput> OpenList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
-                                    const PathFacts& f, const std::string& line) {
+                                    const PathFacts& f, const LineText& line) {
   try {
     return std::make_unique<TextInput>(f.host, TextInput::Open::kExisting);
   } catch (const Failure& failure) {
     const std::string& error = failure.detail();
-    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  cannot be read: " + error);
+    lines.Show("list_unreadable", "have a file list that cannot be read",
+               [&] { return line() + "  cannot be read: " + error; });
     report.Add(Severity::kProblem, "list_unreadable",
                AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + error +
                    "), so kavren UPDATE stops with its failure exit",
@@ -106,7 +115,7 @@ std::unique_ptr<TextInput> OpenList(Report& report, AreaLines& lines, uint64_t n
 // text but no entry in the counted layout is reported (read again from its
 // start, as the update run reads it again, only then).
 void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
-               const std::string& line, Json& json) {
+               const LineText& line, Json& json) {
   const std::unique_ptr<TextInput> list = OpenList(report, lines, n, area, f, line);
   if (!list) return;
   try {
@@ -116,27 +125,28 @@ void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecor
       json["bytes"] = counts.bytes;
     }
     if (counts.files > 0) {
-      lines.Show("list_found", "have a file list that counts", line + ", " + CountText(counts.files) +
-                                                                     (counts.files == 1 ? " file" : " files"));
+      lines.Show("list_found", "have a file list that counts",
+                 [&] { return line() + ", " + CountText(counts.files) + (counts.files == 1 ? " file" : " files"); });
       return;
     }
     list->Rewind();
     if (!HasText(*list)) {
-      lines.Show("list_empty", "have an empty file list", line + ", no file");
+      lines.Show("list_empty", "have an empty file list", [&] { return line() + ", no file"; });
       return;
     }
   } catch (const Failure& failure) {
-    lines.Show("list_unreadable", "have a file list that cannot be read", line + "  " + failure.what());
+    lines.Show("list_unreadable", "have a file list that cannot be read",
+               [&] { return line() + "  " + failure.what(); });
     report.Add(Severity::kProblem, "list_unreadable",
                AreaLabel(n, area) + ": its file list cannot be read (" + failure.what() + ")",
                "areas have a file list that cannot be read");
     return;
   }
-  lines.Show("list_other_layout", "have a file list in another layout", line + ", no line in the counted layout");
+  lines.Show("list_other_layout", "have a file list in another layout",
+             [&] { return line() + ", no line in the counted layout"; });
   report.Add(Severity::kProblem, "list_other_layout",
-             AreaLabel(n, area) + ": its file list " + Shown(f.host) +
-                 " has lines but none in the counted layout (" + kCountedLayout +
-                 "), so kavren UPDATE counts no file in it",
+             AreaLabel(n, area) + ": its file list " + Shown(f.host) + " has lines but none in the counted layout (" +
+                 kCountedLayout + "), so kavren UPDATE counts no file in it",
              "areas have a file list with no line in the counted layout");
 }
 
@@ -151,12 +161,13 @@ struct ListDirectories {
 // first area whose list lies in a directory it cannot write reports the
 // directory, after its line.
 bool CanCreateList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
-                   const std::string& list, const PathFacts& f, const std::string& line) {
+                   const std::string& list, const PathFacts& f, const LineText& line) {
   const std::string dir = f.host.substr(0, std::max<size_t>(f.host.rfind('/'), 1));
   const auto [seen, added] = dirs.errors.emplace(dir, "");
   if (added) seen->second = WriteAccessError(dir).value_or("");
   if (seen->second.empty()) return true;
-  lines.Show("list_uncreatable", "have no file list and cannot get one", line + ", and cannot be created");
+  lines.Show("list_uncreatable", "have no file list and cannot get one",
+             [&] { return line() + ", and cannot be created"; });
   if (added)
     CheckWritable(report, "list_directory_unwritable",
                   "the directory of " + AreaLabel(n, area) + "'s file list " + Quoted(list), DescribeHostDirectory(dir),
@@ -178,7 +189,7 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
                const BoardPaths& paths, Json& json) {
   const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
   if (list.empty()) {
-    lines.Show("no_list_path", "have no ListPath", Padded(AreaLabel(n, area), 34) + " no ListPath");
+    lines.Show("no_list_path", "have no ListPath", [&] { return Padded(AreaLabel(n, area), 34) + " no ListPath"; });
     report.Add(Severity::kWarning, "empty_list_path",
                AreaLabel(n, area) + " has an empty ListPath: kavren UPDATE counts no file in it",
                "areas have an empty ListPath");
@@ -186,8 +197,10 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
   }
   const PathFacts f = DescribeResolvedPath(list, *paths.AreaList(list), paths.map());
   if (report.wants_json()) json["path"] = PathJson("ListPath", f);
-  const std::string line = Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
-                           (f.facts.is_directory ? ", but a directory" : "");
+  const LineText line = [&] {
+    return Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
+           (f.facts.is_directory ? ", but a directory" : "");
+  };
   if (f.facts.is_regular) {
     CountList(report, lines, n, area, f, line, json);
     return;
@@ -199,14 +212,15 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
                    " is a directory, so kavren UPDATE stops with its failure exit",
                "areas have a directory for a file list");
   } else if (f.facts.exists) {
-    lines.Show("list_not_regular", "have a file list that is no regular file", line + ", no regular file");
+    lines.Show("list_not_regular", "have a file list that is no regular file",
+               [&] { return line() + ", no regular file"; });
     report.Add(Severity::kProblem, "list_not_regular",
                AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) +
                    " is no regular file (a device or a FIFO), so kavren UPDATE cannot count it",
                "areas have a file list that is no regular file");
   } else if (const std::optional<std::string> link = BrokenLink(f.host)) {
     // The run creates no list through a link: it stops where it opens it.
-    lines.Show("list_unreachable", "have a file list that cannot be reached", line + ", " + *link);
+    lines.Show("list_unreachable", "have a file list that cannot be reached", [&] { return line() + ", " + *link; });
     report.Add(Severity::kProblem, "list_unreachable",
                AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) + " is " + *link +
                    ", so kavren UPDATE stops with its failure exit",
@@ -221,8 +235,8 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
   } else {
     lines.Show("list_unreachable", "have a file list that cannot be reached", line);
     report.Add(Severity::kProblem, "list_unreachable",
-               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) + " is " +
-                   Finding(f) + ", so kavren UPDATE stops with its failure exit",
+               AreaLabel(n, area) + ": its file list " + Quoted(list) + " -> " + Shown(f.host) + " is " + Finding(f) +
+                   ", so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be reached");
   }
 }
