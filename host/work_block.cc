@@ -6,9 +6,9 @@ namespace kav {
 
 namespace {
 
-// The blocks given back in this thread, last given back on top. Two lists
-// of a run hold at most four blocks at once: their read windows and the
-// rows.
+// The blocks given back in this thread, last given back on top. A list
+// holds three at once (its two read windows and its rows), so four kept
+// serve the next list whole.
 class KeptBlocks {
  public:
   static constexpr int kKept = 4;

@@ -27,18 +27,9 @@ constexpr Piece<8> kOnBlue[8] = {ColourPiece(0, 4), ColourPiece(1, 4), ColourPie
 // Room for a row's fixed pieces: at most eight cursor placements and two
 // numbers, and less than 160 bytes of escape pieces and fixed texts. The
 // texts from the caches come on top.
-constexpr size_t kFixedRowRoom = 8 * RowWriter::kCursorRoom + 2 * RowWriter::kNumberRoom + 160;
-
-// ESC[1m, the cursor at `column` of the row, the colour pair, then `text`
-// and a line end: how the counts of a file area row are written.
-[[gnu::always_inline]] inline void PutBoldAt(RowWriter& out, long long column, std::string_view colour,
-                                             std::string_view text) {
-  out.Put(kBoldPiece);
-  out.PutCursorTo(column);
-  out.Put(colour);
-  out.PutShort(text);
-  out.Put(kCrLfPiece);
-}
+constexpr size_t kNumberRoom = 21;                                     // the digits and sign of any 64-bit number
+constexpr size_t kCursorRoom = 2 + kNumberRoom + 1 + kNumberRoom + 1;  // ESC [ row ; column H
+constexpr size_t kFixedRowRoom = 8 * kCursorRoom + 2 * kNumberRoom + 160;
 
 // Appends a row through `put`, which writes it into room made for it.
 template <typename Put>
@@ -105,131 +96,68 @@ size_t AreaRowRoom(const AreaCacheView& cache) {
 
 namespace {
 
-// Conference and area rows on any screen row, a cursor placement at a
-// time.
-char* PutConferenceRowAnywhere(char* at, uint64_t n, long long row, const ConferenceListFields& record,
-                               const ConferenceCacheView& cache) {
-  RowWriter out(at, row);
-  out.Put(kBoldPiece);
-  out.PutCursorTo(NumberColumn(n));
-  out.Put(kColour<1, 0>);
-  out.PutNumber(n);
-  out.Put(kResetPiece);
-  out.Put(kBoldPiece);
-  out.PutCursorTo(5);
-  out.Put(kColour<2, 0>);
-  out.PutField<layout::conference_cache::kNameWidth>(cache.name);
-  out.Put(kCrLfPiece);
-  out.Put(kResetPiece);
-  out.PutCursorTo(44);
-  out.Put(kColour<6, 0>);
-  if (record.is_networked) {
-    out.Put(kBoldPiece);
-    out.Put(kColour<6, 0>);
-    out.PutField<layout::conference_cache::kNetworkWidth>(cache.network);
-  } else {
-    out.Put(kResetPiece);
-    out.Put(kColour<6, 0>);
-    out.Put("LOCAL");
-    out.Put(kBoldPiece);
-  }
-  out.Put(kCrLfPiece);
-  if (record.aliases_allowed) {
-    out.PutCursorTo(63);
-    out.Put(kColour<4, 0>);
-    out.PutByte(static_cast<char>(251));
-    out.Put(kCrLfPiece);
-  }
-  // Right-aligned under "Hi Msg#": the text with its sign position ends in
-  // column 78, so a non-negative number ends in column 77.
-  const int64_t high = record.high_message;
-  const long long signed_length = DigitCount(static_cast<uint64_t>(high < 0 ? -high : high)) + 1;
-  out.PutCursorTo(79 - signed_length);
-  out.Put(kColour<3, 0>);
-  out.PutNumber(high);
-  out.Put(kCrLfPiece);
-  return out.end();
-}
-
-char* PutAreaRowAnywhere(char* at, uint64_t n, long long row, const FileAreaListFields& record,
-                         const AreaCacheView& cache, bool greyed, int cd_mark_foreground) {
-  const std::string_view bytes_text = Trimmed(cache.byte_count_text);
-  const std::string_view files_text = Trimmed(cache.file_count_text);
-  RowWriter out(at, row);
-  out.Put(kBoldPiece);
-  out.PutCursorTo(NumberColumn(n));
-  out.Put(kColour<1, 0>);
-  out.PutNumber(n);
-  out.PutCursorTo(5);
-  out.Put(kColour<6, 0>);
-  out.PutField<layout::area_cache::kNameWidth>(cache.name);
-  out.Put(kCrLfPiece);
-  if (record.is_cd_rom) {
-    out.Put(kBoldPiece);
-    out.PutCursorTo(45);
-    out.Put(kOnBlue[cd_mark_foreground & 7]);
-    out.Put("CD");
-  }
-  PutBoldAt(out, 80 - static_cast<long long>(bytes_text.size()), kColour<2, 0>, bytes_text);
-  PutBoldAt(out, 61 - static_cast<long long>(files_text.size()), kColour<3, 0>, files_text);
-  if (greyed) {
-    out.PutCursorTo(5);
-    out.Put(kColour<0, 0>);
-    out.PutField<layout::area_cache::kNameWidth>(cache.name);
-    out.Put(kCrLfPiece);
-  }
-  return out.end();
-}
-
-// The pieces of a row that depend only on its screen row, made at compile
-// time for rows 0-99 (every row a list uses): each is written with one
-// fixed-size copy of Width bytes, of which the first `length` count; the
-// row's room takes the bytes written past them, which the next piece
-// writes over.
+// The pieces of a row that depend only on its screen row. Each is written
+// with one fixed-size copy of Width bytes, of which the first `length`
+// count; the row's room takes the bytes written past them, which the next
+// piece writes over.
 template <size_t Width>
 struct RowPiece {
   char bytes[Width];
   size_t length;
 };
 
-inline constexpr int kPieceRows = 100;
-
+// `before`, the row's number, then `after`.
 template <size_t Width, size_t NB, size_t NA>
-consteval RowPiece<Width> MakeRowPiece(const char (&before)[NB], int row, const char (&after)[NA]) {
-  static_assert(NB - 1 + 2 + NA - 1 <= Width);
+constexpr RowPiece<Width> MakeRowPiece(const char (&before)[NB], long long row, const char (&after)[NA]) {
   RowPiece<Width> piece{};
   size_t at = 0;
   for (size_t i = 0; i + 1 < NB; ++i) piece.bytes[at++] = before[i];
-  if (row >= 10) piece.bytes[at++] = static_cast<char>('0' + row / 10);
-  piece.bytes[at++] = static_cast<char>('0' + row % 10);
+  char digits[20] = {};
+  size_t count = 0;
+  for (unsigned long long value = row < 0 ? 0ull - static_cast<unsigned long long>(row) : row; value != 0 || count == 0;
+       value /= 10)
+    digits[count++] = static_cast<char>('0' + value % 10);
+  if (row < 0) piece.bytes[at++] = '-';
+  while (count > 0) piece.bytes[at++] = digits[--count];
   for (size_t i = 0; i + 1 < NA; ++i) piece.bytes[at++] = after[i];
   piece.length = at;
   return piece;
 }
 
-template <size_t Width, size_t NB, size_t NA>
-consteval std::array<RowPiece<Width>, kPieceRows> MakeRowPieces(const char (&before)[NB], const char (&after)[NA]) {
-  std::array<RowPiece<Width>, kPieceRows> pieces{};
-  for (int row = 0; row < kPieceRows; ++row) pieces[row] = MakeRowPiece<Width>(before, row, after);
-  return pieces;
-}
+// The pieces of the rows on one screen row: the short ones in copies of
+// Narrow bytes, the long ones of Wide.
+template <size_t Narrow, size_t Wide>
+struct ScreenRowPieces {
+  RowPiece<Narrow> bold_cursor;           // ESC[1m ESC[row;  -- a bold cursor placement up to its column
+  RowPiece<Narrow> line_end_bold_cursor;  // CR LF, then the same
+  RowPiece<Narrow> cursor;                // ESC[row;  -- a cursor placement up to its column
+  RowPiece<Narrow> area_name;             // ESC[row;5H ESC[36;40m  -- an area's name
+  RowPiece<Wide> conference_name;         // ESC[0m ESC[1m ESC[row;5H ESC[32;40m
+  RowPiece<Wide> conference_network;      // CR LF ESC[0m ESC[row;44H ESC[36;40m
+  RowPiece<Wide> alias_mark;              // ESC[row;63H ESC[34;40m, the check mark, CR LF
+};
 
 #define KAV_ESC "\x1b"
-// ESC[1m ESC[row;  -- a bold cursor placement up to its column
-constexpr auto kBoldCursor = MakeRowPieces<16>(KAV_ESC "[1m" KAV_ESC "[", ";");
-// CR LF, then the same
-constexpr auto kLineEndBoldCursor = MakeRowPieces<16>("\r\n" KAV_ESC "[1m" KAV_ESC "[", ";");
-// ESC[row;5H ESC[36;40m  -- an area's name
-constexpr auto kAreaName = MakeRowPieces<16>(KAV_ESC "[", ";5H" KAV_ESC "[36;40m");
-// ESC[0m ESC[1m ESC[row;5H ESC[32;40m  -- a conference's name
-constexpr auto kConferenceName = MakeRowPieces<32>(KAV_ESC "[0m" KAV_ESC "[1m" KAV_ESC "[", ";5H" KAV_ESC "[32;40m");
-// CR LF ESC[0m ESC[row;44H ESC[36;40m  -- a conference's network
-constexpr auto kConferenceNetwork = MakeRowPieces<32>("\r\n" KAV_ESC "[0m" KAV_ESC "[", ";44H" KAV_ESC "[36;40m");
-// ESC[row;63H ESC[34;40m, the check mark, CR LF  -- aliases allowed
-constexpr auto kAliasMark = MakeRowPieces<32>(KAV_ESC "[", ";63H" KAV_ESC "[34;40m\xfb\r\n");
-// ESC[row;  -- a cursor placement up to its column
-constexpr auto kCursor = MakeRowPieces<16>(KAV_ESC "[", ";");
+template <size_t Narrow, size_t Wide>
+constexpr ScreenRowPieces<Narrow, Wide> MakeScreenRowPieces(long long row) {
+  return {MakeRowPiece<Narrow>(KAV_ESC "[1m" KAV_ESC "[", row, ";"),
+          MakeRowPiece<Narrow>("\r\n" KAV_ESC "[1m" KAV_ESC "[", row, ";"),
+          MakeRowPiece<Narrow>(KAV_ESC "[", row, ";"),
+          MakeRowPiece<Narrow>(KAV_ESC "[", row, ";5H" KAV_ESC "[36;40m"),
+          MakeRowPiece<Wide>(KAV_ESC "[0m" KAV_ESC "[1m" KAV_ESC "[", row, ";5H" KAV_ESC "[32;40m"),
+          MakeRowPiece<Wide>("\r\n" KAV_ESC "[0m" KAV_ESC "[", row, ";44H" KAV_ESC "[36;40m"),
+          MakeRowPiece<Wide>(KAV_ESC "[", row, ";63H" KAV_ESC "[34;40m\xfb\r\n")};
+}
 #undef KAV_ESC
+
+// Rows 0-99 (every row a list uses), made at compile time: a piece there
+// holds two digits of row at most, in 16 or 32 bytes.
+inline constexpr int kTableRows = 100;
+constexpr auto kTableRowPieces = [] {
+  std::array<ScreenRowPieces<16, 32>, kTableRows> rows{};
+  for (int row = 0; row < kTableRows; ++row) rows[row] = MakeScreenRowPieces<16, 32>(row);
+  return rows;
+}();
 
 // H and a colour pair, ending a cursor placement: 9 bytes of 16.
 template <int Foreground>
@@ -250,21 +178,22 @@ template <int Foreground>
 
 // A list number's column, its number in colour, and the name's cursor
 // placement: how both rows begin.
-template <size_t Width>
-[[gnu::always_inline]] inline char* PutNumberThenName(char* at, uint64_t n, int row,
+template <typename Pieces, size_t Width>
+[[gnu::always_inline]] inline char* PutNumberThenName(char* at, uint64_t n, const Pieces& pieces,
                                                       const RowPiece<Width>& name_piece) {
-  at = PutPiece(at, kBoldCursor[row]);
+  at = PutPiece(at, pieces.bold_cursor);
   at = PutScreenNumber(at, NumberColumn(n));
   at = PutColumnEnd<1>(at);
   at = PutDecimal(at, n);
   return PutPiece(at, name_piece);
 }
 
-char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceListFields& record,
-                               const ConferenceCacheView& cache) {
-  at = PutNumberThenName(at, n, row, kConferenceName[row]);
+template <typename Pieces>
+char* PutConferenceRowWith(char* at, uint64_t n, const Pieces& pieces, const ConferenceListFields& record,
+                           const ConferenceCacheView& cache) {
+  at = PutNumberThenName(at, n, pieces, pieces.conference_name);
   at = PutFixedText<layout::conference_cache::kNameWidth>(at, cache.name);
-  at = PutPiece(at, kConferenceNetwork[row]);
+  at = PutPiece(at, pieces.conference_network);
   if (record.is_networked) {
     at = std::copy(kBoldPiece.bytes, kBoldPiece.bytes + sizeof kBoldPiece.bytes, at);
     at = std::copy(kColour<6, 0>.bytes, kColour<6, 0>.bytes + sizeof kColour<6, 0>.bytes, at);
@@ -276,12 +205,12 @@ char* PutConferenceRowOnScreen(char* at, uint64_t n, int row, const ConferenceLi
   }
   *at++ = '\r';
   *at++ = '\n';
-  if (record.aliases_allowed) at = PutPiece(at, kAliasMark[row]);
+  if (record.aliases_allowed) at = PutPiece(at, pieces.alias_mark);
   // Right-aligned under "Hi Msg#": the text with its sign position ends in
   // column 78, so a non-negative number ends in column 77.
   const int64_t high = record.high_message;
   const long long signed_length = DigitCount(static_cast<uint64_t>(high < 0 ? -high : high)) + 1;
-  at = PutPiece(at, kCursor[row]);
+  at = PutPiece(at, pieces.cursor);
   at = PutScreenNumber(at, 79 - signed_length);
   at = PutColumnEnd<3>(at);
   at = PutDecimal(at, high);
@@ -300,33 +229,34 @@ template <int Foreground>
   return PutShortText(at, text);
 }
 
-char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaListFields& record, const AreaCacheView& cache,
-                         bool greyed, int cd_mark_foreground) {
+template <typename Pieces>
+char* PutAreaRowWith(char* at, uint64_t n, const Pieces& pieces, const FileAreaListFields& record,
+                     const AreaCacheView& cache, bool greyed, int cd_mark_foreground) {
   const std::string_view bytes_text = Trimmed(cache.byte_count_text);
   const std::string_view files_text = Trimmed(cache.file_count_text);
-  at = PutNumberThenName(at, n, row, kAreaName[row]);
+  at = PutNumberThenName(at, n, pieces, pieces.area_name);
   at = PutFixedText<layout::area_cache::kNameWidth>(at, cache.name);
   if (record.is_cd_rom) {
     *at++ = '\r';
     *at++ = '\n';
-    at = PutPiece(at, kBoldCursor[row]);
+    at = PutPiece(at, pieces.bold_cursor);
     static constexpr char k45H[] = "45H";
     at = std::copy(k45H, k45H + 3, at);
     const Piece<8>& on_blue = kOnBlue[cd_mark_foreground & 7];
     at = std::copy(on_blue.bytes, on_blue.bytes + sizeof on_blue.bytes, at);
     *at++ = 'C';
     *at++ = 'D';
-    at = PutPiece(at, kBoldCursor[row]);
+    at = PutPiece(at, pieces.bold_cursor);
   } else {
-    at = PutPiece(at, kLineEndBoldCursor[row]);
+    at = PutPiece(at, pieces.line_end_bold_cursor);
   }
   at = PutCount<2>(at, 80 - static_cast<long long>(bytes_text.size()), bytes_text);
-  at = PutPiece(at, kLineEndBoldCursor[row]);
+  at = PutPiece(at, pieces.line_end_bold_cursor);
   at = PutCount<3>(at, 61 - static_cast<long long>(files_text.size()), files_text);
   *at++ = '\r';
   *at++ = '\n';
   if (greyed) {
-    at = PutPiece(at, kCursor[row]);
+    at = PutPiece(at, pieces.cursor);
     *at++ = '5';
     at = PutColumnEnd<0>(at);
     at = PutFixedText<layout::area_cache::kNameWidth>(at, cache.name);
@@ -340,15 +270,15 @@ char* PutAreaRowOnScreen(char* at, uint64_t n, int row, const FileAreaListFields
 
 char* PutConferenceRow(char* at, uint64_t n, long long row, const ConferenceListFields& record,
                        const ConferenceCacheView& cache) {
-  if (row >= 0 && row < kPieceRows) return PutConferenceRowOnScreen(at, n, static_cast<int>(row), record, cache);
-  return PutConferenceRowAnywhere(at, n, row, record, cache);
+  if (row >= 0 && row < kTableRows) return PutConferenceRowWith(at, n, kTableRowPieces[row], record, cache);
+  return PutConferenceRowWith(at, n, MakeScreenRowPieces<48, 48>(row), record, cache);
 }
 
 char* PutAreaRow(char* at, uint64_t n, long long row, const FileAreaListFields& record, const AreaCacheView& cache,
                  bool greyed, int cd_mark_foreground) {
-  if (row >= 0 && row < kPieceRows)
-    return PutAreaRowOnScreen(at, n, static_cast<int>(row), record, cache, greyed, cd_mark_foreground);
-  return PutAreaRowAnywhere(at, n, row, record, cache, greyed, cd_mark_foreground);
+  if (row >= 0 && row < kTableRows)
+    return PutAreaRowWith(at, n, kTableRowPieces[row], record, cache, greyed, cd_mark_foreground);
+  return PutAreaRowWith(at, n, MakeScreenRowPieces<48, 48>(row), record, cache, greyed, cd_mark_foreground);
 }
 
 void AppendConferenceRow(std::string& out, uint64_t n, long long row, const ConferenceListFields& record,

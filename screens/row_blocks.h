@@ -5,9 +5,10 @@
 // Whole blocks keep every write on the file's block boundaries, where the
 // kernel fills its page cache in large pieces; writes that straddle them
 // cost about half as much again. Larger blocks save little more, and each
-// fresh page of the block costs a page fault. A failure while the list is written (the
-// exception passing through) still hands on what was gathered, so the
-// output keeps every row written before it, as row-by-row writes would.
+// fresh page of the block costs a page fault. A failure while the list is
+// written (the exception passing through) still hands on what was
+// gathered, so the output keeps every row written before it, as row-by-row
+// writes would.
 #pragma once
 
 #include <cstddef>

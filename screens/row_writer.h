@@ -1,7 +1,6 @@
-// Writing one row's bytes at a place that has room for all of them: each
-// piece is one copy of a known length, with no capacity check per piece
-// (the room is made once per row), and the row's cursor placements share
-// the "ESC[row;" they all begin with, formatted once.
+// Writing a row's texts and numbers at a place that has room for all of
+// them: each is one or two copies of a known length, with no capacity check
+// (the room is made once per row) and no call.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +9,6 @@
 #include <string_view>
 
 #include "common/decimal_digits.h"
-#include "screens/escape_pieces.h"
 
 namespace kav::screen {
 
@@ -64,61 +62,5 @@ template <size_t N>
   std::memcpy(at, text.data(), text.size());
   return at + text.size();
 }
-
-class RowWriter {
- public:
-  // Room for the digits and sign of any 64-bit number.
-  static constexpr size_t kNumberRoom = 21;
-  // Room for a cursor placement: ESC [ row ; column H.
-  static constexpr size_t kCursorRoom = 2 + kNumberRoom + 1 + kNumberRoom + 1;
-
-  [[gnu::always_inline]] RowWriter(char* at, long long row) : at_(at) {
-    prefix_[0] = '\x1b';
-    prefix_[1] = '[';
-    char* end = PutDigits(prefix_ + 2, row);
-    *end++ = ';';
-    prefix_length_ = static_cast<size_t>(end - prefix_);
-  }
-
-  // Each piece is a few instructions; they are kept inline in the row
-  // writers at every optimisation level, where a call would cost more.
-  template <size_t N>
-  [[gnu::always_inline]] void Put(const Piece<N>& piece) {
-    std::memcpy(at_, piece.bytes, N);
-    at_ += N;
-  }
-  [[gnu::always_inline]] void Put(std::string_view text) {
-    std::memcpy(at_, text.data(), text.size());
-    at_ += text.size();
-  }
-  // A text that is N bytes long but for a damaged record: the usual
-  // length is one fixed-size copy, with no call.
-  template <size_t N>
-  [[gnu::always_inline]] void PutField(std::string_view text) {
-    at_ = PutFixedText<N>(at_, text);
-  }
-  // A text of a few bytes, such as a count (PutShortText).
-  [[gnu::always_inline]] void PutShort(std::string_view text);
-  [[gnu::always_inline]] void PutByte(char byte) { *at_++ = byte; }
-  [[gnu::always_inline]] void PutNumber(uint64_t value) { at_ = PutDecimal(at_, value); }
-  [[gnu::always_inline]] void PutNumber(int64_t value) { at_ = PutDecimal(at_, value); }
-  // ESC[row;columnH, on the row the writer was made for.
-  [[gnu::always_inline]] void PutCursorTo(long long column) {
-    std::memcpy(at_, prefix_, sizeof prefix_);  // a fixed-size copy; only the prefix's bytes count
-    at_ = PutDigits(at_ + prefix_length_, column);
-    *at_++ = 'H';
-  }
-
-  char* end() const { return at_; }
-
- private:
-  [[gnu::always_inline]] static char* PutDigits(char* at, long long value) { return PutScreenNumber(at, value); }
-
-  char* at_;
-  char prefix_[2 + kNumberRoom + 1 + 1];
-  size_t prefix_length_;
-};
-
-inline void RowWriter::PutShort(std::string_view text) { at_ = PutShortText(at_, text); }
 
 }  // namespace kav::screen

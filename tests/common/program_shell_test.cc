@@ -11,6 +11,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/product_identity.h"
@@ -491,8 +492,8 @@ TEST_P(LostOutput, IsAWriteErrorWithStatusOne) {
 INSTANTIATE_TEST_SUITE_P(Programs, LostOutput, testing::ValuesIn(kLostOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The console of a run is a display: when it cannot be written the run
-// still does its work and ends as it would, with one warning at the end.
+// The console of a run is a display: when it cannot be written, or is
+// thrown away, the run still does its work and ends as it would.
 struct LostConsoleCase {
   const char* name;
   Program program;
@@ -506,46 +507,41 @@ const LostConsoleCase kLostConsoleCases[] = {
     {"KrlvLevel", kKrlv, {"10"}, {"SCREENS/msg10.ans", "SCREENS/dirs10.ans"}},
 };
 
-class LostConsole : public CommandLineRun, public testing::WithParamInterface<LostConsoleCase> {};
+// Where the console goes: /dev/full loses every write, which is one
+// warning at the end; /dev/null throws the output away unread, so a pass
+// forms no progress lines for it and nothing is warned of.
+struct ConsoleTarget {
+  const char* name;
+  const char* path;
+  bool warns;
+};
 
-TEST_P(LostConsole, IsOneWarningAndTheRunStands) {
-  const LostConsoleCase& c = GetParam();
+const ConsoleTarget kConsoleTargets[] = {{"Lost", "/dev/full", true}, {"Unread", "/dev/null", false}};
+
+class ConsoleElsewhere : public CommandLineRun,
+                         public testing::WithParamInterface<std::tuple<LostConsoleCase, ConsoleTarget>> {};
+
+TEST_P(ConsoleElsewhere, LeavesTheRunStanding) {
+  const auto& [c, target] = GetParam();
   test::TempDir twin;
   test::WriteBusyBoard(twin.path());
   const test::ProgramResult shown = Run(c.program, c.args, twin.path());
-  const test::ProgramResult lost = test::RunProgram(c.program.path, c.args, board_.path(), "", "/dev/full");
+  const test::ProgramResult elsewhere = test::RunProgram(c.program.path, c.args, board_.path(), "", target.path);
   ASSERT_EQ(shown.status, 0) << shown.err;
-  EXPECT_EQ(lost.status, 0);
+  EXPECT_EQ(elsewhere.status, 0);
   const std::string name = test::RunProgram(c.program.path, {"--version"}, "/").out;
-  EXPECT_EQ(lost.err, shown.err + name.substr(0, name.find(' ')) +
-                          ": warning: cannot write to standard output: No space left on device\n");
-  for (const std::string& screen : c.screens)
-    EXPECT_EQ(test::ReadFile(board_ / screen), test::ReadFile(twin / screen)) << screen;
-}
-
-INSTANTIATE_TEST_SUITE_P(Runs, LostConsole, testing::ValuesIn(kLostConsoleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A console on /dev/null is thrown away unread, so a pass forms no
-// progress lines for it; the run is otherwise the one a shown console
-// gets: the same screens or caches, the same warnings, the same status.
-class ConsoleOnNullDevice : public CommandLineRun, public testing::WithParamInterface<LostConsoleCase> {};
-
-TEST_P(ConsoleOnNullDevice, LeavesTheRunAsItIs) {
-  const LostConsoleCase& c = GetParam();
-  test::TempDir twin;
-  test::WriteBusyBoard(twin.path());
-  const test::ProgramResult shown = Run(c.program, c.args, twin.path());
-  const test::ProgramResult unread = test::RunProgram(c.program.path, c.args, board_.path(), "", "/dev/null");
-  ASSERT_EQ(shown.status, 0) << shown.err;
-  EXPECT_EQ(unread.status, 0);
-  EXPECT_EQ(unread.err, shown.err);
+  const std::string warning =
+      name.substr(0, name.find(' ')) + ": warning: cannot write to standard output: No space left on device\n";
+  EXPECT_EQ(elsewhere.err, shown.err + (target.warns ? warning : ""));
   for (const std::string& file : c.screens)
     EXPECT_EQ(test::ReadFile(board_ / file), test::ReadFile(twin / file)) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ConsoleOnNullDevice, testing::ValuesIn(kLostConsoleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, ConsoleElsewhere,
+                         testing::Combine(testing::ValuesIn(kLostConsoleCases), testing::ValuesIn(kConsoleTargets)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 // The failure exit keeps its status and its cause line; the lost console
 // adds its one warning after it.
