@@ -21,9 +21,6 @@ TextInput::TextInput(const std::string& path, Open open)
     delete[] buffer_;
     throw;
   }
-#ifdef POSIX_FADV_SEQUENTIAL
-  ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
 }
 
 TextInput::TextInput(InMemory, std::string_view bytes, std::string name)
@@ -41,6 +38,15 @@ TextInput::~TextInput() {
 
 bool TextInput::Refill() {
   if (fd_ < 0) return false;  // in memory: everything was buffered at once
+  // A file that filled its first block is read on and on: the kernel is told
+  // so then, for a wider read-ahead. Most lists fit in one block and are
+  // spared the call.
+  if (!sequential_ && end_ - buffer_ == static_cast<ptrdiff_t>(kBlockSize)) {
+    sequential_ = true;
+#ifdef POSIX_FADV_SEQUENTIAL
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  }
   const ssize_t n = ReadDescriptor(fd_, buffer_, kBlockSize);
   if (n < 0) throw SystemFailure("cannot read", path_, errno);
   buffer_offset_ += static_cast<uint64_t>(end_ - buffer_);

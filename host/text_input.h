@@ -69,6 +69,7 @@ class TextInput {
   const unsigned char* cur_;
   const unsigned char* end_;
   uint64_t buffer_offset_ = 0;  // the file offset of buffer_[0]
+  bool sequential_ = false;     // the kernel was told the file is read through
 };
 
 }  // namespace kav

@@ -9,6 +9,7 @@
 #include "common/listing_count.h"
 #include "common/number_text.h"
 #include "dos/text_case.h"
+#include "host/blocked_record_writes.h"
 #include "host/failure.h"
 #include "host/file_ops.h"
 #include "kavren/list_count_pool.h"
@@ -51,7 +52,7 @@ class AreasAhead {
 
   // The next area; there must be one.
   PlannedArea Next() {
-    while (read_ < count_ && planned_.size() < kAreasAhead && lists_.pending() < 4 * size_t{threads_} + 1) {
+    while (read_ < count_ && planned_.size() < kAreasAhead && lists_.pending() < lists_.ahead()) {
       const FileAreaRecord area = areas_.Read(++read_);
       const CountMethod method = ChooseCountMethod(include_cd_rom_, area.is_cd_rom, settings_.cd_dir_listing);
       if (method == CountMethod::kFileList) {
@@ -74,7 +75,7 @@ class AreasAhead {
   const std::optional<std::string>& FailedList() const { return lists_.in_turn(); }
 
  private:
-  static constexpr size_t kAreasAhead = 64;
+  static constexpr size_t kAreasAhead = 256;
 
   const FileAreaFile& areas_;
   const uint64_t count_;
@@ -113,6 +114,7 @@ void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, co
               const BoardPaths& paths, RecordFile& cache, Console& console) {
   namespace slot = layout::area_cache;
   AreasAhead ahead(areas, count, include_cd_rom, settings, paths);
+  BlockedRecordWrites writes(cache);
   unsigned char record[slot::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
     const PlannedArea area = ahead.Next();
@@ -128,8 +130,9 @@ void AreaPass(const FileAreaFile& areas, uint64_t count, bool include_cd_rom, co
       counts = list.counts;
     }
     EncodeAreaCache(AreaCacheOf(FieldText(area.record.name.data(), layout::kNameTextWidth), counts), record);
-    cache.WriteAt((n - 1) * slot::kSlotLength, record, sizeof record);
+    writes.WriteAt((n - 1) * slot::kSlotLength, record, sizeof record);
   }
+  writes.Flush();
 }
 
 }  // namespace kav

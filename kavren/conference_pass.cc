@@ -1,5 +1,6 @@
 #include "kavren/conference_pass.h"
 
+#include "host/blocked_record_writes.h"
 #include "kavren/update_console.h"
 
 namespace kav {
@@ -12,12 +13,14 @@ ConferenceCacheRecord ConferenceCacheOf(const ConferenceRecord& conference) {
 
 void ConferencePass(const ConferenceFile& conferences, uint64_t count, RecordFile& cache, Console& console) {
   namespace cache_layout = layout::conference_cache;
+  BlockedRecordWrites writes(cache);
   unsigned char record[cache_layout::kRecordLength];
   for (uint64_t n = 1; n <= count; ++n) {
     ShowUpdateProgress(console, kConferenceProgress, n);
     EncodeConferenceCache(ConferenceCacheOf(conferences.Read(n)), record);
-    cache.WriteAt((n - 1) * cache_layout::kRecordLength, record, sizeof record);
+    writes.WriteAt((n - 1) * cache_layout::kRecordLength, record, sizeof record);
   }
+  writes.Flush();
 }
 
 }  // namespace kav

@@ -15,12 +15,15 @@
 // file is read there again for its text, for the layout warning.
 //
 // The threads take the lists in batches and are woken only when there is
-// work for them; the pass is woken only when the list it waits for is done.
-// A list no thread has started when its turn comes is counted by the pass,
-// and while the pass waits for one it counts those after it that no thread
-// has started, when no thread is free to.
+// work for them (while the lists are short, a whole batch of it); the pass
+// is woken only when the list it waits for is done, and takes a list
+// counted ahead without the lock. A list no thread has started when its
+// turn comes is counted by the pass, and while the pass waits for one it
+// counts those after it that no thread has started, when no thread is free
+// to.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -68,6 +71,10 @@ class ListCountPool {
 
   size_t pending() const { return lists_.size(); }
 
+  // How many lists to keep submitted and not yet taken, so that each
+  // thread can have a batch while the pass has some of its own.
+  size_t ahead() const;
+
   // The number of threads for this process: none when it may use one CPU
   // only (the pass then counts every list itself), else one for each
   // other CPU it may use, up to a few.
@@ -76,24 +83,30 @@ class ListCountPool {
  private:
   struct List {
     std::string path_text;
-    bool started = false;  // a thread or the pass has begun to count it
-    bool done = false;
-    bool counted = false;  // false: left for TakeOldest to count
+    bool started = false;            // a thread or the pass has begun to count it
+    std::atomic<bool> done = false;  // set once `counted` and `result` are stored
+    bool counted = false;            // false: left for TakeOldest to count
     CountedList result;
   };
 
   void Work();
   void WakeWorkers();
+  // Stores a list's count (`length` is nothing when it is left for
+  // TakeOldest) and wakes the pass if it waits for that list; called
+  // without the lock.
+  void Finish(List& list, CountedList result, std::optional<uint64_t> length);
+  bool ShortLists() const { return short_lists_.load(std::memory_order_relaxed); }
 
   const BoardPaths& paths_;
   std::optional<std::string> in_turn_;  // the pass's own; no thread touches it
   std::mutex mutex_;
   std::condition_variable work_;  // the threads wait here for lists
   std::condition_variable done_;  // the pass waits here for its list
-  std::deque<List> lists_;        // in submit order; references stay valid
+  std::deque<List> lists_;        // in submit order, added and removed by the pass alone
   std::deque<List*> unstarted_;   // the lists to read ahead that none has begun
-  const List* awaited_ = nullptr;  // the list the pass waits for, if any
-  unsigned idle_ = 0;              // threads waiting for lists
+  std::atomic<const List*> awaited_ = nullptr;  // the list the pass waits for, if any
+  unsigned idle_ = 0;                          // threads waiting for lists
+  std::atomic<bool> short_lists_ = false;      // the last list counted ahead was short
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

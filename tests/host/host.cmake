@@ -3,6 +3,7 @@
 kav_test(host_directory_names_test host/directory_names_test.cc)
 kav_test(host_console_test host/console_test.cc)
 kav_test(host_files_test host/files_test.cc)
+kav_test(host_blocked_record_writes_test host/blocked_record_writes_test.cc)
 kav_test(host_file_status_test host/file_status_test.cc)
 kav_test(host_standard_descriptors_test host/standard_descriptors_test.cc)
 kav_test(host_shell_syntax_test host/shell_syntax_test.cc)

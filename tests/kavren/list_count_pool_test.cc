@@ -124,7 +124,40 @@ TEST_P(ListCountPoolTest, LooksAMissingListUpAgainInItsTurn) {
   EXPECT_FALSE(test::Exists(dir / "new.lst"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, ListCountPoolTest, testing::Values(0u, 1u, 2u, 4u));
+// Many short lists, which the threads take a batch at a time, with long
+// ones among them (each woken for on its own) and missing ones (created in
+// their turn), taken as the update takes them: a window kept submitted
+// ahead of the list taken.
+TEST_P(ListCountPoolTest, KeepsTheOrderWhileShortAndLongListsAlternate) {
+  TempDir dir;
+  struct Expected {
+    std::string path;
+    AreaCounts counts;
+  };
+  std::vector<Expected> lists;
+  for (int i = 0; i < 600; ++i) {
+    const std::string path = dir / ("A" + std::to_string(i) + ".LST");
+    if (i % 37 == 5) {
+      lists.push_back({path, {0, 0}});  // missing
+      continue;
+    }
+    const int entries = i % 50 == 0 ? 4000 : 1 + i % 4;  // 4,000 entries are over 64 KiB
+    test::WriteFile(path, Entries(entries, std::to_string(i % 9 + 1)));
+    lists.push_back({path, {entries, int64_t{entries} * (i % 9 + 1)}});
+  }
+  ListCountPool pool(paths_, GetParam());
+  size_t submitted = 0;
+  for (const Expected& e : lists) {
+    while (submitted < lists.size() && pool.pending() < pool.ahead()) pool.Submit(lists[submitted++].path);
+    const CountedList list = pool.TakeOldest();
+    EXPECT_EQ(list.path, std::optional<std::string>(e.path));
+    EXPECT_EQ(list.counts, e.counts) << e.path;
+    EXPECT_TRUE(test::Exists(e.path)) << e.path;
+  }
+  EXPECT_EQ(pool.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ListCountPoolTest, testing::Values(0u, 1u, 2u, 4u, 8u));
 
 }  // namespace
 }  // namespace kav
