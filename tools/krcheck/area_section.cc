@@ -6,19 +6,16 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/count_method.h"
-#include "common/file_list_count.h"
 #include "common/list_layout_warning.h"
 #include "common/record_layout.h"
 #include "common/settings.h"
-#include "host/failure.h"
 #include "host/file_facts.h"
 #include "host/file_ops.h"
-#include "host/text_input.h"
+#include "tools/krcheck/list_probes.h"
 #include "tools/krcheck/path_facts.h"
 #include "tools/krcheck/sections.h"
 #include "tools/krcheck/write_access.h"
@@ -93,53 +90,42 @@ void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const Fi
              "CD-ROM areas have no directory here");
 }
 
-// The list opened for its count, or nullptr after reporting that the
-// running user cannot open it.
-std::unique_ptr<TextInput> OpenList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area,
-                                    const PathFacts& f, const LineText& line) {
-  try {
-    return std::make_unique<TextInput>(f.host, TextInput::Open::kExisting);
-  } catch (const Failure& failure) {
-    const std::string& error = failure.detail();
+// The list counted as the update run counts it, opened once; a list with
+// text but no entry in the counted layout is reported (read again from its
+// start, as the update run reads it again, only then).
+void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const ListProbe& probe,
+               const LineText& line, Json& json) {
+  const PathFacts& f = probe.facts;
+  if (probe.open_error) {
+    const std::string& error = *probe.open_error;
     lines.Show("list_unreadable", "have a file list that cannot be read",
                [&] { return line() + "  cannot be read: " + error; });
     report.Add(Severity::kProblem, "list_unreadable",
                AreaLabel(n, area) + ": its file list " + Shown(f.host) + " cannot be read (" + error +
                    "), so kavren UPDATE stops with its failure exit",
                "areas have a file list that cannot be read");
-    return nullptr;
+    return;
   }
-}
-
-// The list counted as the update run counts it, opened once; a list with
-// text but no entry in the counted layout is reported (read again from its
-// start, as the update run reads it again, only then).
-void CountList(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const PathFacts& f,
-               const LineText& line, Json& json) {
-  const std::unique_ptr<TextInput> list = OpenList(report, lines, n, area, f, line);
-  if (!list) return;
-  try {
-    const AreaCounts counts = CountFileList(*list);
-    if (report.wants_json()) {
-      json["files"] = counts.files;
-      json["bytes"] = counts.bytes;
-    }
-    if (counts.files > 0) {
-      lines.Show("list_found", "have a file list that counts",
-                 [&] { return line() + ", " + CountText(counts.files) + (counts.files == 1 ? " file" : " files"); });
-      return;
-    }
-    list->Rewind();
-    if (!HasText(*list)) {
-      lines.Show("list_empty", "have an empty file list", [&] { return line() + ", no file"; });
-      return;
-    }
-  } catch (const Failure& failure) {
-    lines.Show("list_unreadable", "have a file list that cannot be read",
-               [&] { return line() + "  " + failure.what(); });
+  if (report.wants_json() && probe.counted) {
+    json["files"] = probe.counts.files;
+    json["bytes"] = probe.counts.bytes;
+  }
+  if (probe.read_error) {
+    const std::string& error = *probe.read_error;
+    lines.Show("list_unreadable", "have a file list that cannot be read", [&] { return line() + "  " + error; });
     report.Add(Severity::kProblem, "list_unreadable",
-               AreaLabel(n, area) + ": its file list cannot be read (" + failure.what() + ")",
+               AreaLabel(n, area) + ": its file list cannot be read (" + error + ")",
                "areas have a file list that cannot be read");
+    return;
+  }
+  const AreaCounts& counts = probe.counts;
+  if (counts.files > 0) {
+    lines.Show("list_found", "have a file list that counts",
+               [&] { return line() + ", " + CountText(counts.files) + (counts.files == 1 ? " file" : " files"); });
+    return;
+  }
+  if (!probe.has_text) {
+    lines.Show("list_empty", "have an empty file list", [&] { return line() + ", no file"; });
     return;
   }
   lines.Show("list_other_layout", "have a file list in another layout",
@@ -186,8 +172,8 @@ std::optional<std::string> BrokenLink(const std::string& host) {
 }
 
 void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t n, const FileAreaRecord& area,
-               const BoardPaths& paths, Json& json) {
-  const std::string list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
+               const ListProbe& probe, Json& json) {
+  const std::string& list = probe.list;
   if (list.empty()) {
     lines.Show("no_list_path", "have no ListPath", [&] { return Padded(AreaLabel(n, area), 34) + " no ListPath"; });
     report.Add(Severity::kWarning, "empty_list_path",
@@ -195,14 +181,14 @@ void CheckList(Report& report, AreaLines& lines, ListDirectories& dirs, uint64_t
                "areas have an empty ListPath");
     return;
   }
-  const PathFacts f = DescribeResolvedPath(list, *paths.AreaList(list), paths.map());
+  const PathFacts& f = probe.facts;
   if (report.wants_json()) json["path"] = PathJson("ListPath", f);
   const LineText line = [&] {
     return Padded(AreaLabel(n, area), 34) + " " + Quoted(list) + " " + Where(f) +
            (f.facts.is_directory ? ", but a directory" : "");
   };
   if (f.facts.is_regular) {
-    CountList(report, lines, n, area, f, line, json);
+    CountList(report, lines, n, area, probe, line, json);
     return;
   }
   if (f.facts.is_directory) {
@@ -249,15 +235,15 @@ void AreaListSection(Report& report, const Settings& settings, const BoardPaths&
   AreaLines lines(report);
   ListDirectories dirs{host.board_owner, {}};
   report.BeginList("areas");
+  AreasWithProbes areas(host, settings, paths, AreasWithProbes::DefaultThreads());
   for (uint64_t n = 1; n <= host.area_records; ++n) {
-    const FileAreaRecord area = host.Area(n);
-    // CDUPDATE is the run that counts CD-ROM areas; UPDATE passes over them.
-    const bool listing = ChooseCountMethod(true, area.is_cd_rom, settings.cd_dir_listing) == CountMethod::kListing;
-    Json json = report.wants_json() ? AreaJson(n, area, listing ? "listing" : "file_list") : Json();
-    if (listing) {
+    const AreaInTurn turn = areas.Next();
+    const FileAreaRecord& area = turn.record;
+    Json json = report.wants_json() ? AreaJson(n, area, turn.listing ? "listing" : "file_list") : Json();
+    if (turn.listing) {
       CheckListedDirectory(report, lines, n, area, settings.map, json);
     } else {
-      CheckList(report, lines, dirs, n, area, paths, json);
+      CheckList(report, lines, dirs, n, area, turn.probe, json);
     }
     report.ListElement(json);
   }

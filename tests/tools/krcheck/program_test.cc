@@ -1442,6 +1442,55 @@ TEST(KrcheckProgram, GroupsTheWarningsOfTenThousandAreas) {
   EXPECT_EQ(doc["counts"]["areas"], 10'000);
 }
 
+// The areas' lists are looked at ahead, on threads, in chunks of areas: on
+// a board of many areas with every kind of list among them, a check that
+// may use every CPU reports exactly what one held to a single CPU reports,
+// area by area in order, in both forms.
+TEST(KrcheckProgram, ListsLookedAtAheadAreReportedAsInTurn) {
+  TempDir dir;
+  mkboard::Board board = SmallBoard();
+  board.settings.cd_dir_listing = "YES";
+  board.areas.resize(1'500);
+  const std::string entry = mkboard::FormatListLine({"UTIL.ZIP", 12345, "01-02-95", "A utility"});
+  for (size_t n = 0; n < board.areas.size(); ++n) {
+    mkboard::Area& area = board.areas[n];
+    const std::string name = "A" + std::to_string(n + 1);
+    area = {};
+    area.name = "Area " + std::to_string(n + 1);
+    area.path = "C:\\FILES\\" + name;
+    area.list = "C:\\LISTS\\" + name + ".LST";
+    switch (n * 7 % 11) {  // a kind for each area, in no run of its own
+      case 0: area.list = ""; break;
+      case 1: area.write_list = true; area.list_header = false; break;  // empty
+      case 2: area.list_lines = {"FILE.ZIP  12345  1993-01-02  another layout"}; break;
+      case 3: break;  // missing
+      case 4: area.is_cd_rom = 1; break;  // counted from its directory
+      case 5: area.list = "C:\\NOWHERE\\" + name + ".LST"; break;
+      default: area.list_lines.assign(n % 5 + 1, entry); break;
+    }
+  }
+  board.users[0].grants.clear();
+  mkboard::WriteBoard(board, dir.path());
+  WriteCaches(board, dir.path());
+  fs::create_directories(dir / "C/LISTS/A3.LST");               // a directory for a list
+  fs::create_symlink(dir / "C/LISTS/NONE", dir / "C/LISTS/A14.LST");  // a dangling link
+  for (const std::vector<std::string>& form : {std::vector<std::string>{}, std::vector<std::string>{"--json"}}) {
+    std::vector<std::string> one_cpu = {"-c", "0", KRCHECK_BIN};
+    one_cpu.insert(one_cpu.end(), form.begin(), form.end());
+    const test::ProgramResult alone = RunUnchanged("/usr/bin/taskset", one_cpu, dir.path());
+    const test::ProgramResult spread = RunUnchanged(KRCHECK_BIN, form, dir.path());
+    EXPECT_EQ(alone.status, 1) << alone.err;
+    EXPECT_EQ(spread.status, alone.status);
+    EXPECT_TRUE(spread.out == alone.out) << "the reports differ";
+    EXPECT_EQ(spread.err, alone.err);
+  }
+  const test::ProgramResult report = Krcheck(dir.path());
+  for (const char* shown : {"have a file list that counts", "have an empty file list", "in another layout",
+                            "have no file list yet", "CD-ROM, counted from its directory", "cannot be reached",
+                            "is a directory, so kavren UPDATE stops", "have no ListPath"})
+    EXPECT_THAT(report.out, HasSubstr(shown));
+}
+
 // The demo board as the README's demo builds it. With the kavren program
 // built, its own CDUPDATE fills the caches; without it, the caches are
 // written from the record layouts.
