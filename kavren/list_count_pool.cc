@@ -89,7 +89,12 @@ ListCountPool::~ListCountPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-size_t ListCountPool::ahead() const { return kMaxBatch * (threads_.size() + 1) + 1; }
+size_t ListCountPool::ahead() const {
+  // Short lists go out a batch at a time, so each thread and the pass may
+  // have one; long ones a few at a time, so that none is left with many
+  // when the others run out.
+  return ShortLists() ? kMaxBatch * (threads_.size() + 1) + 1 : 4 * threads_.size() + 1;
+}
 
 unsigned ListCountPool::DefaultThreads() {
   // The pass counts too (each list no thread has begun when its turn comes

@@ -71,8 +71,8 @@ class ListCountPool {
 
   size_t pending() const { return lists_.size(); }
 
-  // How many lists to keep submitted and not yet taken, so that each
-  // thread can have a batch while the pass has some of its own.
+  // How many lists to keep submitted and not yet taken, so that the
+  // threads have work while the pass has some of its own.
   size_t ahead() const;
 
   // The number of threads for this process: none when it may use one CPU

@@ -235,7 +235,7 @@ void AreaListSection(Report& report, const Settings& settings, const BoardPaths&
   AreaLines lines(report);
   ListDirectories dirs{host.board_owner, {}};
   report.BeginList("areas");
-  AreasWithProbes areas(host, settings, paths, AreasWithProbes::DefaultThreads());
+  AreasWithProbes areas(host, settings, paths, AreasWithProbes::ThreadsFor(host.area_records));
   for (uint64_t n = 1; n <= host.area_records; ++n) {
     const AreaInTurn turn = areas.Next();
     const FileAreaRecord& area = turn.record;

@@ -73,7 +73,8 @@ AreasWithProbes::~AreasWithProbes() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-unsigned AreasWithProbes::DefaultThreads() {
+unsigned AreasWithProbes::ThreadsFor(uint64_t areas) {
+  if (areas <= kChunkAreas) return 0;
   const unsigned cpus = UsableCpuCount();
   return cpus <= 1 ? 0 : std::min(cpus - 1, 8u);
 }

@@ -64,8 +64,9 @@ class AreasWithProbes {
   // The next area, from 1 to host.area_records; there must be one.
   AreaInTurn Next();
 
-  // One thread for each other CPU this process may use, up to a few.
-  static unsigned DefaultThreads();
+  // The threads for a board of `areas` areas: none for a single chunk,
+  // else one for each other CPU this process may use, up to a few.
+  static unsigned ThreadsFor(uint64_t areas);
 
  private:
   struct Chunk {
