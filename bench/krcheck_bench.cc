@@ -1,7 +1,7 @@
 // krcheck_bench: how long krcheck takes and how much memory it holds on a
 // big board, against the update run on the same board.
 //
-//   krcheck_bench [--areas N] [--sparse N] [--runs N] [--dir PATH] [--krcheck PATH]
+//   krcheck_bench [--areas N] [--sparse N] [--runs N] [--dir PATH] [--krcheck PATH] [--kavren PATH]
 //
 // It builds a synthetic board of --areas conferences and areas (100,000 by
 // default) with the board builder, runs `kavren UPDATE` once to warm the
@@ -10,7 +10,8 @@
 // MCONF.DAT of a small board sparse files of --sparse records (a million by
 // default), all zeros, and runs both forms of krcheck there, against UPDATE
 // again. krcheck ends with status 1 when it finds a problem, which counts
-// as a run. --krcheck measures another build's krcheck on the same boards.
+// as a run. --krcheck and --kavren measure another build's programs on the
+// same boards.
 
 #include <cstdio>
 #include <filesystem>
@@ -35,17 +36,20 @@ struct Options {
   int runs = 5;
   std::string dir = (fs::temp_directory_path() / "krcheck-bench").string();
   std::string krcheck = KRCHECK_BIN;
+  std::string kavren = KAVREN_BIN;
 };
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
   bench::ReadOptionPairs(
-      argc, argv, "usage: krcheck_bench [--areas N] [--sparse N] [--runs N] [--dir PATH] [--krcheck PATH]",
+      argc, argv,
+      "usage: krcheck_bench [--areas N] [--sparse N] [--runs N] [--dir PATH] [--krcheck PATH] [--kavren PATH]",
       {{"--areas", [&](const std::string& value) { options.areas = bench::CountAtLeast(value, 1); }},
        {"--sparse", [&](const std::string& value) { options.sparse = bench::CountAtLeast(value, 1); }},
        {"--runs", [&](const std::string& value) { options.runs = bench::CountAtLeast(value, 1); }},
        {"--dir", [&](const std::string& value) { options.dir = value; }},
-       {"--krcheck", [&](const std::string& value) { options.krcheck = value; }}});
+       {"--krcheck", [&](const std::string& value) { options.krcheck = value; }},
+       {"--kavren", [&](const std::string& value) { options.kavren = value; }}});
   return options;
 }
 
@@ -59,7 +63,7 @@ bench::Outcome CheckRun(const std::vector<std::string>& argv, const std::string&
 
 // UPDATE, krcheck and krcheck --json on `board`, `runs` rounds.
 void Measure(const Options& options, const std::string& board, const std::string& title) {
-  const std::vector<std::string> update = {KAVREN_BIN, "UPDATE"};
+  const std::vector<std::string> update = {options.kavren, "UPDATE"};
   const std::vector<std::string> text = {options.krcheck};
   const std::vector<std::string> json = {options.krcheck, "--json"};
   MustRun(update, board);  // warm the page cache and make the caches
