@@ -4,6 +4,7 @@
 // tree (names, sizes, bytes, mtimes) before and after: krcheck only reads.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1442,6 +1443,16 @@ TEST(KrcheckProgram, GroupsTheWarningsOfTenThousandAreas) {
   EXPECT_EQ(doc["counts"]["areas"], 10'000);
 }
 
+// The first CPU this process may run on, for a run held to one CPU.
+int FirstUsableCpu() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0)
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &set)) return cpu;
+  return 0;
+}
+
 // The areas' lists are looked at ahead, on threads, in chunks of areas: on
 // a board of many areas with every kind of list among them, a check that
 // may use every CPU reports exactly what one held to a single CPU reports,
@@ -1475,7 +1486,7 @@ TEST(KrcheckProgram, ListsLookedAtAheadAreReportedAsInTurn) {
   fs::create_directories(dir / "C/LISTS/A3.LST");               // a directory for a list
   fs::create_symlink(dir / "C/LISTS/NONE", dir / "C/LISTS/A14.LST");  // a dangling link
   for (const std::vector<std::string>& form : {std::vector<std::string>{}, std::vector<std::string>{"--json"}}) {
-    std::vector<std::string> one_cpu = {"-c", "0", KRCHECK_BIN};
+    std::vector<std::string> one_cpu = {"-c", std::to_string(FirstUsableCpu()), KRCHECK_BIN};
     one_cpu.insert(one_cpu.end(), form.begin(), form.end());
     const test::ProgramResult alone = RunUnchanged("/usr/bin/taskset", one_cpu, dir.path());
     const test::ProgramResult spread = RunUnchanged(KRCHECK_BIN, form, dir.path());
