@@ -24,13 +24,8 @@ namespace kav::krcheck {
 
 namespace {
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 std::string AreaLabel(uint64_t n, const FileAreaRecord& area) {
-  return "area " + std::to_string(n) + " " + Quoted(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth)));
+  return "area " + std::to_string(n) + " " + Quoted(TrimmedField(area.name.data(), layout::kNameTextWidth));
 }
 
 // The area lines, by kind: the first few of each kind are shown, the rest
@@ -65,14 +60,14 @@ class AreaLines {
 
 Json AreaJson(uint64_t n, const FileAreaRecord& area, const char* method) {
   return {{"number", n},
-          {"name", Visible(Trimmed(FieldText(area.name.data(), layout::kNameTextWidth)))},
+          {"name", Visible(TrimmedField(area.name.data(), layout::kNameTextWidth))},
           {"cd_rom", area.is_cd_rom},
           {"method", method}};
 }
 
 void CheckListedDirectory(Report& report, AreaLines& lines, uint64_t n, const FileAreaRecord& area, const DriveMap& map,
                           Json& json) {
-  const std::string dir = Trimmed(FieldText(area.area_path.data(), layout::kPathTextWidth));
+  const std::string dir = TrimmedField(area.area_path.data(), layout::kPathTextWidth);
   const PathFacts f = DescribeDirectory(dir, map);
   if (report.wants_json()) json["path"] = PathJson("AreaPath", f);
   const LineText line = [&] {

@@ -19,16 +19,17 @@ namespace {
 // enough that the chunks in flight hold little.
 constexpr size_t kChunkAreas = 128;
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+}  // namespace
+
+std::string TrimmedField(const unsigned char* field, size_t width) {
+  std::string text = FieldText(field, width);
+  text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
-}  // namespace
-
 ListProbe ProbeList(const FileAreaRecord& area, const BoardPaths& paths) {
   ListProbe probe;
-  probe.list = Trimmed(FieldText(area.list_path.data(), layout::kPathTextWidth));
+  probe.list = TrimmedField(area.list_path.data(), layout::kPathTextWidth);
   if (probe.list.empty()) return probe;
   probe.facts = DescribeResolvedPath(probe.list, *paths.AreaList(probe.list), paths.map());
   if (!probe.facts.facts.is_regular) return probe;
@@ -82,11 +83,7 @@ unsigned AreasWithProbes::ThreadsFor(uint64_t areas) {
 // Puts the next areas into a chunk for the threads; the records are read
 // here, by the section, as the file is read in blocks in order.
 void AreasWithProbes::Submit() {
-  Chunk* chunk;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    chunk = &chunks_.emplace_back();
-  }
+  Chunk* chunk = &chunks_.emplace_back();
   const uint64_t end = std::min<uint64_t>(host_.area_records, read_ + kChunkAreas);
   chunk->areas.reserve(static_cast<size_t>(end - read_));
   while (read_ < end) {
@@ -132,7 +129,6 @@ AreaInTurn AreasWithProbes::Next() {
   AreaInTurn area = std::move(front.areas[taken_]);
   if (++taken_ == front.areas.size()) {
     taken_ = 0;
-    std::lock_guard<std::mutex> lock(mutex_);
     chunks_.pop_front();
   }
   return area;

@@ -42,6 +42,10 @@ struct ListProbe {
   bool has_text = false;  // a list that counts no file holds text all the same
 };
 
+// A text field of a record as the board wrote it, without the blanks that
+// pad it out: FieldText, then its trailing blanks dropped.
+std::string TrimmedField(const unsigned char* field, size_t width);
+
 // Looks at the list of `area` as the update run would reach it.
 ListProbe ProbeList(const FileAreaRecord& area, const BoardPaths& paths);
 
@@ -89,7 +93,7 @@ class AreasWithProbes {
   std::mutex mutex_;
   std::condition_variable work_;  // the threads wait here for chunks
   std::condition_variable done_;  // the section waits here for its chunk
-  std::deque<Chunk> chunks_;      // in order; only the section adds and removes
+  std::deque<Chunk> chunks_;      // in order; only the section adds and removes, so it needs no lock
   std::deque<Chunk*> unstarted_;
   std::atomic<const Chunk*> awaited_ = nullptr;
   bool stopping_ = false;
